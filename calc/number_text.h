@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+// Reads a number the way the calculator always has (C atof): leading white space is
+// skipped, the longest decimal prefix (sign, digits, point, fraction, exponent) is
+// converted and the rest ignored; no such prefix reads as 0. Hexadecimal, "inf" and
+// "nan" are not numbers here. The result never depends on the user's locale.
+double ReadDecimalPrefix(std::string_view text);

@@ -1,0 +1,22 @@
+#pragma once
+
+// Unit factors as the calculator uses them. The modulus and density factors are
+// deliberate approximations, applied as they stand in both directions; each reverse
+// factor is the stored double nearest the reciprocal and is multiplied, not divided.
+inline constexpr double PA_PER_PSI = 6891.2;  // not 6894.757
+inline constexpr double PSI_PER_PA = 0.00014511260738332948;
+inline constexpr double KGM3_PER_LBMIN3 = 27675.0;  // not 27679.9
+inline constexpr double LBMIN3_PER_KGM3 = 3.6133694670280034e-05;
+inline constexpr double M_PER_FT = 0.3048;
+inline constexpr double IN_PER_FT = 12.0;
+inline constexpr double M_PER_CM = 0.01;
+// Mass density to lbf sec^2/in^4, with gravity taken as 386 in/sec^2 (not 386.09).
+inline constexpr double LBF_SEC2_PER_LBM_IN = 0.0025906735751295338;
+
+// Computed by division when the program starts.
+extern const double IN_PER_M;   // 1 / 0.0254
+extern const double N_PER_LBF;  // 1 / 0.2248, not 4.44822
+
+// Unit list indices: 0 is the US customary unit of each list.
+inline constexpr int UNIT_US = 0;
+inline constexpr int AREA_UNIT_CM2 = 1;

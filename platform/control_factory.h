@@ -1,0 +1,8 @@
+#pragma once
+
+#include "res/dialog_template.h"
+
+class QWidget;
+
+// The Qt widget for a control of a template, named by its ID, not yet placed.
+QWidget* CreateControl(const DialogControl& control, QWidget* parent);

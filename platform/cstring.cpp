@@ -1,0 +1,12 @@
+#include "platform/cstring.h"
+
+#include <QString>
+#include <cstdarg>
+
+void CString::Format(const char* format, ...) {
+    // Qt's printf formats numbers in the C locale whatever the user's locale is.
+    va_list args;
+    va_start(args, format);
+    m_text = QString::vasprintf(format, args).toStdString();
+    va_end(args);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// 8-bit text (UTF-8 here) as the calculator passes it between boxes and formats.
+class CString {
+public:
+    CString() = default;
+    CString(std::string_view text) : m_text(text) {}
+
+    // printf semantics, always with the C locale's point and digits.
+    void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    const char* GetString() const { return m_text.c_str(); }
+    const std::string& str() const { return m_text; }
+    int GetLength() const { return static_cast<int>(m_text.size()); }
+    bool IsEmpty() const { return m_text.empty(); }
+
+    friend bool operator==(const CString&, const CString&) = default;
+
+private:
+    std::string m_text;
+};

@@ -1,0 +1,68 @@
+#include "platform/dialog.h"
+
+#include "platform/dialog_window.h"
+
+void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control) {
+    control.Attach(pDX->dialog.GetDlgItem(controlId));
+}
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent)
+    : m_template(dialogTemplate), m_parent(parent) {}
+
+CDialog::~CDialog() = default;
+
+int CDialog::DoModal() {
+    BuildWindow();
+    const int result = m_window->exec();
+    DestroyWindow();
+    return result;
+}
+
+void CDialog::Create() {
+    BuildWindow();
+    m_window->show();
+}
+
+void CDialog::BuildWindow() {
+    m_window = std::make_unique<DialogWindow>(*this, m_parent ? m_parent->widget() : nullptr);
+    Attach(m_window.get());
+    const bool defaultFocus = OnInitDialog();
+    m_window->fitToContents();
+    if (defaultFocus) {
+        m_window->focusFirstTabStop();
+    }
+}
+
+void CDialog::DestroyWindow() {
+    Attach(nullptr);
+    m_window.reset();
+}
+
+void CDialog::EndDialog(int result) { m_window->done(result); }
+
+QWidget* CDialog::GetDlgItem(int controlId) const {
+    return m_window ? m_window->control(controlId) : nullptr;
+}
+
+bool CDialog::OnInitDialog() {
+    CDataExchange dx{*this};
+    DoDataExchange(&dx);
+    return true;
+}
+
+void CDialog::OnCommand(int id) {
+    if (id == IDOK) {
+        OnOK();
+    } else if (id == IDCANCEL) {
+        OnCancel();
+    }
+}
+
+void CDialog::OnNotify(int controlId, int notification) {
+    for (const MessageMapEntry& entry : GetMessageMap()) {
+        if (entry.controlId == controlId && entry.notification == notification) {
+            (this->*entry.handler)();
+            return;
+        }
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/wnd.h"
+#include "res/dialog_template.h"
+
+class CDialog;
+class DialogWindow;
+
+// Control notifications that reach a dialog's message map.
+inline constexpr int EN_CHANGE = 0x0300;
+inline constexpr int LBN_SELCHANGE = 1;
+
+struct MessageMapEntry {
+    int notification;
+    int controlId;
+    void (CDialog::*handler)();
+};
+
+// An entry of a dialog class's message map: the notification of a control, and the
+// member of the class it goes to.
+template <class Dialog>
+MessageMapEntry OnNotification(int notification, int controlId,
+                                         void (Dialog::*handler)()) {
+    return {notification, controlId, static_cast<void (CDialog::*)()>(handler)};
+}
+
+struct CDataExchange {
+    CDialog& dialog;
+};
+
+// Attaches a member to the dialog's control with that ID.
+void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control);
+
+// A dialog built from a template. Its window exists from Create (or the start of
+// DoModal) until DestroyWindow (or the end of DoModal).
+class CDialog : public CWnd {
+public:
+    explicit CDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Runs the dialog until it ends; returns the ID of the command that ended it.
+    int DoModal();
+    // Builds and shows the window without waiting for it to end.
+    void Create();
+    void DestroyWindow();
+    void EndDialog(int result);
+
+    QWidget* GetDlgItem(int controlId) const;
+    const DialogTemplate& dialogTemplate() const { return m_template; }
+
+    virtual bool OnInitDialog();
+    virtual void OnOK() { EndDialog(IDOK); }
+    virtual void OnCancel() { EndDialog(IDCANCEL); }
+
+    // Entry points of the window: a command (button, Enter, Escape) or a notification.
+    void OnCommand(int id);
+    void OnNotify(int controlId, int notification);
+
+protected:
+    virtual void DoDataExchange(CDataExchange*) {}
+    virtual std::span<const MessageMapEntry> GetMessageMap() const { return {}; }
+
+private:
+    void BuildWindow();
+
+    const DialogTemplate& m_template;
+    CWnd* m_parent;
+    std::unique_ptr<DialogWindow> m_window;
+};

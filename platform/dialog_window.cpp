@@ -1,0 +1,137 @@
+#include "platform/dialog_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "platform/control_factory.h"
+#include "platform/dialog.h"
+#include "platform/dialog_units.h"
+#include "platform/multiline_edit.h"
+
+namespace {
+
+Qt::WindowFlags WindowFlags(unsigned style) {
+    Qt::WindowFlags flags = (style & wnd::AppWindow) ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint;
+    if (style & wnd::Caption) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if (style & wnd::SystemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (style & wnd::MinimizeBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (style & wnd::MaximizeBox) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+QFont DialogFont(int pointSize) {
+    QFont font = QApplication::font();
+    font.setPointSize(pointSize);
+    return font;
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(CDialog& owner, QWidget* parent)
+    : QDialog(parent), m_owner(owner) {
+    const DialogTemplate& dialogTemplate = owner.dialogTemplate();
+    setWindowFlags(WindowFlags(dialogTemplate.style));
+    setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(),
+                                     static_cast<qsizetype>(dialogTemplate.caption.size())));
+    setFont(DialogFont(dialogTemplate.pointSize));
+    installEventFilter(this);
+    for (const DialogControl& entry : dialogTemplate.controls) {
+        QWidget* widget = CreateControl(entry, this);
+        widget->installEventFilter(this);
+        connectNotifications(widget, entry.id);
+        m_controls.push_back(widget);
+    }
+}
+
+QWidget* DialogWindow::control(int controlId) const {
+    const QString name = QString::number(controlId);
+    for (QWidget* widget : m_controls) {
+        if (widget->objectName() == name) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+void DialogWindow::connectNotifications(QWidget* widget, int controlId) {
+    CDialog& owner = m_owner;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [&owner, controlId] { owner.OnNotify(controlId, EN_CHANGE); });
+    } else if (auto* box = qobject_cast<MultiLineEdit*>(widget)) {
+        connect(box, &QPlainTextEdit::textChanged, this,
+                [&owner, controlId] { owner.OnNotify(controlId, EN_CHANGE); });
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        connect(list, &QListWidget::currentRowChanged, this,
+                [&owner, controlId] { owner.OnNotify(controlId, LBN_SELCHANGE); });
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        connect(button, &QPushButton::clicked, this,
+                [&owner, controlId] { owner.OnCommand(controlId); });
+    }
+}
+
+void DialogWindow::fitToContents() {
+    const DialogTemplate& dialogTemplate = m_owner.dialogTemplate();
+    const DialogBaseUnits units = FittingBaseUnits(dialogTemplate.controls, m_controls);
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const DialogControl& entry = dialogTemplate.controls[i];
+        m_controls[i]->setGeometry(units.toPixels(entry.x, entry.y, entry.cx, entry.cy));
+    }
+    setFixedSize(units.toPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
+}
+
+void DialogWindow::focusFirstTabStop() {
+    for (QWidget* widget : m_controls) {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void DialogWindow::accept() { m_owner.OnOK(); }
+
+void DialogWindow::reject() { m_owner.OnCancel(); }
+
+void DialogWindow::pressEnter() {
+    // A focused button takes Enter; otherwise the default button, or OK if there is none.
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+        focused->click();
+        return;
+    }
+    for (QWidget* widget : m_controls) {
+        auto* button = qobject_cast<QPushButton*>(widget);
+        if (button && button->isDefault()) {
+            button->click();
+            return;
+        }
+    }
+    m_owner.OnCommand(IDOK);
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pressEnter();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            m_owner.OnCommand(IDCANCEL);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// Dialog templates as data: sizes and positions in dialog units, controls in
+// creation order, which is also the tab order.
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDC_STATIC = -1;
+
+enum class ControlKind { PushButton, DefPushButton, Static, ListBox, Edit };
+
+namespace ctl {
+inline constexpr unsigned TabStop = 1u << 0;
+inline constexpr unsigned Group = 1u << 1;
+inline constexpr unsigned Border = 1u << 2;
+inline constexpr unsigned VScroll = 1u << 3;
+inline constexpr unsigned MultiLine = 1u << 4;
+inline constexpr unsigned ReadOnly = 1u << 5;
+inline constexpr unsigned AutoHScroll = 1u << 6;
+inline constexpr unsigned CentreText = 1u << 7;
+inline constexpr unsigned Notify = 1u << 8;
+// Kept for the record: entries are inserted at explicit indices, never sorted.
+inline constexpr unsigned Sort = 1u << 9;
+inline constexpr unsigned NoIntegralHeight = 1u << 10;
+}  // namespace ctl
+
+namespace wnd {
+inline constexpr unsigned Popup = 1u << 0;
+inline constexpr unsigned Visible = 1u << 1;
+inline constexpr unsigned Caption = 1u << 2;
+inline constexpr unsigned SystemMenu = 1u << 3;
+inline constexpr unsigned MinimizeBox = 1u << 4;
+inline constexpr unsigned MaximizeBox = 1u << 5;
+inline constexpr unsigned ModalFrame = 1u << 6;
+inline constexpr unsigned AppWindow = 1u << 7;  // a taskbar entry of its own
+}  // namespace wnd
+
+struct DialogControl {
+    int id;
+    ControlKind kind;
+    int x, y, cx, cy;
+    std::string_view text;
+    unsigned style;
+    // For screen readers: the label that stands above the control.
+    std::string_view accessibleName = {};
+    // The widest text the control must show whole, where it is not its own text.
+    std::string_view sizingText = {};
+};
+
+struct DialogTemplate {
+    int id;
+    int cx, cy;
+    std::string_view caption;
+    int pointSize;  // the desktop's sans-serif face stands in for the named one
+    unsigned style;
+    std::span<const DialogControl> controls;
+};

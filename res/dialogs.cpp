@@ -1,0 +1,61 @@
+#include "res/dialogs.h"
+
+#include <array>
+
+#include "res/resource.h"
+
+namespace {
+
+using enum ControlKind;
+using namespace ctl;
+
+constexpr unsigned kLabel = Group;
+constexpr unsigned kListBox = Border | VScroll | TabStop | Notify | Sort | NoIntegralHeight;
+constexpr unsigned kValueBox = Border | TabStop | AutoHScroll;
+constexpr unsigned kResultBox = Border | TabStop | MultiLine | ReadOnly | AutoHScroll;
+
+// The widest lines the result boxes can hold: every number fills its eleven columns.
+constexpr std::string_view kSpeedSizing =
+    "   8.888e+08 in/sec \r\n   8.888e+08 ft/sec \r\n\r\n   8.888e+08 m/sec ";
+constexpr std::string_view kImpedanceSizing =
+    "Center Excitation \r\n\r\n   8.888e+08 lbf sec/in \r\n   8.888e+08 N sec/m "
+    "\r\n\r\nEdge Excitation \r\n\r\n   8.888e+08 lbf sec/in \r\n   8.888e+08 N sec/m ";
+
+constexpr std::array kMainControls{
+    DialogControl{IDCANCEL, PushButton, 116, 179, 65, 14, "Exit", TabStop},
+    DialogControl{IDC_STATIC, Static, 18, 25, 51, 8, "Select Material", kLabel},
+    DialogControl{IDC_STATIC, Static, 102, 7, 65, 8, "Enter Elastic Modulus", kLabel},
+    DialogControl{IDC_STATIC, Static, 106, 68, 59, 8, "Enter Mass Density", kLabel},
+    DialogControl{IDC_STATIC, Static, 107, 122, 76, 8, "Enter Cross-Section Area", kLabel},
+    DialogControl{IDC_STATIC, Static, 228, 7, 50, 8, "Speed of Sound", kLabel},
+    DialogControl{IDC_IMPEDANCE_LABEL, Static, 226, 94, 74, 8, "Driving Point Impedance",
+                  kLabel},
+    DialogControl{IDC_MATERIAL, ListBox, 7, 38, 77, 89, {}, kListBox, "Select Material"},
+    DialogControl{IDC_MODULUS, Edit, 96, 21, 40, 14, {}, kValueBox, "Enter Elastic Modulus"},
+    DialogControl{IDC_DENSITY, Edit, 94, 81, 40, 14, {}, kValueBox, "Enter Mass Density"},
+    DialogControl{IDC_MODULUS_UNIT, ListBox, 141, 20, 47, 36, {}, kListBox,
+                  "Enter Elastic Modulus"},
+    DialogControl{IDC_AREA, Edit, 97, 136, 40, 14, {}, kValueBox | CentreText,
+                  "Enter Cross-Section Area"},
+    DialogControl{IDC_AREA_UNIT, ListBox, 141, 134, 51, 35, {}, kListBox,
+                  "Enter Cross-Section Area"},
+    DialogControl{IDC_DENSITY_UNIT, ListBox, 140, 80, 50, 35, {}, kListBox,
+                  "Enter Mass Density"},
+    DialogControl{IDC_SPEED, Edit, 224, 21, 60, 49, {}, kResultBox, "Speed of Sound",
+                  kSpeedSizing},
+    DialogControl{IDC_IMPEDANCE, Edit, 218, 109, 95, 78, {}, kResultBox,
+                  "Driving Point Impedance", kImpedanceSizing},
+};
+
+}  // namespace
+
+const DialogTemplate kMainDialog{
+    IDD_MAIN,
+    320,
+    200,
+    "Driving Point Impedance of a Beam, Longitudinal,  ver 1.0 by Ostravel",
+    10,
+    wnd::Popup | wnd::Visible | wnd::Caption | wnd::SystemMenu | wnd::MinimizeBox |
+        wnd::MaximizeBox | wnd::ModalFrame | wnd::AppWindow,
+    kMainControls,
+};

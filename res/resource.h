@@ -1,0 +1,21 @@
+#pragma once
+
+// Resource and control IDs.
+inline constexpr int IDD_ABOUT = 100;
+inline constexpr int IDS_ABOUT_MENU = 101;
+inline constexpr int IDD_MAIN = 102;
+inline constexpr int IDR_APP_ICON = 128;
+
+inline constexpr int IDC_MATERIAL = 1000;
+inline constexpr int IDC_MODULUS = 1001;
+inline constexpr int IDC_DENSITY = 1003;
+inline constexpr int IDC_MODULUS_UNIT = 1004;
+inline constexpr int IDC_AREA = 1005;
+inline constexpr int IDC_AREA_UNIT = 1006;
+inline constexpr int IDC_SPEED = 1007;
+inline constexpr int IDC_DENSITY_UNIT = 1008;
+inline constexpr int IDC_IMPEDANCE = 1009;
+inline constexpr int IDC_IMPEDANCE_LABEL = 1010;
+
+// System command of the window menu's About entry: a multiple of 16 below 0xF000.
+inline constexpr int IDM_ABOUT = 0x0010;

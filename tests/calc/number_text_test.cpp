@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "calc/number_text.h"
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    std::string text;
+    double value;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+
+class ReadDecimalPrefixTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadDecimalPrefixTest, ReadsLongestDecimalPrefix) {
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(ReadDecimalPrefix(c.text), c.value);
+}
+
+const double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadDecimalPrefixTest,
+    ::testing::Values(
+        ReadCase{"Empty", "", 0.0}, ReadCase{"Integer", "12", 12.0},
+        ReadCase{"TrailingLetters", "12abc", 12.0},
+        ReadCase{"LeadingBlanks", "   3e7", 3e7},
+        ReadCase{"LeadingTabsAndNewlines", "\t\n\v\f\r 5", 5.0},
+        ReadCase{"BlankBetweenSignAndDigits", "- 5", 0.0},
+        ReadCase{"PlusSign", "+2.5", 2.5}, ReadCase{"MinusSign", "-2.5", -2.5},
+        ReadCase{"DoubleSign", "+-2", 0.0},
+        ReadCase{"FractionWithoutInteger", ".5", 0.5},
+        ReadCase{"SignedFractionWithoutInteger", "-.25", -0.25},
+        ReadCase{"PointWithoutFraction", "5.", 5.0}, ReadCase{"PointAlone", ".", 0.0},
+        ReadCase{"SignAlone", "-", 0.0},
+        ReadCase{"SecondPointEndsNumber", "1.2.3", 1.2},
+        ReadCase{"Exponent", "1e+07", 1e7}, ReadCase{"CapitalExponent", "2E3", 2000.0},
+        ReadCase{"NegativeExponent", "25e-1", 2.5},
+        ReadCase{"ExponentWithoutDigits", "7e", 7.0},
+        ReadCase{"ExponentSignWithoutDigits", "7e+", 7.0},
+        ReadCase{"ExponentThenLetters", "7e2x", 700.0},
+        ReadCase{"ExponentWithoutMantissa", "e5", 0.0},
+        ReadCase{"LettersOnly", "abc", 0.0}, ReadCase{"Hexadecimal", "0x10", 0.0},
+        ReadCase{"InfinityWord", "inf", 0.0}, ReadCase{"NanWord", "nan", 0.0},
+        ReadCase{"CommaIsNotADecimalPoint", "2,5", 2.0},
+        ReadCase{"OverflowIsInfinite", "1e999", kInf},
+        ReadCase{"NegativeOverflow", "-1e999", -kInf},
+        ReadCase{"UnderflowIsZero", "1e-999", 0.0},
+        ReadCase{"Subnormal", "4.9406564584124654e-324", 4.9406564584124654e-324},
+        ReadCase{"CorrectlyRounded", "0.1", 0.1},
+        ReadCase{"NonAsciiAfterNumber", "5\xc2\xb0", 5.0},
+        ReadCase{"NulEndsNothing", std::string("5\0" "7", 3), 5.0},
+        ReadCase{"ManyDigits", "1" + std::string(400, '0') + "e-400", 1.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DecimalCommaLocale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "locales-all missing";
+    }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(DecimalCommaLocale, PointStaysTheDecimalSeparator) {
+    EXPECT_EQ(ReadDecimalPrefix("2.5"), 2.5);
+    EXPECT_EQ(ReadDecimalPrefix("2,5"), 2.0);
+    EXPECT_EQ(ReadDecimalPrefix("\xc2\xa0" "5"), 0.0);
+}
+
+}  // namespace

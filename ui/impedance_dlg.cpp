@@ -1,0 +1,139 @@
+#include "ui/impedance_dlg.h"
+
+#include <array>
+
+#include "calc/materials.h"
+#include "calc/sound_speed.h"
+#include "calc/units.h"
+#include "calc/variables.h"
+#include "res/dialogs.h"
+#include "res/resource.h"
+#include "ui/text_buffers.h"
+
+int g_nFormState = FORM_LOADING;
+
+namespace {
+
+constexpr const char* kMaterialValueFormat = "%11.4g";
+
+const std::array kMessageMap{
+    OnNotification(EN_CHANGE, IDC_MODULUS, &CImpedanceDlg::OnInputChanged),
+    OnNotification(EN_CHANGE, IDC_DENSITY, &CImpedanceDlg::OnInputChanged),
+    OnNotification(EN_CHANGE, IDC_AREA, &CImpedanceDlg::OnInputChanged),
+    OnNotification(LBN_SELCHANGE, IDC_MATERIAL, &CImpedanceDlg::OnSelchangeMaterial),
+    OnNotification(LBN_SELCHANGE, IDC_MODULUS_UNIT, &CImpedanceDlg::OnSelchangeModulusUnit),
+    OnNotification(LBN_SELCHANGE, IDC_DENSITY_UNIT, &CImpedanceDlg::OnSelchangeDensityUnit),
+    OnNotification(LBN_SELCHANGE, IDC_AREA_UNIT, &CImpedanceDlg::OnInputChanged),
+};
+
+void Fill(CListBox& list, std::initializer_list<const char*> entries) {
+    int index = 0;
+    for (const char* entry : entries) {
+        list.InsertString(index++, entry);
+    }
+    list.SetCurSel(0);
+}
+
+// A signed test, as it always was: no selection (-1) counts as a library material.
+bool IsLibraryMaterial() { return g_nMaterial < MATERIAL_OTHER; }
+
+}  // namespace
+
+CImpedanceDlg::CImpedanceDlg(CWnd* parent) : CDialog(kMainDialog, parent) {}
+
+void CImpedanceDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_AREA_UNIT, m_listAreaUnit);
+    DDX_Control(pDX, IDC_DENSITY_UNIT, m_listDensityUnit);
+    DDX_Control(pDX, IDC_MODULUS_UNIT, m_listModulusUnit);
+    DDX_Control(pDX, IDC_MATERIAL, m_listMaterial);
+    DDX_Control(pDX, IDC_AREA, m_editArea);
+    DDX_Control(pDX, IDC_SPEED, m_editSpeed);
+    DDX_Control(pDX, IDC_DENSITY, m_editDensity);
+    DDX_Control(pDX, IDC_MODULUS, m_editModulus);
+    DDX_Control(pDX, IDC_IMPEDANCE, m_editImpedance);
+}
+
+std::span<const MessageMapEntry> CImpedanceDlg::GetMessageMap() const { return kMessageMap; }
+
+bool CImpedanceDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    FillLists();
+    OnSelchangeMaterial();
+    return true;
+}
+
+void CImpedanceDlg::FillLists() {
+    for (int i = 0; i <= MATERIAL_OTHER; ++i) {
+        m_listMaterial.InsertString(i, MaterialName(i));
+    }
+    m_listMaterial.SetCurSel(0);
+    Fill(m_listAreaUnit, {"inch^2", "cm^2"});
+    Fill(m_listDensityUnit, {"lbm/in^3", "kg/m^3"});
+    Fill(m_listModulusUnit, {"psi", "Pa"});
+}
+
+void CImpedanceDlg::StoreSelections() {
+    g_nMaterial = m_listMaterial.GetCurSel();
+    g_nDensityUnit = m_listDensityUnit.GetCurSel();
+    g_nModulusUnit = m_listModulusUnit.GetCurSel();
+}
+
+void CImpedanceDlg::WriteMaterialValue(CEdit& box, double value) {
+    g_strOutput.Format(kMaterialValueFormat, value);
+    box.SetWindowText(g_strOutput.GetString());
+}
+
+void CImpedanceDlg::ShowModulus() {
+    WriteMaterialValue(m_editModulus, g_nModulusUnit == UNIT_US ? g_dModulusPsi : g_dModulusPa);
+}
+
+void CImpedanceDlg::ShowDensity() {
+    WriteMaterialValue(m_editDensity,
+                       g_nDensityUnit == UNIT_US ? g_dDensityLbmIn3 : g_dDensityKgM3);
+}
+
+void CImpedanceDlg::OnSelchangeMaterial() {
+    g_nFormState = FORM_LOADING;
+    StoreSelections();
+    m_editSpeed.SetWindowText(" ");
+    m_editImpedance.SetWindowText(" ");
+    m_editDensity.SetWindowText(" ");
+    m_editModulus.SetWindowText(" ");
+    LoadMaterialProperties();
+    if (IsLibraryMaterial()) {
+        ShowDensity();
+        ShowModulus();
+    }
+    Recalculate();
+    g_nFormState = FORM_READY;
+}
+
+void CImpedanceDlg::OnSelchangeModulusUnit() {
+    if (g_nFormState != FORM_READY) {
+        return;
+    }
+    StoreSelections();
+    LoadMaterialProperties();
+    if (IsLibraryMaterial()) {
+        ShowModulus();
+    }
+    Recalculate();
+}
+
+void CImpedanceDlg::OnSelchangeDensityUnit() {
+    if (g_nFormState != FORM_READY) {
+        return;
+    }
+    StoreSelections();
+    LoadMaterialProperties();
+    if (IsLibraryMaterial()) {
+        ShowDensity();
+    }
+    Recalculate();
+}
+
+void CImpedanceDlg::OnInputChanged() {
+    if (g_nFormState == FORM_READY) {
+        Recalculate();
+    }
+}

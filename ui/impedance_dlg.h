@@ -1,0 +1,52 @@
+#pragma once
+
+// The calculator's one working window. How a keystroke becomes a result:
+//   value box text changes -> EN_CHANGE -> message map -> OnInputChanged
+//   -> Recalculate: reads the boxes and lists into the calc variables,
+//      ComputeSoundSpeed, formats both results -> the two result boxes.
+// Choosing a material or a unit first writes the library values into the value
+// boxes (with g_nFormState holding back recalculation), then recalculates once.
+
+#include "platform/dialog.h"
+#include "platform/edit.h"
+#include "platform/listbox.h"
+
+// Refresh flag: while loading, value box changes do not recalculate.
+inline constexpr int FORM_LOADING = 1;
+inline constexpr int FORM_READY = 2;
+extern int g_nFormState;
+
+class CImpedanceDlg : public CDialog {
+public:
+    explicit CImpedanceDlg(CWnd* parent = nullptr);
+
+    bool OnInitDialog() override;
+    void Recalculate();
+
+    void OnSelchangeMaterial();
+    void OnSelchangeModulusUnit();
+    void OnSelchangeDensityUnit();
+    void OnInputChanged();
+
+    CListBox m_listAreaUnit;
+    CListBox m_listDensityUnit;
+    CListBox m_listModulusUnit;
+    CListBox m_listMaterial;
+    CEdit m_editArea;
+    CEdit m_editSpeed;
+    CEdit m_editDensity;
+    CEdit m_editModulus;
+    CEdit m_editImpedance;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    std::span<const MessageMapEntry> GetMessageMap() const override;
+
+private:
+    void StoreSelections();
+    void FillLists();
+    // Library values in the selected unit, written with the material value format.
+    void WriteMaterialValue(CEdit& box, double value);
+    void ShowModulus();
+    void ShowDensity();
+};
