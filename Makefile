@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test deps configure build clean
+.PHONY: all run test deps configure build clean pictures
 
 all: build
 
@@ -25,3 +25,12 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The dialog after start and after typing an area, at scale 1 and 2, as PNG files.
+pictures: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target render_pictures
+	@mkdir -p $(BUILD_DIR)/pictures
+	@for scale in 1 2; do \
+	  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$scale \
+	    $(BUILD_DIR)/render_pictures $(BUILD_DIR)/pictures || exit 1; \
+	done

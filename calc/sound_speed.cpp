@@ -8,7 +8,8 @@
 
 void LoadMaterialProperties() {
     if (g_nMaterial >= 0 && g_nMaterial < static_cast<int>(kLibraryMaterials.size())) {
-        const Material& material = kLibraryMaterials[static_cast<std::size_t>(g_nMaterial)];
+        const Material& material =
+            kLibraryMaterials[static_cast<std::size_t>(g_nMaterial)];
         g_dDensityLbmIn3 = material.densityLbmIn3;
         g_dModulusPsi = material.modulusPsi;
     }

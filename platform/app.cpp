@@ -6,11 +6,17 @@ namespace {
 CWinApp* theApplication = nullptr;
 }
 
-CWinApp::CWinApp() { theApplication = this; }
+CWinApp::CWinApp() {
+    theApplication = this;
+}
 
-CWinApp::~CWinApp() { theApplication = nullptr; }
+CWinApp::~CWinApp() {
+    theApplication = nullptr;
+}
 
-CWinApp* AfxGetApp() { return theApplication; }
+CWinApp* AfxGetApp() {
+    return theApplication;
+}
 
 int AfxWinMain(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool Has(const DialogControl& control, unsigned style) { return (control.style & style) != 0; }
+bool Has(const DialogControl& control, unsigned style) {
+    return (control.style & style) != 0;
+}
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -17,10 +19,10 @@ QString Text(std::string_view text) {
 
 // A list box in which the user can change the selection but not clear it.
 class ListBoxWidget : public QListWidget {
-public:
+  public:
     using QListWidget::QListWidget;
 
-protected:
+  protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent*) const override {
         return index.isValid() ? QItemSelectionModel::ClearAndSelect
@@ -35,7 +37,8 @@ QWidget* CreateListBox(const DialogControl& control, QWidget* parent) {
     list->setVerticalScrollBarPolicy(Has(control, ctl::VScroll) ? Qt::ScrollBarAsNeeded
                                                                 : Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setFrameShape(Has(control, ctl::Border) ? QFrame::StyledPanel : QFrame::NoFrame);
+    list->setFrameShape(Has(control, ctl::Border) ? QFrame::StyledPanel
+                                                  : QFrame::NoFrame);
     return list;
 }
 
@@ -57,7 +60,8 @@ QWidget* CreateMultiLineBox(const DialogControl& control, QWidget* parent) {
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setFrameShape(Has(control, ctl::Border) ? QFrame::StyledPanel : QFrame::NoFrame);
     // Selectable by keyboard and mouse, so a result can be copied.
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                 Qt::TextSelectableByKeyboard);
     return box;
 }
 

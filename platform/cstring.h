@@ -5,7 +5,7 @@
 
 // 8-bit text (UTF-8 here) as the calculator passes it between boxes and formats.
 class CString {
-public:
+  public:
     CString() = default;
     CString(std::string_view text) : m_text(text) {}
 
@@ -19,6 +19,6 @@ public:
 
     friend bool operator==(const CString&, const CString&) = default;
 
-private:
+  private:
     std::string m_text;
 };

@@ -24,7 +24,8 @@ void CDialog::Create() {
 }
 
 void CDialog::BuildWindow() {
-    m_window = std::make_unique<DialogWindow>(*this, m_parent ? m_parent->widget() : nullptr);
+    m_window =
+        std::make_unique<DialogWindow>(*this, m_parent ? m_parent->widget() : nullptr);
     Attach(m_window.get());
     const bool defaultFocus = OnInitDialog();
     m_window->fitToContents();
@@ -38,7 +39,9 @@ void CDialog::DestroyWindow() {
     m_window.reset();
 }
 
-void CDialog::EndDialog(int result) { m_window->done(result); }
+void CDialog::EndDialog(int result) {
+    m_window->done(result);
+}
 
 QWidget* CDialog::GetDlgItem(int controlId) const {
     return m_window ? m_window->control(controlId) : nullptr;

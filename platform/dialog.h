@@ -23,7 +23,7 @@ struct MessageMapEntry {
 // member of the class it goes to.
 template <class Dialog>
 MessageMapEntry OnNotification(int notification, int controlId,
-                                         void (Dialog::*handler)()) {
+                               void (Dialog::*handler)()) {
     return {notification, controlId, static_cast<void (CDialog::*)()>(handler)};
 }
 
@@ -37,7 +37,7 @@ void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control);
 // A dialog built from a template. Its window exists from Create (or the start of
 // DoModal) until DestroyWindow (or the end of DoModal).
 class CDialog : public CWnd {
-public:
+  public:
     explicit CDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
     ~CDialog() override;
 
@@ -59,11 +59,11 @@ public:
     void OnCommand(int id);
     void OnNotify(int controlId, int notification);
 
-protected:
+  protected:
     virtual void DoDataExchange(CDataExchange*) {}
     virtual std::span<const MessageMapEntry> GetMessageMap() const { return {}; }
 
-private:
+  private:
     void BuildWindow();
 
     const DialogTemplate& m_template;

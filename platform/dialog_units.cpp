@@ -38,7 +38,8 @@ QSize ListBoxNeed(const QListWidget& list) {
         entries << list.item(i)->text();
     }
     const int frame = 2 * list.frameWidth();
-    const int itemMargin = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const int itemMargin =
+        2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     const int rowHeight = list.count() > 0 ? list.sizeHintForRow(0) : 0;
     return {TextBlockSize(metrics, entries).width() + frame + itemMargin,
             rowHeight * list.count() + frame};
@@ -47,7 +48,8 @@ QSize ListBoxNeed(const QListWidget& list) {
 QSize MultiLineNeed(const MultiLineEdit& box, std::string_view sizingText) {
     const QFontMetrics metrics(box.font());
     const QStringList lines = Text(sizingText).split(QStringLiteral("\r\n"));
-    const int margins = 2 * (box.frameWidth() + static_cast<int>(box.document()->documentMargin()));
+    const int margins =
+        2 * (box.frameWidth() + static_cast<int>(box.document()->documentMargin()));
     const QSize text = TextBlockSize(metrics, lines);
     return {text.width() + margins, text.height() + margins};
 }
@@ -57,12 +59,14 @@ QSize ButtonNeed(const QPushButton& button) {
     const QStyle& style = *button.style();
     const int margins = 2 * (style.pixelMetric(QStyle::PM_ButtonMargin) +
                              style.pixelMetric(QStyle::PM_DefaultFrameWidth));
-    return {metrics.horizontalAdvance(button.text()) + margins, metrics.height() + margins};
+    return {metrics.horizontalAdvance(button.text()) + margins,
+            metrics.height() + margins};
 }
 
 QSize LineEditNeed(const QLineEdit& edit) {
     const QFontMetrics metrics(edit.font());
-    const int frame = edit.hasFrame() ? 2 * edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const int frame =
+        edit.hasFrame() ? 2 * edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
     return {0, metrics.height() + frame + 2};
 }
 
@@ -112,8 +116,8 @@ DialogBaseUnits FontBaseUnits(const QFont& font) {
 
 DialogBaseUnits FittingBaseUnits(std::span<const DialogControl> controls,
                                  std::span<QWidget* const> widgets) {
-    DialogBaseUnits units = widgets.empty() ? DialogBaseUnits{1, 1}
-                                            : FontBaseUnits(widgets.front()->font());
+    DialogBaseUnits units =
+        widgets.empty() ? DialogBaseUnits{1, 1} : FontBaseUnits(widgets.front()->font());
     for (std::size_t i = 0; i < controls.size() && i < widgets.size(); ++i) {
         const QSize need = ContentNeed(controls[i], *widgets[i]);
         units.x = WidenedBase(units.x, controls[i].cx, 4, need.width());

@@ -43,8 +43,9 @@ DialogWindow::DialogWindow(CDialog& owner, QWidget* parent)
     : QDialog(parent), m_owner(owner) {
     const DialogTemplate& dialogTemplate = owner.dialogTemplate();
     setWindowFlags(WindowFlags(dialogTemplate.style));
-    setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(),
-                                     static_cast<qsizetype>(dialogTemplate.caption.size())));
+    setWindowTitle(
+        QString::fromUtf8(dialogTemplate.caption.data(),
+                          static_cast<qsizetype>(dialogTemplate.caption.size())));
     setFont(DialogFont(dialogTemplate.pointSize));
     installEventFilter(this);
     for (const DialogControl& entry : dialogTemplate.controls) {
@@ -74,7 +75,7 @@ void DialogWindow::connectNotifications(QWidget* widget, int controlId) {
         connect(box, &QPlainTextEdit::textChanged, this,
                 [&owner, controlId] { owner.OnNotify(controlId, EN_CHANGE); });
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        connect(list, &QListWidget::currentRowChanged, this,
+        connect(list, &QListWidget::itemSelectionChanged, this,
                 [&owner, controlId] { owner.OnNotify(controlId, LBN_SELCHANGE); });
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         connect(button, &QPushButton::clicked, this,
@@ -101,9 +102,13 @@ void DialogWindow::focusFirstTabStop() {
     }
 }
 
-void DialogWindow::accept() { m_owner.OnOK(); }
+void DialogWindow::accept() {
+    m_owner.OnOK();
+}
 
-void DialogWindow::reject() { m_owner.OnCancel(); }
+void DialogWindow::reject() {
+    m_owner.OnCancel();
+}
 
 void DialogWindow::pressEnter() {
     // A focused button takes Enter; otherwise the default button, or OK if there is none.

@@ -8,7 +8,7 @@ class CDialog;
 // The Qt window of a CDialog: its controls built from the template, their signals
 // turned into the dialog's commands and notifications.
 class DialogWindow : public QDialog {
-public:
+  public:
     DialogWindow(CDialog& owner, QWidget* parent);
 
     QWidget* control(int controlId) const;
@@ -19,10 +19,10 @@ public:
     void accept() override;
     void reject() override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void connectNotifications(QWidget* widget, int controlId);
     void pressEnter();
 

@@ -3,7 +3,9 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-QListWidget* CListBox::list() const { return static_cast<QListWidget*>(m_widget); }
+QListWidget* CListBox::list() const {
+    return static_cast<QListWidget*>(m_widget);
+}
 
 int CListBox::InsertString(int index, const char* text) {
     const int row = index < 0 || index > list()->count() ? list()->count() : index;
@@ -24,7 +26,9 @@ int CListBox::GetCurSel() const {
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-int CListBox::GetCount() const { return list()->count(); }
+int CListBox::GetCount() const {
+    return list()->count();
+}
 
 void CListBox::GetText(int index, CString& text) const {
     const QListWidgetItem* entry = list()->item(index);

@@ -6,7 +6,7 @@ class QWidget;
 
 // A control or window of a dialog, attached to the Qt widget that shows it.
 class CWnd {
-public:
+  public:
     CWnd() = default;
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
@@ -19,6 +19,6 @@ public:
     virtual void GetWindowText(CString& text) const;
     virtual void SetWindowText(const char* text);
 
-protected:
+  protected:
     QWidget* m_widget = nullptr;
 };

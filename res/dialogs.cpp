@@ -10,7 +10,8 @@ using enum ControlKind;
 using namespace ctl;
 
 constexpr unsigned kLabel = Group;
-constexpr unsigned kListBox = Border | VScroll | TabStop | Notify | Sort | NoIntegralHeight;
+constexpr unsigned kListBox =
+    Border | VScroll | TabStop | Notify | Sort | NoIntegralHeight;
 constexpr unsigned kValueBox = Border | TabStop | AutoHScroll;
 constexpr unsigned kResultBox = Border | TabStop | MultiLine | ReadOnly | AutoHScroll;
 
@@ -26,25 +27,56 @@ constexpr std::array kMainControls{
     DialogControl{IDC_STATIC, Static, 18, 25, 51, 8, "Select Material", kLabel},
     DialogControl{IDC_STATIC, Static, 102, 7, 65, 8, "Enter Elastic Modulus", kLabel},
     DialogControl{IDC_STATIC, Static, 106, 68, 59, 8, "Enter Mass Density", kLabel},
-    DialogControl{IDC_STATIC, Static, 107, 122, 76, 8, "Enter Cross-Section Area", kLabel},
+    DialogControl{IDC_STATIC, Static, 107, 122, 76, 8, "Enter Cross-Section Area",
+                  kLabel},
     DialogControl{IDC_STATIC, Static, 228, 7, 50, 8, "Speed of Sound", kLabel},
     DialogControl{IDC_IMPEDANCE_LABEL, Static, 226, 94, 74, 8, "Driving Point Impedance",
                   kLabel},
     DialogControl{IDC_MATERIAL, ListBox, 7, 38, 77, 89, {}, kListBox, "Select Material"},
-    DialogControl{IDC_MODULUS, Edit, 96, 21, 40, 14, {}, kValueBox, "Enter Elastic Modulus"},
+    DialogControl{
+        IDC_MODULUS, Edit, 96, 21, 40, 14, {}, kValueBox, "Enter Elastic Modulus"},
     DialogControl{IDC_DENSITY, Edit, 94, 81, 40, 14, {}, kValueBox, "Enter Mass Density"},
-    DialogControl{IDC_MODULUS_UNIT, ListBox, 141, 20, 47, 36, {}, kListBox,
+    DialogControl{IDC_MODULUS_UNIT,
+                  ListBox,
+                  141,
+                  20,
+                  47,
+                  36,
+                  {},
+                  kListBox,
                   "Enter Elastic Modulus"},
-    DialogControl{IDC_AREA, Edit, 97, 136, 40, 14, {}, kValueBox | CentreText,
+    DialogControl{IDC_AREA,
+                  Edit,
+                  97,
+                  136,
+                  40,
+                  14,
+                  {},
+                  kValueBox | CentreText,
                   "Enter Cross-Section Area"},
-    DialogControl{IDC_AREA_UNIT, ListBox, 141, 134, 51, 35, {}, kListBox,
+    DialogControl{IDC_AREA_UNIT,
+                  ListBox,
+                  141,
+                  134,
+                  51,
+                  35,
+                  {},
+                  kListBox,
                   "Enter Cross-Section Area"},
-    DialogControl{IDC_DENSITY_UNIT, ListBox, 140, 80, 50, 35, {}, kListBox,
-                  "Enter Mass Density"},
-    DialogControl{IDC_SPEED, Edit, 224, 21, 60, 49, {}, kResultBox, "Speed of Sound",
-                  kSpeedSizing},
-    DialogControl{IDC_IMPEDANCE, Edit, 218, 109, 95, 78, {}, kResultBox,
-                  "Driving Point Impedance", kImpedanceSizing},
+    DialogControl{
+        IDC_DENSITY_UNIT, ListBox, 140, 80, 50, 35, {}, kListBox, "Enter Mass Density"},
+    DialogControl{
+        IDC_SPEED, Edit, 224, 21, 60, 49, {}, kResultBox, "Speed of Sound", kSpeedSizing},
+    DialogControl{IDC_IMPEDANCE,
+                  Edit,
+                  218,
+                  109,
+                  95,
+                  78,
+                  {},
+                  kResultBox,
+                  "Driving Point Impedance",
+                  kImpedanceSizing},
 };
 
 }  // namespace

@@ -21,8 +21,10 @@ const std::array kMessageMap{
     OnNotification(EN_CHANGE, IDC_DENSITY, &CImpedanceDlg::OnInputChanged),
     OnNotification(EN_CHANGE, IDC_AREA, &CImpedanceDlg::OnInputChanged),
     OnNotification(LBN_SELCHANGE, IDC_MATERIAL, &CImpedanceDlg::OnSelchangeMaterial),
-    OnNotification(LBN_SELCHANGE, IDC_MODULUS_UNIT, &CImpedanceDlg::OnSelchangeModulusUnit),
-    OnNotification(LBN_SELCHANGE, IDC_DENSITY_UNIT, &CImpedanceDlg::OnSelchangeDensityUnit),
+    OnNotification(LBN_SELCHANGE, IDC_MODULUS_UNIT,
+                   &CImpedanceDlg::OnSelchangeModulusUnit),
+    OnNotification(LBN_SELCHANGE, IDC_DENSITY_UNIT,
+                   &CImpedanceDlg::OnSelchangeDensityUnit),
     OnNotification(LBN_SELCHANGE, IDC_AREA_UNIT, &CImpedanceDlg::OnInputChanged),
 };
 
@@ -35,7 +37,9 @@ void Fill(CListBox& list, std::initializer_list<const char*> entries) {
 }
 
 // A signed test, as it always was: no selection (-1) counts as a library material.
-bool IsLibraryMaterial() { return g_nMaterial < MATERIAL_OTHER; }
+bool IsLibraryMaterial() {
+    return g_nMaterial < MATERIAL_OTHER;
+}
 
 }  // namespace
 
@@ -53,7 +57,9 @@ void CImpedanceDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_IMPEDANCE, m_editImpedance);
 }
 
-std::span<const MessageMapEntry> CImpedanceDlg::GetMessageMap() const { return kMessageMap; }
+std::span<const MessageMapEntry> CImpedanceDlg::GetMessageMap() const {
+    return kMessageMap;
+}
 
 bool CImpedanceDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -84,7 +90,8 @@ void CImpedanceDlg::WriteMaterialValue(CEdit& box, double value) {
 }
 
 void CImpedanceDlg::ShowModulus() {
-    WriteMaterialValue(m_editModulus, g_nModulusUnit == UNIT_US ? g_dModulusPsi : g_dModulusPa);
+    WriteMaterialValue(m_editModulus,
+                       g_nModulusUnit == UNIT_US ? g_dModulusPsi : g_dModulusPa);
 }
 
 void CImpedanceDlg::ShowDensity() {

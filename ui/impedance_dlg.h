@@ -17,7 +17,7 @@ inline constexpr int FORM_READY = 2;
 extern int g_nFormState;
 
 class CImpedanceDlg : public CDialog {
-public:
+  public:
     explicit CImpedanceDlg(CWnd* parent = nullptr);
 
     bool OnInitDialog() override;
@@ -38,11 +38,11 @@ public:
     CEdit m_editModulus;
     CEdit m_editImpedance;
 
-protected:
+  protected:
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
 
-private:
+  private:
     void StoreSelections();
     void FillLists();
     // Library values in the selected unit, written with the material value format.

@@ -10,11 +10,12 @@ CString g_strOutput;
 
 namespace {
 
-constexpr double kWindowLow = 1e-10;  // exclusive, psi and lbm/in^3
-constexpr double kWindowHigh = 1e20;  // exclusive
+constexpr double kWindowLow = 1e-10;   // exclusive, psi and lbm/in^3
+constexpr double kWindowHigh = 1e20;   // exclusive
 constexpr double kAreaHigh = 1000000;  // exclusive, in the unit typed
 
-constexpr const char* kSpeedFormat = " %11.4g in/sec \r\n %11.4g ft/sec \r\n\r\n %11.4g m/sec ";
+constexpr const char* kSpeedFormat =
+    " %11.4g in/sec \r\n %11.4g ft/sec \r\n\r\n %11.4g m/sec ";
 constexpr const char* kImpedanceFormat =
     "Center Excitation \r\n\r\n %11.4g lbf sec/in \r\n %11.4g N sec/m \r\n\r\n"
     "Edge Excitation \r\n\r\n %11.4g lbf sec/in \r\n %11.4g N sec/m ";
@@ -24,9 +25,13 @@ double ReadBox(const CEdit& box) {
     return ReadDecimalPrefix(g_strInput.str());
 }
 
-bool InWindow(double value) { return kWindowLow < value && value < kWindowHigh; }
+bool InWindow(double value) {
+    return kWindowLow < value && value < kWindowHigh;
+}
 
-bool MaterialIsValid() { return InWindow(g_dModulusPsi) && InWindow(g_dDensityLbmIn3); }
+bool MaterialIsValid() {
+    return InWindow(g_dModulusPsi) && InWindow(g_dDensityLbmIn3);
+}
 
 void ReadModulus(const CEdit& box) {
     const double v = ReadBox(box);
@@ -78,7 +83,8 @@ void CImpedanceDlg::Recalculate() {
         return;
     }
     const double squareInches = SquareInches(area, m_listAreaUnit.GetCurSel());
-    double centre = ((g_dDensityLbmIn3 * LBF_SEC2_PER_LBM_IN) * g_dSpeedInSec) * squareInches;
+    double centre =
+        ((g_dDensityLbmIn3 * LBF_SEC2_PER_LBM_IN) * g_dSpeedInSec) * squareInches;
     centre = centre + centre;
     const double edge = centre * 0.5;
     const double nsPerM = N_PER_LBF * IN_PER_M;

@@ -8,7 +8,7 @@
 namespace {
 
 class MaterialsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetCalculationVariables(); }
 
     static void Load(int material) {
@@ -40,10 +40,12 @@ struct LibraryRow {
     double modulusPsi;
 };
 
-void PrintTo(const LibraryRow& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LibraryRow& c, std::ostream* os) {
+    *os << c.name;
+}
 
-
-class LibraryRowTest : public MaterialsTest, public ::testing::WithParamInterface<LibraryRow> {};
+class LibraryRowTest : public MaterialsTest,
+                       public ::testing::WithParamInterface<LibraryRow> {};
 
 TEST_P(LibraryRowTest, LoadsTabulatedValues) {
     const LibraryRow& row = GetParam();

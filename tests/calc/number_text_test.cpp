@@ -15,8 +15,9 @@ struct ReadCase {
     double value;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadDecimalPrefixTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -36,12 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LeadingTabsAndNewlines", "\t\n\v\f\r 5", 5.0},
         ReadCase{"BlankBetweenSignAndDigits", "- 5", 0.0},
         ReadCase{"PlusSign", "+2.5", 2.5}, ReadCase{"MinusSign", "-2.5", -2.5},
-        ReadCase{"DoubleSign", "+-2", 0.0},
-        ReadCase{"FractionWithoutInteger", ".5", 0.5},
+        ReadCase{"DoubleSign", "+-2", 0.0}, ReadCase{"FractionWithoutInteger", ".5", 0.5},
         ReadCase{"SignedFractionWithoutInteger", "-.25", -0.25},
         ReadCase{"PointWithoutFraction", "5.", 5.0}, ReadCase{"PointAlone", ".", 0.0},
-        ReadCase{"SignAlone", "-", 0.0},
-        ReadCase{"SecondPointEndsNumber", "1.2.3", 1.2},
+        ReadCase{"SignAlone", "-", 0.0}, ReadCase{"SecondPointEndsNumber", "1.2.3", 1.2},
         ReadCase{"Exponent", "1e+07", 1e7}, ReadCase{"CapitalExponent", "2E3", 2000.0},
         ReadCase{"NegativeExponent", "25e-1", 2.5},
         ReadCase{"ExponentWithoutDigits", "7e", 7.0},
@@ -57,14 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Subnormal", "4.9406564584124654e-324", 4.9406564584124654e-324},
         ReadCase{"CorrectlyRounded", "0.1", 0.1},
         ReadCase{"NonAsciiAfterNumber", "5\xc2\xb0", 5.0},
-        ReadCase{"NulEndsNothing", std::string("5\0" "7", 3), 5.0},
+        ReadCase{"NulEndsNothing",
+                 std::string("5\0"
+                             "7",
+                             3),
+                 5.0},
         ReadCase{"ManyDigits", "1" + std::string(400, '0') + "e-400", 1.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DecimalCommaLocale : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "locales-all missing";
+        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+            << "locales-all missing";
     }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };
@@ -72,7 +76,9 @@ protected:
 TEST_F(DecimalCommaLocale, PointStaysTheDecimalSeparator) {
     EXPECT_EQ(ReadDecimalPrefix("2.5"), 2.5);
     EXPECT_EQ(ReadDecimalPrefix("2,5"), 2.0);
-    EXPECT_EQ(ReadDecimalPrefix("\xc2\xa0" "5"), 0.0);
+    EXPECT_EQ(ReadDecimalPrefix("\xc2\xa0"
+                                "5"),
+              0.0);
 }
 
 }  // namespace

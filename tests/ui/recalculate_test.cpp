@@ -27,11 +27,13 @@ struct RecalculateCase {
     const char* impedance;
 };
 
-void PrintTo(const RecalculateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RecalculateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RecalculateTest : public DialogFixture,
                         public ::testing::WithParamInterface<RecalculateCase> {
-protected:
+  protected:
     // Puts the case into the boxes and lists without any handler running.
     void Enter(const RecalculateCase& c) {
         g_nFormState = FORM_LOADING;
@@ -69,44 +71,50 @@ TEST_P(RecalculateTest, SecondCallChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecalculateTest,
     ::testing::Values(
-        RecalculateCase{"AluminumOneSquareInch", "      1e+07", "        0.1", "1", 0, 0, 0,
-                        0, kAluminumSpeed, kAluminumOneSquareInch},
+        RecalculateCase{"AluminumOneSquareInch", "      1e+07", "        0.1", "1", 0, 0,
+                        0, 0, kAluminumSpeed, kAluminumOneSquareInch},
         RecalculateCase{"AluminumTypedInSi", "6.8912e10", "2767.5", "1", 7, 1, 1, 0,
                         kAluminumSpeed, kAluminumOneSquareInch},
-        RecalculateCase{"SteelTwoSquareCentimetres", "      3e+07", "      0.285", "2", 5, 0,
-                        0, 1, kSteelSpeed,
+        RecalculateCase{"SteelTwoSquareCentimetres", "      3e+07", "      0.285", "2", 5,
+                        0, 0, 1, kSteelSpeed,
                         "Center Excitation \r\n\r\n       92.27 lbf sec/in \r\n"
                         "   1.616e+04 N sec/m \r\n\r\nEdge Excitation \r\n\r\n"
                         "       46.13 lbf sec/in \r\n        8080 N sec/m "},
-        RecalculateCase{"SteelTwoSquareInches", "      3e+07", "      0.285", "2", 5, 0, 0,
-                        0, kSteelSpeed,
+        RecalculateCase{"SteelTwoSquareInches", "      3e+07", "      0.285", "2", 5, 0,
+                        0, 0, kSteelSpeed,
                         "Center Excitation \r\n\r\n       595.3 lbf sec/in \r\n"
                         "   1.043e+05 N sec/m \r\n\r\nEdge Excitation \r\n\r\n"
                         "       297.6 lbf sec/in \r\n   5.213e+04 N sec/m "},
-        RecalculateCase{"SteelRoundedPascals", "  2.067e+11", "      0.285", "", 5, 1, 0, 0,
-                        "   2.015e+05 in/sec \r\n    1.68e+04 ft/sec \r\n\r\n        5119 m/sec ",
+        RecalculateCase{
+            "SteelRoundedPascals", "  2.067e+11", "      0.285", "", 5, 1, 0, 0,
+            "   2.015e+05 in/sec \r\n    1.68e+04 ft/sec \r\n\r\n        5119 m/sec ",
+            kBlank},
+        RecalculateCase{"ModulusAtUpperBound", "1e20", "0.1", "1", 7, 0, 0, 0, kBlank,
                         kBlank},
-        RecalculateCase{"ModulusAtUpperBound", "1e20", "0.1", "1", 7, 0, 0, 0, kBlank, kBlank},
-        RecalculateCase{"ModulusJustBelowUpperBound", "9.99e19", "0.1", "1", 7, 0, 0, 0,
-                        "   6.209e+11 in/sec \r\n   5.175e+10 ft/sec \r\n\r\n   1.577e+10 m/sec ",
-                        "Center Excitation \r\n\r\n   3.217e+08 lbf sec/in \r\n"
-                        "   5.635e+10 N sec/m \r\n\r\nEdge Excitation \r\n\r\n"
-                        "   1.609e+08 lbf sec/in \r\n   2.817e+10 N sec/m "},
-        RecalculateCase{"ModulusOverflows", "1e999", "0.1", "1", 7, 0, 0, 0, kBlank, kBlank},
+        RecalculateCase{
+            "ModulusJustBelowUpperBound", "9.99e19", "0.1", "1", 7, 0, 0, 0,
+            "   6.209e+11 in/sec \r\n   5.175e+10 ft/sec \r\n\r\n   1.577e+10 m/sec ",
+            "Center Excitation \r\n\r\n   3.217e+08 lbf sec/in \r\n"
+            "   5.635e+10 N sec/m \r\n\r\nEdge Excitation \r\n\r\n"
+            "   1.609e+08 lbf sec/in \r\n   2.817e+10 N sec/m "},
+        RecalculateCase{"ModulusOverflows", "1e999", "0.1", "1", 7, 0, 0, 0, kBlank,
+                        kBlank},
         RecalculateCase{"PascalsBelowWindow", "6.8e-7", "0.1", "1", 7, 1, 0, 0, kBlank,
                         kBlank},
-        RecalculateCase{"PascalsJustInsideWindow", "6.9e-7", "0.1", "1", 7, 1, 0, 0,
-                        "   0.0006217 in/sec \r\n    5.18e-05 ft/sec \r\n\r\n   1.579e-05 m/sec ",
-                        "Center Excitation \r\n\r\n   3.221e-07 lbf sec/in \r\n"
-                        "   5.641e-05 N sec/m \r\n\r\nEdge Excitation \r\n\r\n"
-                        "    1.61e-07 lbf sec/in \r\n   2.821e-05 N sec/m "},
+        RecalculateCase{
+            "PascalsJustInsideWindow", "6.9e-7", "0.1", "1", 7, 1, 0, 0,
+            "   0.0006217 in/sec \r\n    5.18e-05 ft/sec \r\n\r\n   1.579e-05 m/sec ",
+            "Center Excitation \r\n\r\n   3.221e-07 lbf sec/in \r\n"
+            "   5.641e-05 N sec/m \r\n\r\nEdge Excitation \r\n\r\n"
+            "    1.61e-07 lbf sec/in \r\n   2.821e-05 N sec/m "},
         RecalculateCase{"KilogramsBelowWindow", "1e7", "2.7e-6", "1", 7, 0, 1, 0, kBlank,
                         kBlank},
-        RecalculateCase{"KilogramsJustInsideWindow", "1e7", "2.8e-6", "1", 7, 0, 1, 0,
-                        "   6.176e+09 in/sec \r\n   5.147e+08 ft/sec \r\n\r\n   1.569e+08 m/sec ",
-                        "Center Excitation \r\n\r\n    0.003238 lbf sec/in \r\n"
-                        "       0.567 N sec/m \r\n\r\nEdge Excitation \r\n\r\n"
-                        "    0.001619 lbf sec/in \r\n      0.2835 N sec/m "},
+        RecalculateCase{
+            "KilogramsJustInsideWindow", "1e7", "2.8e-6", "1", 7, 0, 1, 0,
+            "   6.176e+09 in/sec \r\n   5.147e+08 ft/sec \r\n\r\n   1.569e+08 m/sec ",
+            "Center Excitation \r\n\r\n    0.003238 lbf sec/in \r\n"
+            "       0.567 N sec/m \r\n\r\nEdge Excitation \r\n\r\n"
+            "    0.001619 lbf sec/in \r\n      0.2835 N sec/m "},
         RecalculateCase{"AreaAtUpperBound", "1e7", "0.1", "1000000", 7, 0, 0, 0,
                         kAluminumSpeed, kBlank},
         RecalculateCase{"AreaJustBelowUpperBound", "1e7", "0.1", "999999", 7, 0, 0, 0,
@@ -114,26 +122,33 @@ INSTANTIATE_TEST_SUITE_P(
                         "Center Excitation \r\n\r\n   1.018e+08 lbf sec/in \r\n"
                         "   1.783e+10 N sec/m \r\n\r\nEdge Excitation \r\n\r\n"
                         "    5.09e+07 lbf sec/in \r\n   8.914e+09 N sec/m "},
-        RecalculateCase{"AreaEmpty", "1e7", "0.1", "", 7, 0, 0, 0, kAluminumSpeed, kBlank},
-        RecalculateCase{"AreaZero", "1e7", "0.1", "0", 7, 0, 0, 0, kAluminumSpeed, kBlank},
-        RecalculateCase{"AreaNegative", "1e7", "0.1", "-1", 7, 0, 0, 0, kAluminumSpeed, kBlank},
-        RecalculateCase{"AreaLetters", "1e7", "0.1", "abc", 7, 0, 0, 0, kAluminumSpeed, kBlank},
+        RecalculateCase{"AreaEmpty", "1e7", "0.1", "", 7, 0, 0, 0, kAluminumSpeed,
+                        kBlank},
+        RecalculateCase{"AreaZero", "1e7", "0.1", "0", 7, 0, 0, 0, kAluminumSpeed,
+                        kBlank},
+        RecalculateCase{"AreaNegative", "1e7", "0.1", "-1", 7, 0, 0, 0, kAluminumSpeed,
+                        kBlank},
+        RecalculateCase{"AreaLetters", "1e7", "0.1", "abc", 7, 0, 0, 0, kAluminumSpeed,
+                        kBlank},
         RecalculateCase{"ModulusEmpty", "", "0.1", "1", 7, 0, 0, 0, kBlank, kBlank},
         RecalculateCase{"ModulusZero", "0", "0.1", "1", 7, 0, 0, 0, kBlank, kBlank},
-        RecalculateCase{"ModulusNegative", "-1e7", "0.1", "1", 7, 0, 0, 0, kBlank, kBlank},
+        RecalculateCase{"ModulusNegative", "-1e7", "0.1", "1", 7, 0, 0, 0, kBlank,
+                        kBlank},
         RecalculateCase{"ModulusLetters", "abc", "0.1", "1", 7, 0, 0, 0, kBlank, kBlank},
-        RecalculateCase{"ModulusWithTrailingLetters", "12abc", "0.1", "1", 7, 0, 0, 0,
-                        "       215.2 in/sec \r\n       17.93 ft/sec \r\n\r\n       5.466 m/sec ",
-                        "Center Excitation \r\n\r\n      0.1115 lbf sec/in \r\n"
-                        "       19.53 N sec/m \r\n\r\nEdge Excitation \r\n\r\n"
-                        "     0.05575 lbf sec/in \r\n       9.764 N sec/m "},
+        RecalculateCase{
+            "ModulusWithTrailingLetters", "12abc", "0.1", "1", 7, 0, 0, 0,
+            "       215.2 in/sec \r\n       17.93 ft/sec \r\n\r\n       5.466 m/sec ",
+            "Center Excitation \r\n\r\n      0.1115 lbf sec/in \r\n"
+            "       19.53 N sec/m \r\n\r\nEdge Excitation \r\n\r\n"
+            "     0.05575 lbf sec/in \r\n       9.764 N sec/m "},
         RecalculateCase{"ModulusWithLeadingBlank", " 3e7", "0.285", "1", 7, 0, 0, 0,
                         kSteelSpeed,
                         "Center Excitation \r\n\r\n       297.6 lbf sec/in \r\n"
                         "   5.213e+04 N sec/m \r\n\r\nEdge Excitation \r\n\r\n"
                         "       148.8 lbf sec/in \r\n   2.606e+04 N sec/m "},
         RecalculateCase{"DensityEmpty", "1e7", "", "1", 7, 0, 0, 0, kBlank, kBlank},
-        RecalculateCase{"DensityNegative", "1e7", "-0.1", "1", 7, 0, 0, 0, kBlank, kBlank}),
+        RecalculateCase{"DensityNegative", "1e7", "-0.1", "1", 7, 0, 0, 0, kBlank,
+                        kBlank}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RecalculateValues : public DialogFixture {};

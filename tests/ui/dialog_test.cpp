@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "res/resource.h"
+#include "tests/ui/dialog_fixture.h"
+#include "tests/ui/user_actions.h"
+
+namespace {
+
+const char* const kAluminumSpeed =
+    "   1.965e+05 in/sec \r\n   1.637e+04 ft/sec \r\n\r\n        4990 m/sec ";
+const char* const kSteelSpeed =
+    "   2.016e+05 in/sec \r\n    1.68e+04 ft/sec \r\n\r\n        5120 m/sec ";
+
+class DialogTest : public DialogFixture {
+  protected:
+    void ClickEntry(int listId, int row) { ::ClickEntry(dlg, listId, row); }
+    void Type(int editId, const char* text) { ::Type(dlg, editId, text); }
+    void ReplaceText(int editId, const char* text) { ::ReplaceText(dlg, editId, text); }
+};
+
+TEST_F(DialogTest, StateAfterStart) {
+    EXPECT_EQ(dlg.m_listMaterial.GetCurSel(), 0);
+    EXPECT_EQ(dlg.m_listModulusUnit.GetCurSel(), 0);
+    EXPECT_EQ(dlg.m_listDensityUnit.GetCurSel(), 0);
+    EXPECT_EQ(dlg.m_listAreaUnit.GetCurSel(), 0);
+    EXPECT_EQ(Text(dlg.m_editModulus), "      1e+07");
+    EXPECT_EQ(Text(dlg.m_editDensity), "        0.1");
+    EXPECT_EQ(Text(dlg.m_editArea), "");
+    EXPECT_EQ(Text(dlg.m_editSpeed), kAluminumSpeed);
+    EXPECT_EQ(Text(dlg.m_editImpedance), " ");
+    EXPECT_EQ(g_nFormState, FORM_READY);
+    EXPECT_EQ(dlg.widget()->focusWidget(), dlg.GetDlgItem(IDCANCEL));
+}
+
+TEST_F(DialogTest, ListsKeepInsertionOrder) {
+    const std::vector<std::pair<int, QStringList>> lists{
+        {IDC_MATERIAL,
+         {"Aluminum", "Copper", "G10", "Graphite Epoxy", "Magnesium", "Steel", "Titanium",
+          "Other"}},
+        {IDC_MODULUS_UNIT, {"psi", "Pa"}},
+        {IDC_DENSITY_UNIT, {"lbm/in^3", "kg/m^3"}},
+        {IDC_AREA_UNIT, {"inch^2", "cm^2"}},
+    };
+    for (const auto& [id, entries] : lists) {
+        QStringList shown;
+        for (int row = 0; row < List(dlg, id)->count(); ++row) {
+            shown << List(dlg, id)->item(row)->text();
+        }
+        EXPECT_EQ(shown, entries) << id;
+    }
+}
+
+TEST_F(DialogTest, DensityUnitSwitchAndBack) {
+    ClickEntry(IDC_DENSITY_UNIT, 1);
+    EXPECT_EQ(Text(dlg.m_editDensity), "       2768");
+    EXPECT_EQ(Text(dlg.m_editSpeed),
+              "   1.964e+05 in/sec \r\n   1.637e+04 ft/sec \r\n\r\n        4990 m/sec ");
+    ClickEntry(IDC_DENSITY_UNIT, 0);
+    EXPECT_EQ(Text(dlg.m_editDensity), "        0.1");
+    EXPECT_EQ(Text(dlg.m_editSpeed), kAluminumSpeed);
+    EXPECT_EQ(Text(dlg.m_editModulus), "      1e+07");
+}
+
+TEST_F(DialogTest, TypingAndDeletingAnArea) {
+    Type(IDC_AREA, "1");
+    EXPECT_EQ(
+        Text(dlg.m_editImpedance),
+        "Center Excitation \r\n\r\n       101.8 lbf sec/in \r\n   1.783e+04 N sec/m \r\n"
+        "\r\nEdge Excitation \r\n\r\n        50.9 lbf sec/in \r\n        8914 N sec/m ");
+    QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_Backspace);
+    EXPECT_EQ(Text(dlg.m_editImpedance), " ");
+    EXPECT_EQ(Text(dlg.m_editSpeed), kAluminumSpeed);
+}
+
+TEST_F(DialogTest, ChoosingOtherBlanksValuesAndResultsButKeepsArea) {
+    Type(IDC_AREA, "3");
+    ClickEntry(IDC_MATERIAL, 7);
+    EXPECT_EQ(Text(dlg.m_editModulus), " ");
+    EXPECT_EQ(Text(dlg.m_editDensity), " ");
+    EXPECT_EQ(Text(dlg.m_editSpeed), " ");
+    EXPECT_EQ(Text(dlg.m_editImpedance), " ");
+    EXPECT_EQ(Text(dlg.m_editArea), "3");
+}
+
+TEST_F(DialogTest, SteelInPascalsAndBack) {
+    ClickEntry(IDC_MATERIAL, 5);
+    EXPECT_EQ(Text(dlg.m_editSpeed), kSteelSpeed);
+    ClickEntry(IDC_MODULUS_UNIT, 1);
+    EXPECT_EQ(Text(dlg.m_editModulus), "  2.067e+11");
+    EXPECT_EQ(Text(dlg.m_editSpeed),
+              "   2.015e+05 in/sec \r\n    1.68e+04 ft/sec \r\n\r\n        5119 m/sec ");
+    ClickEntry(IDC_MODULUS_UNIT, 0);
+    EXPECT_EQ(Text(dlg.m_editModulus), "      3e+07");
+    EXPECT_EQ(Text(dlg.m_editSpeed), kSteelSpeed);
+}
+
+TEST_F(DialogTest, UnitSwitchReplacesATypedModulusWithTheLibraryValue) {
+    ClickEntry(IDC_MATERIAL, 5);
+    ReplaceText(IDC_MODULUS, "1e7");
+    ClickEntry(IDC_MODULUS_UNIT, 1);
+    EXPECT_EQ(Text(dlg.m_editModulus), "  2.067e+11");
+    EXPECT_EQ(Text(dlg.m_editDensity), "      0.285");
+}
+
+TEST_F(DialogTest, OtherReinterpretsTheNumberInTheNewUnit) {
+    ClickEntry(IDC_MATERIAL, 7);
+    Type(IDC_DENSITY, "0.1");
+    Type(IDC_MODULUS, "1e7");
+    EXPECT_EQ(Text(dlg.m_editSpeed), kAluminumSpeed);
+    ClickEntry(IDC_MODULUS_UNIT, 1);
+    EXPECT_EQ(Text(dlg.m_editModulus), " 1e7");
+    EXPECT_EQ(Text(dlg.m_editSpeed),
+              "        2367 in/sec \r\n       197.2 ft/sec \r\n\r\n       60.11 m/sec ");
+}
+
+TEST_F(DialogTest, AreaUnitKeepsTheNumberAndReadsItInTheNewUnit) {
+    Type(IDC_AREA, "2");
+    ClickEntry(IDC_AREA_UNIT, 1);
+    EXPECT_EQ(Text(dlg.m_editArea), "2");
+    EXPECT_EQ(
+        Text(dlg.m_editImpedance),
+        "Center Excitation \r\n\r\n       31.56 lbf sec/in \r\n        5526 N sec/m \r\n"
+        "\r\nEdge Excitation \r\n\r\n       15.78 lbf sec/in \r\n        2763 N sec/m ");
+}
+
+TEST_F(DialogTest, ArrowKeysChooseMaterials) {
+    QWidget* list = dlg.GetDlgItem(IDC_MATERIAL);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(dlg.m_listMaterial.GetCurSel(), 1);
+    EXPECT_EQ(Text(dlg.m_editModulus), "    1.6e+07");
+    EXPECT_EQ(Text(dlg.m_editSpeed),
+              "   1.385e+05 in/sec \r\n   1.154e+04 ft/sec \r\n\r\n        3518 m/sec ");
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(Text(dlg.m_editSpeed), kAluminumSpeed);
+}
+
+TEST_F(DialogTest, SelectionCannotBeCleared) {
+    QListWidget* list = List(dlg, IDC_MATERIAL);
+    const QPoint first = list->visualItemRect(list->item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, first);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(5, list->viewport()->height() - 3));
+    EXPECT_EQ(dlg.m_listMaterial.GetCurSel(), 0);
+}
+
+TEST_F(DialogTest, MaterialChangeRecalculatesOnce) {
+    // Each recalculation with usable values writes one speed text; a recalculation
+    // per value box write would show Copper's modulus with Aluminum's density first.
+    auto* speedBox = qobject_cast<QPlainTextEdit*>(dlg.GetDlgItem(IDC_SPEED));
+    QStringList speeds;
+    QObject::connect(speedBox, &QPlainTextEdit::textChanged,
+                     [&] { speeds << speedBox->toPlainText(); });
+    ClickEntry(IDC_MATERIAL, 1);
+    speeds.removeAll(QStringLiteral(" "));
+    EXPECT_EQ(
+        speeds,
+        QStringList{"   1.385e+05 in/sec \n   1.154e+04 ft/sec \n\n        3518 m/sec "});
+}
+
+TEST_F(DialogTest, TabVisitsControlsInTemplateOrder) {
+    const int order[] = {IDC_MATERIAL,  IDC_MODULUS,   IDC_DENSITY,      IDC_MODULUS_UNIT,
+                         IDC_AREA,      IDC_AREA_UNIT, IDC_DENSITY_UNIT, IDC_SPEED,
+                         IDC_IMPEDANCE, IDCANCEL};
+    QWidget* window = dlg.widget();
+    window->activateWindow();
+    for (int id : order) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(window->focusWidget(), dlg.GetDlgItem(id)) << id;
+    }
+}
+
+TEST_F(DialogTest, AccessibleNamesComeFromTheLabels) {
+    const std::pair<int, const char*> names[] = {
+        {IDC_MATERIAL, "Select Material"},
+        {IDC_MODULUS, "Enter Elastic Modulus"},
+        {IDC_MODULUS_UNIT, "Enter Elastic Modulus"},
+        {IDC_DENSITY, "Enter Mass Density"},
+        {IDC_DENSITY_UNIT, "Enter Mass Density"},
+        {IDC_AREA, "Enter Cross-Section Area"},
+        {IDC_AREA_UNIT, "Enter Cross-Section Area"},
+        {IDC_SPEED, "Speed of Sound"},
+        {IDC_IMPEDANCE, "Driving Point Impedance"}};
+    for (const auto& [id, name] : names) {
+        EXPECT_EQ(dlg.GetDlgItem(id)->accessibleName(), name) << id;
+    }
+}
+
+// Every way of ending the dialog ends DoModal, from every control.
+struct EndCase {
+    const char* name;
+    int focusId;
+    Qt::Key key;
+    int result;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EndingTest : public ::testing::TestWithParam<EndCase> {
+  protected:
+    void SetUp() override {
+        ResetCalculationVariables();
+        g_nFormState = FORM_LOADING;
+    }
+};
+
+TEST_P(EndingTest, EndsTheModalRun) {
+    const EndCase& c = GetParam();
+    CImpedanceDlg dlg;
+    QTimer::singleShot(0, [&] {
+        QWidget* target = dlg.GetDlgItem(c.focusId);
+        target->setFocus();
+        QTest::keyClick(target, c.key);
+    });
+    EXPECT_EQ(dlg.DoModal(), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EndingTest,
+    ::testing::Values(EndCase{"EscapeInExit", IDCANCEL, Qt::Key_Escape, IDCANCEL},
+                      EndCase{"EnterOnExit", IDCANCEL, Qt::Key_Return, IDCANCEL},
+                      EndCase{"SpaceOnExit", IDCANCEL, Qt::Key_Space, IDCANCEL},
+                      EndCase{"EscapeInMaterialList", IDC_MATERIAL, Qt::Key_Escape,
+                              IDCANCEL},
+                      EndCase{"EnterInMaterialList", IDC_MATERIAL, Qt::Key_Return, IDOK},
+                      EndCase{"EnterInUnitList", IDC_AREA_UNIT, Qt::Key_Enter, IDOK},
+                      EndCase{"EscapeInValueBox", IDC_MODULUS, Qt::Key_Escape, IDCANCEL},
+                      EndCase{"EnterInValueBox", IDC_AREA, Qt::Key_Return, IDOK},
+                      EndCase{"EscapeInResultBox", IDC_SPEED, Qt::Key_Escape, IDCANCEL},
+                      EndCase{"EnterInResultBox", IDC_IMPEDANCE, Qt::Key_Return, IDOK}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndingTest, CloseBoxCancels) {
+    CImpedanceDlg dlg;
+    QTimer::singleShot(0, [&] { dlg.widget()->close(); });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(EndingTest, ExitButtonClickCancels) {
+    CImpedanceDlg dlg;
+    QTimer::singleShot(
+        0, [&] { QTest::mouseClick(dlg.GetDlgItem(IDCANCEL), Qt::LeftButton); });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// Renders the calculator after start and after an area is typed, to PNG files in the
+// folder given (default: the current one), at the scale set by QT_SCALE_FACTOR.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+#include <cstdio>
+
+#include "res/resource.h"
+#include "ui/impedance_dlg.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QString folder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    CImpedanceDlg dlg;
+    dlg.Create();
+    const auto save = [&](const char* state) {
+        const QString path =
+            QStringLiteral("%1/quenlix-%2-x%3.png").arg(folder, state, scale);
+        const bool saved = dlg.widget()->grab().save(path);
+        std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+        return saved;
+    };
+    bool ok = save("start");
+    QTest::keyClicks(dlg.GetDlgItem(IDC_AREA), QStringLiteral("1"));
+    ok = save("area") && ok;
+    dlg.DestroyWindow();
+    return ok ? 0 : 1;
+}
