@@ -6,7 +6,7 @@
 // entry point calls its InitInstance once, and the process ends when it returns
 // false.
 class CWinApp {
-  public:
+public:
     CWinApp();
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;

@@ -1,10 +1,12 @@
 #include "platform/control_factory.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/icon.h"
 #include "platform/multiline_edit.h"
 
 namespace {
@@ -19,10 +21,10 @@ QString Text(std::string_view text) {
 
 // A list box in which the user can change the selection but not clear it.
 class ListBoxWidget : public QListWidget {
-  public:
+public:
     using QListWidget::QListWidget;
 
-  protected:
+protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent*) const override {
         return index.isValid() ? QItemSelectionModel::ClearAndSelect
@@ -76,6 +78,13 @@ QWidget* CreateWidget(const DialogControl& control, QWidget* parent) {
         }
         case ControlKind::Static:
             return new QLabel(Text(control.text), parent);
+        case ControlKind::Icon: {
+            auto* label = new QLabel(parent);
+            if (HICON icon = LoadIcon(control.iconId)) {
+                label->setPixmap(icon->pixmap(32));
+            }
+            return label;
+        }
         case ControlKind::ListBox:
             return CreateListBox(control, parent);
         case ControlKind::Edit:

@@ -5,12 +5,14 @@
 
 // 8-bit text (UTF-8 here) as the calculator passes it between boxes and formats.
 class CString {
-  public:
+public:
     CString() = default;
     CString(std::string_view text) : m_text(text) {}
 
     // printf semantics, always with the C locale's point and digits.
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The string resource with that ID; false, and empty, when there is none.
+    bool LoadString(int id);
 
     const char* GetString() const { return m_text.c_str(); }
     const std::string& str() const { return m_text; }
@@ -19,6 +21,6 @@ class CString {
 
     friend bool operator==(const CString&, const CString&) = default;
 
-  private:
+private:
     std::string m_text;
 };

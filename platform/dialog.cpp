@@ -1,6 +1,34 @@
 #include "platform/dialog.h"
 
 #include "platform/dialog_window.h"
+#include "platform/system_command.h"
+
+namespace {
+
+// The window commands a frame of this style offers. The frame never sizes.
+std::unique_ptr<CMenu> DefaultSystemMenu(unsigned style) {
+    if (!(style & wnd::SystemMenu)) {
+        return nullptr;
+    }
+    auto menu = std::make_unique<CMenu>();
+    const bool minMax = style & (wnd::MinimizeBox | wnd::MaximizeBox);
+    if (minMax) {
+        menu->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
+    }
+    menu->AppendMenu(MF_STRING, SC_MOVE, "&Move");
+    menu->AppendMenu(MF_GRAYED, SC_SIZE, "&Size");
+    if (style & wnd::MinimizeBox) {
+        menu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+    }
+    if (style & wnd::MaximizeBox) {
+        menu->AppendMenu(MF_STRING, SC_MAXIMIZE, "Ma&ximize");
+    }
+    menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+    return menu;
+}
+
+}  // namespace
 
 void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control) {
     control.Attach(pDX->dialog.GetDlgItem(controlId));
@@ -24,6 +52,7 @@ void CDialog::Create() {
 }
 
 void CDialog::BuildWindow() {
+    m_systemMenu = DefaultSystemMenu(m_template.style);
     m_window =
         std::make_unique<DialogWindow>(*this, m_parent ? m_parent->widget() : nullptr);
     Attach(m_window.get());
@@ -37,6 +66,7 @@ void CDialog::BuildWindow() {
 void CDialog::DestroyWindow() {
     Attach(nullptr);
     m_window.reset();
+    m_systemMenu.reset();
 }
 
 void CDialog::EndDialog(int result) {
@@ -68,4 +98,20 @@ void CDialog::OnNotify(int controlId, int notification) {
             return;
         }
     }
+}
+
+CMenu* CDialog::GetSystemMenu(bool) {
+    return m_systemMenu.get();
+}
+
+void CDialog::OnSysCommand(unsigned, long) {
+    Default();
+}
+
+void CDialog::OnPaint() {
+    Default();
+}
+
+void CDialog::Default() {
+    m_window->handleDefault();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/menu.h"
 #include "platform/wnd.h"
 #include "res/dialog_template.h"
 
@@ -37,7 +38,7 @@ void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control);
 // A dialog built from a template. Its window exists from Create (or the start of
 // DoModal) until DestroyWindow (or the end of DoModal).
 class CDialog : public CWnd {
-  public:
+public:
     explicit CDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
     ~CDialog() override;
 
@@ -59,14 +60,24 @@ class CDialog : public CWnd {
     void OnCommand(int id);
     void OnNotify(int controlId, int notification);
 
-  protected:
+    // The window menu (right-click on the background, Alt+Space); null without one.
+    CMenu* GetSystemMenu(bool revert);
+    // A command chosen from the window menu. By default the window carries it out.
+    virtual void OnSysCommand(unsigned id, long param);
+    // Paints the window; by default its own painting.
+    virtual void OnPaint();
+
+protected:
     virtual void DoDataExchange(CDataExchange*) {}
     virtual std::span<const MessageMapEntry> GetMessageMap() const { return {}; }
+    // The window's own handling of the window message being handled.
+    void Default();
 
-  private:
+private:
     void BuildWindow();
 
     const DialogTemplate& m_template;
     CWnd* m_parent;
     std::unique_ptr<DialogWindow> m_window;
+    std::unique_ptr<CMenu> m_systemMenu;
 };

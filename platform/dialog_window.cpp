@@ -1,15 +1,21 @@
 #include "platform/dialog_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QWindow>
+#include <utility>
 
 #include "platform/control_factory.h"
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
 #include "platform/multiline_edit.h"
+#include "platform/system_command.h"
 
 namespace {
 
@@ -128,7 +134,12 @@ void DialogWindow::pressEnter() {
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        if (key == Qt::Key_Space && keyEvent->modifiers() == Qt::AltModifier) {
+            showSystemMenu(mapToGlobal(QPoint(0, 0)));
+            return true;
+        }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             pressEnter();
             return true;
@@ -139,4 +150,93 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // The background and its labels; controls keep their own menus.
+    QWidget* under = childAt(event->pos());
+    if (under == nullptr || qobject_cast<QLabel*>(under) != nullptr) {
+        showSystemMenu(event->globalPos());
+    }
+}
+
+void DialogWindow::showSystemMenu(const QPoint& globalPos) {
+    const CMenu* menu = m_owner.GetSystemMenu(false);
+    if (menu == nullptr) {
+        return;
+    }
+    QMenu popup(this);
+    for (const CMenu::Item& item : menu->items()) {
+        if (item.flags & MF_SEPARATOR) {
+            popup.addSeparator();
+            continue;
+        }
+        QAction* action = popup.addAction(QString::fromStdString(item.text));
+        action->setData(item.id);
+        action->setEnabled(!(item.flags & MF_GRAYED) && isAvailable(item.id));
+    }
+    if (const QAction* chosen = popup.exec(globalPos)) {
+        runSystemCommand(chosen->data().toUInt());
+    }
+}
+
+void DialogWindow::runSystemCommand(unsigned id) {
+    dispatch([this, id] { carryOut(id & 0xFFF0); },
+             [this, id] { m_owner.OnSysCommand(id, 0); });
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+    dispatch([this, event] { QDialog::paintEvent(event); },
+             [this] { m_owner.OnPaint(); });
+}
+
+void DialogWindow::handleDefault() {
+    if (m_defaultHandling) {
+        m_defaultHandling();
+    }
+}
+
+void DialogWindow::dispatch(std::function<void()> defaultHandling,
+                            const std::function<void()>& handler) {
+    std::function<void()> outer =
+        std::exchange(m_defaultHandling, std::move(defaultHandling));
+    handler();
+    m_defaultHandling = std::move(outer);
+}
+
+bool DialogWindow::isAvailable(unsigned systemCommand) const {
+    switch (systemCommand) {
+        case SC_RESTORE:
+            return isMinimized() || isMaximized();
+        case SC_MINIMIZE:
+            return !isMinimized();
+        case SC_MAXIMIZE:
+            return !isMaximized();
+        default:
+            return true;
+    }
+}
+
+void DialogWindow::carryOut(unsigned systemCommand) {
+    switch (systemCommand) {
+        case SC_RESTORE:
+            showNormal();
+            break;
+        case SC_MOVE:
+            if (QWindow* window = windowHandle()) {
+                window->startSystemMove();
+            }
+            break;
+        case SC_MINIMIZE:
+            showMinimized();
+            break;
+        case SC_MAXIMIZE:
+            showMaximized();
+            break;
+        case SC_CLOSE:
+            close();
+            break;
+        default:
+            break;
+    }
 }

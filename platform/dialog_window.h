@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class CDialog;
@@ -8,7 +9,7 @@ class CDialog;
 // The Qt window of a CDialog: its controls built from the template, their signals
 // turned into the dialog's commands and notifications.
 class DialogWindow : public QDialog {
-  public:
+public:
     DialogWindow(CDialog& owner, QWidget* parent);
 
     QWidget* control(int controlId) const;
@@ -19,13 +20,27 @@ class DialogWindow : public QDialog {
     void accept() override;
     void reject() override;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Opens the window menu at a point of the screen.
+    void showSystemMenu(const QPoint& globalPos);
+    // Sends a window-menu command to the dialog, as choosing it does.
+    void runSystemCommand(unsigned id);
+    // The window's own handling of the message that is being dispatched.
+    void handleDefault();
 
-  private:
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
     void connectNotifications(QWidget* widget, int controlId);
     void pressEnter();
+    void carryOut(unsigned systemCommand);
+    bool isAvailable(unsigned systemCommand) const;
+    void dispatch(std::function<void()> defaultHandling,
+                  const std::function<void()>& handler);
 
     CDialog& m_owner;
     std::vector<QWidget*> m_controls;  // template order
+    std::function<void()> m_defaultHandling;
 };

@@ -6,7 +6,7 @@ class QListWidget;
 
 // A single-selection list box whose entries keep the positions they were inserted at.
 class CListBox : public CWnd {
-  public:
+public:
     // Returns the index of the new entry.
     int InsertString(int index, const char* text);
     // Selects without a selection-change notification; -1 clears the selection.
@@ -16,6 +16,6 @@ class CListBox : public CWnd {
     int GetCount() const;
     void GetText(int index, CString& text) const;
 
-  private:
+private:
     QListWidget* list() const;
 };

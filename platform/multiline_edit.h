@@ -8,12 +8,12 @@
 class MultiLineEdit : public QPlainTextEdit {
     Q_OBJECT
 
-  public:
+public:
     explicit MultiLineEdit(QWidget* parent);
 
     const std::string& rawText() const { return m_rawText; }
     void setRawText(std::string_view text);
 
-  private:
+private:
     std::string m_rawText;
 };

@@ -1,6 +1,7 @@
 #include "platform/wnd.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -40,4 +41,16 @@ void CWnd::SetWindowText(const char* text) {
     } else {
         m_widget->setWindowTitle(qtext);
     }
+}
+
+bool CWnd::IsIconic() const {
+    return m_widget->isMinimized();
+}
+
+void CWnd::GetClientRect(CRect* rect) const {
+    *rect = CRect{0, 0, m_widget->width(), m_widget->height()};
+}
+
+void CWnd::SetIcon(HICON icon, bool) {
+    m_widget->setWindowIcon(icon ? *icon : QIcon());
 }

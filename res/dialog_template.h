@@ -10,7 +10,7 @@ inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr int IDC_STATIC = -1;
 
-enum class ControlKind { PushButton, DefPushButton, Static, ListBox, Edit };
+enum class ControlKind { PushButton, DefPushButton, Static, Icon, ListBox, Edit };
 
 namespace ctl {
 inline constexpr unsigned TabStop = 1u << 0;
@@ -48,6 +48,7 @@ struct DialogControl {
     std::string_view accessibleName = {};
     // The widest text the control must show whole, where it is not its own text.
     std::string_view sizingText = {};
+    int iconId = 0;  // the icon resource an Icon control shows
 };
 
 struct DialogTemplate {

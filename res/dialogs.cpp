@@ -3,6 +3,7 @@
 #include <array>
 
 #include "res/resource.h"
+#include "res/version_info.h"
 
 namespace {
 
@@ -90,4 +91,34 @@ const DialogTemplate kMainDialog{
     wnd::Popup | wnd::Visible | wnd::Caption | wnd::SystemMenu | wnd::MinimizeBox |
         wnd::MaximizeBox | wnd::ModalFrame | wnd::AppWindow,
     kMainControls,
+};
+
+namespace {
+
+const std::array kAboutControls{
+    DialogControl{.id = IDC_STATIC,
+                  .kind = ControlKind::Icon,
+                  .x = 11,
+                  .y = 17,
+                  .cx = 20,
+                  .cy = 20,
+                  .text = {},
+                  .style = 0,
+                  .accessibleName = {},
+                  .sizingText = {},
+                  .iconId = IDR_APP_ICON},
+    DialogControl{IDC_STATIC, ControlKind::Static, 40, 10, 119, 8, kAboutVersionLine,
+                  ctl::Group},
+    DialogControl{IDC_STATIC, ControlKind::Static, 40, 25, 119, 8, kRightsNotice,
+                  ctl::Group},
+    DialogControl{IDOK, ControlKind::DefPushButton, 178, 7, 50, 14, "OK",
+                  ctl::Group | ctl::TabStop},
+};
+
+}  // namespace
+
+const DialogTemplate kAboutDialog{
+    IDD_ABOUT,       235, 55,
+    "About Quenlix", 8,   wnd::Popup | wnd::Caption | wnd::SystemMenu | wnd::ModalFrame,
+    kAboutControls,
 };

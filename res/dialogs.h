@@ -3,3 +3,4 @@
 #include "res/dialog_template.h"
 
 extern const DialogTemplate kMainDialog;
+extern const DialogTemplate kAboutDialog;

@@ -3,7 +3,7 @@
 #include "platform/app.h"
 
 class CImpedanceApp : public CWinApp {
-  public:
+public:
     // Runs the calculator modally; returns false so that the process then ends.
     bool InitInstance() override;
 };

@@ -6,8 +6,10 @@
 #include "calc/sound_speed.h"
 #include "calc/units.h"
 #include "calc/variables.h"
+#include "platform/paint_dc.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
+#include "ui/about_dlg.h"
 #include "ui/text_buffers.h"
 
 int g_nFormState = FORM_LOADING;
@@ -43,7 +45,8 @@ bool IsLibraryMaterial() {
 
 }  // namespace
 
-CImpedanceDlg::CImpedanceDlg(CWnd* parent) : CDialog(kMainDialog, parent) {}
+CImpedanceDlg::CImpedanceDlg(CWnd* parent)
+    : CDialog(kMainDialog, parent), m_hIcon(LoadIcon(IDR_APP_ICON)) {}
 
 void CImpedanceDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_AREA_UNIT, m_listAreaUnit);
@@ -63,9 +66,51 @@ std::span<const MessageMapEntry> CImpedanceDlg::GetMessageMap() const {
 
 bool CImpedanceDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    AddAboutToSystemMenu();
+    SetIcon(m_hIcon, true);
+    SetIcon(m_hIcon, false);
     FillLists();
     OnSelchangeMaterial();
     return true;
+}
+
+void CImpedanceDlg::AddAboutToSystemMenu() {
+    CMenu* systemMenu = GetSystemMenu(false);
+    if (systemMenu == nullptr) {
+        return;
+    }
+    CString aboutMenu;
+    aboutMenu.LoadString(IDS_ABOUT_MENU);
+    if (!aboutMenu.IsEmpty()) {
+        systemMenu->AppendMenu(MF_SEPARATOR);
+        systemMenu->AppendMenu(MF_STRING, IDM_ABOUT, aboutMenu.GetString());
+    }
+}
+
+void CImpedanceDlg::OnSysCommand(unsigned id, long param) {
+    if ((id & 0xFFF0) == IDM_ABOUT) {
+        CAboutDlg dlgAbout(this);
+        dlgAbout.DoModal();
+    } else {
+        CDialog::OnSysCommand(id, param);
+    }
+}
+
+// While minimised the window shows its icon, centred, and nothing else.
+void CImpedanceDlg::OnPaint() {
+    if (!IsIconic()) {
+        CDialog::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    dc.EraseBackground();
+    const int cxIcon = GetSystemMetrics(SM_CXICON);
+    const int cyIcon = GetSystemMetrics(SM_CYICON);
+    CRect rect;
+    GetClientRect(&rect);
+    const int x = (rect.Width() - cxIcon + 1) / 2;
+    const int y = (rect.Height() - cyIcon + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
 }
 
 void CImpedanceDlg::FillLists() {

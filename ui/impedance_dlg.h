@@ -17,10 +17,12 @@ inline constexpr int FORM_READY = 2;
 extern int g_nFormState;
 
 class CImpedanceDlg : public CDialog {
-  public:
+public:
     explicit CImpedanceDlg(CWnd* parent = nullptr);
 
     bool OnInitDialog() override;
+    void OnSysCommand(unsigned id, long param) override;
+    void OnPaint() override;
     void Recalculate();
 
     void OnSelchangeMaterial();
@@ -37,12 +39,14 @@ class CImpedanceDlg : public CDialog {
     CEdit m_editDensity;
     CEdit m_editModulus;
     CEdit m_editImpedance;
+    HICON m_hIcon;
 
-  protected:
+protected:
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
 
-  private:
+private:
+    void AddAboutToSystemMenu();
     void StoreSelections();
     void FillLists();
     // Library values in the selected unit, written with the material value format.

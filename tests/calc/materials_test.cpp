@@ -8,7 +8,7 @@
 namespace {
 
 class MaterialsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ResetCalculationVariables(); }
 
     static void Load(int material) {

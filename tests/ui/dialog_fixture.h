@@ -10,7 +10,7 @@
 // A calculator dialog on real widgets, with the program's module-level state as it
 // is when the program starts.
 class DialogFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetCalculationVariables();
         g_nFormState = FORM_LOADING;

@@ -15,7 +15,7 @@ namespace {
 // Every text the dialog shows is whole, at the scale the test runs at
 // (QT_SCALE_FACTOR), and no control covers another.
 class LayoutTest : public DialogFixture {
-  protected:
+protected:
     std::vector<QWidget*> Controls() const {
         std::vector<QWidget*> controls;
         for (QObject* child : dlg.widget()->children()) {

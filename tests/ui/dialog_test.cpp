@@ -18,7 +18,7 @@ const char* const kSteelSpeed =
     "   2.016e+05 in/sec \r\n    1.68e+04 ft/sec \r\n\r\n        5120 m/sec ";
 
 class DialogTest : public DialogFixture {
-  protected:
+protected:
     void ClickEntry(int listId, int row) { ::ClickEntry(dlg, listId, row); }
     void Type(int editId, const char* text) { ::Type(dlg, editId, text); }
     void ReplaceText(int editId, const char* text) { ::ReplaceText(dlg, editId, text); }
@@ -204,7 +204,7 @@ void PrintTo(const EndCase& c, std::ostream* os) {
 }
 
 class EndingTest : public ::testing::TestWithParam<EndCase> {
-  protected:
+protected:
     void SetUp() override {
         ResetCalculationVariables();
         g_nFormState = FORM_LOADING;

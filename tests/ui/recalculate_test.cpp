@@ -33,7 +33,7 @@ void PrintTo(const RecalculateCase& c, std::ostream* os) {
 
 class RecalculateTest : public DialogFixture,
                         public ::testing::WithParamInterface<RecalculateCase> {
-  protected:
+protected:
     // Puts the case into the boxes and lists without any handler running.
     void Enter(const RecalculateCase& c) {
         g_nFormState = FORM_LOADING;

@@ -1,0 +1,12 @@
+#include "res/strings.h"
+
+#include "res/resource.h"
+
+std::string_view LoadResourceString(int id) {
+    switch (id) {
+        case IDS_ABOUT_MENU:
+            return "&About Quenlix...";
+        default:
+            return {};
+    }
+}

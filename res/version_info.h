@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The program's identity, in one place. The version comes from the build.
+struct VersionString {
+    std::string_view key;
+    std::string_view value;
+};
+
+inline constexpr std::string_view kProgramName = "Quenlix";
+inline constexpr std::string_view kVersion = QUENLIX_VERSION;  // 1.0.0.1
+inline constexpr std::string_view kRightsNotice = "Copyright (C) 2026 Quenlix";
+inline constexpr std::string_view kAboutVersionLine =
+    "Quenlix Version " QUENLIX_VERSION_SHORT;
+inline constexpr std::string_view kDesktopId = "io.quenlix.Quenlix";
+
+// The version block's string table (040904B0: U.S. English, code page 1200).
+std::span<const VersionString> VersionStrings();
+// The value of a key of the string table; empty for an unknown key.
+std::string_view VersionValue(std::string_view key);
