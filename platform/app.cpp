@@ -1,12 +1,38 @@
 #include "platform/app.h"
 
+#include <unistd.h>
 #include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
+
 CWinApp* theApplication = nullptr;
+std::string programName = "quenlix";
+QtMessageHandler defaultMessageHandler = nullptr;
+
+// While the toolkit starts, a display that cannot be opened ends the program with
+// one line instead of Qt's abort.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "%s: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)\n",
+                     programName.c_str());
+        _exit(1);
+    }
+    const bool platformNoise = context.category != nullptr &&
+                               std::string_view(context.category).starts_with("qt.qpa.");
+    if (!platformNoise) {
+        defaultMessageHandler(type, context, message);
+    }
 }
 
-CWinApp::CWinApp() {
+}  // namespace
+
+CWinApp::CWinApp(std::string_view desktopFileName) : m_desktopFileName(desktopFileName) {
     theApplication = this;
 }
 
@@ -14,13 +40,42 @@ CWinApp::~CWinApp() {
     theApplication = nullptr;
 }
 
+std::optional<int> CWinApp::AnswerCommandLine(std::span<const std::string_view>) {
+    return std::nullopt;
+}
+
 CWinApp* AfxGetApp() {
     return theApplication;
 }
 
 int AfxWinMain(int argc, char** argv) {
+    if (argc > 0) {
+        programName = std::filesystem::path(argv[0]).filename().string();
+    }
+    const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+    if (theApplication == nullptr) {
+        return 0;
+    }
+    if (const auto answered = theApplication->AnswerCommandLine(args)) {
+        return *answered;
+    }
+
+    defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication application(argc, argv);
-    if (theApplication != nullptr && theApplication->InitInstance()) {
+    qInstallMessageHandler(defaultMessageHandler);
+
+    // Qt has taken its own options out of argv by now.
+    if (argc > 1) {
+        std::fprintf(stderr, "%s: unknown argument '%s' (try --help)\n",
+                     programName.c_str(), argv[1]);
+        return 2;
+    }
+    if (!theApplication->m_desktopFileName.empty()) {
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(
+            theApplication->m_desktopFileName.data(),
+            static_cast<qsizetype>(theApplication->m_desktopFileName.size())));
+    }
+    if (theApplication->InitInstance()) {
         return QApplication::exec();
     }
     return 0;

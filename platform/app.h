@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string_view>
+
 #include "platform/wnd.h"
 
 // The application object. Exactly one exists, constructed before main runs; the
@@ -7,17 +11,26 @@
 // false.
 class CWinApp {
 public:
-    CWinApp();
+    // The desktop entry's name lets Wayland compositors find the window's icon.
+    explicit CWinApp(std::string_view desktopFileName = {});
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
     virtual ~CWinApp();
 
+    // Answers a command line that needs no window (such as --version) with the exit
+    // code; nothing when the window is to open.
+    virtual std::optional<int> AnswerCommandLine(std::span<const std::string_view> args);
     virtual bool InitInstance() { return false; }
 
     CWnd* m_pMainWnd = nullptr;
+
+private:
+    friend int AfxWinMain(int argc, char** argv);
+    std::string_view m_desktopFileName;
 };
 
 CWinApp* AfxGetApp();
 
-// Starts the toolkit and runs the application object.
+// Starts the toolkit and runs the application object. Exit codes: 0 after the
+// program ran, 1 when no display can be opened, 2 for an unknown argument.
 int AfxWinMain(int argc, char** argv);

@@ -9,7 +9,6 @@ struct VersionString {
     std::string_view value;
 };
 
-inline constexpr std::string_view kProgramName = "Quenlix";
 inline constexpr std::string_view kVersion = QUENLIX_VERSION;  // 1.0.0.1
 inline constexpr std::string_view kRightsNotice = "Copyright (C) 2026 Quenlix";
 inline constexpr std::string_view kAboutVersionLine =

@@ -1,5 +1,6 @@
-// Renders the calculator after start and after an area is typed, to PNG files in the
-// folder given (default: the current one), at the scale set by QT_SCALE_FACTOR.
+// Renders the calculator after start and after an area is typed, and the About box, to
+// PNG files in the folder given (default: the current one), at the scale set by
+// QT_SCALE_FACTOR.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -7,6 +8,7 @@
 #include <cstdio>
 
 #include "res/resource.h"
+#include "ui/about_dlg.h"
 #include "ui/impedance_dlg.h"
 
 int main(int argc, char** argv) {
@@ -16,16 +18,20 @@ int main(int argc, char** argv) {
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     CImpedanceDlg dlg;
     dlg.Create();
-    const auto save = [&](const char* state) {
+    const auto save = [&](const char* state, QWidget* window) {
         const QString path =
             QStringLiteral("%1/quenlix-%2-x%3.png").arg(folder, state, scale);
-        const bool saved = dlg.widget()->grab().save(path);
+        const bool saved = window->grab().save(path);
         std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
         return saved;
     };
-    bool ok = save("start");
+    bool ok = save("start", dlg.widget());
     QTest::keyClicks(dlg.GetDlgItem(IDC_AREA), QStringLiteral("1"));
-    ok = save("area") && ok;
+    ok = save("area", dlg.widget()) && ok;
+    CAboutDlg about(&dlg);
+    about.Create();
+    ok = save("about", about.widget()) && ok;
+    about.DestroyWindow();
     dlg.DestroyWindow();
     return ok ? 0 : 1;
 }

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The command line: answers that need no display, unknown arguments, no display.
+# (Qt's note about XDG_RUNTIME_DIR on machines without a session is not ours.)
+set -u
+program=$(realpath "$1")
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version); rc=$?
+[ $rc -eq 0 ] || fail "--version exits $rc"
+[ "$out" = $'Quenlix 1.0.0.1\nCopyright (C) 2026 Quenlix' ] || fail "--version printed: $out"
+
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help); rc=$?
+[ $rc -eq 0 ] || fail "--help exits $rc"
+[[ $out == "Usage: quenlix "* ]] || fail "--help printed: $out"
+
+err=$(QT_QPA_PLATFORM=offscreen "$program" --bogus 2>&1 >/dev/null | grep -v XDG_RUNTIME_DIR)
+QT_QPA_PLATFORM=offscreen "$program" --bogus >/dev/null 2>&1; rc=$?
+[ $rc -eq 2 ] || fail "unknown argument exits $rc"
+[ "$err" = "quenlix: unknown argument '--bogus' (try --help)" ] || fail "unknown argument said: $err"
+
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+err=$(cd "$workdir" && ulimit -c unlimited && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+      "$program" 2>&1 >/dev/null | grep -v XDG_RUNTIME_DIR)
+(cd "$workdir" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >/dev/null 2>&1)
+rc=$?
+[ $rc -eq 1 ] || fail "no display exits $rc"
+[ "$err" = "quenlix: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)" ] ||
+    fail "no display said: $err"
+[ -z "$(ls "$workdir")" ] || fail "no display left files: $(ls "$workdir")"
+
+[ $failures -eq 0 ] && echo "command line: all checks passed"
+exit $((failures > 0))

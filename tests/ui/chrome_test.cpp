@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "res/icons.h"
+#include "res/resource.h"
+#include "tests/ui/dialog_fixture.h"
+#include "tests/ui/user_actions.h"
+#include "ui/about_dlg.h"
+
+namespace {
+
+// Runs `act` on the popup or modal window that the next blocking call opens, once
+// `find` sees it. A window that never opens fails the test instead of hanging it.
+void WhenOpened(std::function<QWidget*()> find, std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        QWidget* opened = find();
+        if (opened == nullptr && ++*tries < 400) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        if (opened == nullptr) {
+            ADD_FAILURE() << "the window did not open";
+            QApplication::closeAllWindows();
+            return;
+        }
+        act(opened);
+    });
+    poll->start(5);
+}
+
+// Chooses a menu entry with the keyboard, as a user would.
+void Choose(QWidget* popup, QAction* action) {
+    qobject_cast<QMenu*>(popup)->setActiveAction(action);
+    QTest::keyClick(popup, Qt::Key_Return);
+}
+
+QStringList ActionTexts(const QWidget* popup) {
+    QStringList texts;
+    for (const QAction* action : popup->actions()) {
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+class ChromeTest : public DialogFixture {
+protected:
+    void RightClickBackground() {
+        QWidget* window = dlg.widget();
+        const QPoint corner(2, 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, corner,
+                                window->mapToGlobal(corner));
+        QApplication::sendEvent(window, &event);
+    }
+};
+
+TEST_F(ChromeTest, WindowMenuEndsWithSeparatorAndAbout) {
+    QStringList texts;
+    WhenOpened(QApplication::activePopupWidget, [&](QWidget* popup) {
+        texts = ActionTexts(popup);
+        popup->close();
+    });
+    RightClickBackground();
+    EXPECT_EQ(texts, (QStringList{"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize",
+                                  "-", "&Close\tAlt+F4", "-", "&About Quenlix..."}));
+}
+
+TEST_F(ChromeTest, WindowMenuGreysWhatTheFrameCannotDo) {
+    QStringList enabled;
+    WhenOpened(QApplication::activePopupWidget, [&](QWidget* popup) {
+        for (const QAction* action : popup->actions()) {
+            if (!action->isSeparator() && action->isEnabled()) {
+                enabled << action->text();
+            }
+        }
+        popup->close();
+    });
+    QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_Space, Qt::AltModifier);
+    EXPECT_EQ(enabled, (QStringList{"&Move", "Mi&nimize", "Ma&ximize", "&Close\tAlt+F4",
+                                    "&About Quenlix..."}));
+}
+
+TEST_F(ChromeTest, AboutOpensCentredOverTheCalculatorAndKeepsItsState) {
+    Type(dlg, IDC_AREA, "1");
+    const std::string impedance = Text(dlg.m_editImpedance);
+    QString caption;
+    QStringList labels;
+    QPoint aboutCentre;
+    WhenOpened(QApplication::activePopupWidget, [&](QWidget* popup) {
+        WhenOpened(QApplication::activeModalWidget, [&](QWidget* about) {
+            caption = about->windowTitle();
+            for (const QLabel* label : about->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty()) {
+                    labels << label->text();
+                }
+            }
+            aboutCentre = about->geometry().center();
+            QTest::keyClick(about, Qt::Key_Escape);
+        });
+        Choose(popup, popup->actions().last());
+    });
+    RightClickBackground();
+    EXPECT_EQ(caption, "About Quenlix");
+    EXPECT_EQ(labels, (QStringList{"Quenlix Version 1.0", "Copyright (C) 2026 Quenlix"}));
+    EXPECT_LE((aboutCentre - dlg.widget()->geometry().center()).manhattanLength(), 2);
+    EXPECT_EQ(Text(dlg.m_editImpedance), impedance);
+    EXPECT_TRUE(dlg.widget()->isVisible());
+}
+
+TEST_F(ChromeTest, OtherWindowCommandsAreCarriedOutByTheWindow) {
+    const auto choose = [this](const QString& text) {
+        WhenOpened(QApplication::activePopupWidget, [text](QWidget* popup) {
+            for (QAction* action : popup->actions()) {
+                if (action->text() == text) {
+                    Choose(popup, action);
+                }
+            }
+        });
+        RightClickBackground();
+    };
+    choose("Mi&nimize");
+    EXPECT_TRUE(dlg.widget()->isMinimized());
+    choose("&Restore");
+    EXPECT_FALSE(dlg.widget()->isMinimized());
+    choose("&Close\tAlt+F4");
+    EXPECT_FALSE(dlg.widget()->isVisible());
+}
+
+TEST_F(ChromeTest, WindowIconHasBothSizes) {
+    const QIcon icon = dlg.widget()->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
+}
+
+TEST_F(ChromeTest, HelpKeyChangesNothing) {
+    QTest::keyClick(dlg.GetDlgItem(IDC_MODULUS), Qt::Key_F1);
+    EXPECT_TRUE(dlg.widget()->isVisible());
+    EXPECT_EQ(Text(dlg.m_editModulus), "      1e+07");
+}
+
+TEST_F(ChromeTest, MinimisedWindowShowsOnlyItsIconCentred) {
+    QWidget* window = dlg.widget();
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+    QImage painted(window->size(), QImage::Format_ARGB32);
+    painted.fill(Qt::magenta);
+    window->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+
+    const QImage icon =
+        QImage(IconImages(IDR_APP_ICON).front()).convertToFormat(QImage::Format_ARGB32);
+    const int left = (window->width() - 32 + 1) / 2;
+    const int top = (window->height() - 32 + 1) / 2;
+    const QColor background = window->palette().window().color();
+    int wrong = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const bool inIcon = x >= left && x < left + 32 && y >= top && y < top + 32;
+            const QColor expected =
+                inIcon ? icon.pixelColor(x - left, y - top) : background;
+            wrong += painted.pixelColor(x, y) != expected;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+struct AboutEnd {
+    const char* name;
+    std::function<void(QWidget*)> act;
+    int result;
+};
+
+void PrintTo(const AboutEnd& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AboutEndingTest : public DialogFixture,
+                        public ::testing::WithParamInterface<AboutEnd> {};
+
+TEST_P(AboutEndingTest, ClosesAndOpensAgain) {
+    for (int time = 0; time < 2; ++time) {
+        CAboutDlg about(&dlg);
+        QTimer::singleShot(0, [&] { GetParam().act(about.widget()); });
+        EXPECT_EQ(about.DoModal(), GetParam().result) << "time " << time;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AboutEndingTest,
+    ::testing::Values(
+        AboutEnd{"OkButton",
+                 [](QWidget* about) {
+                     QTest::mouseClick(about->findChild<QPushButton*>(), Qt::LeftButton);
+                 },
+                 IDOK},
+        AboutEnd{"Enter", [](QWidget* about) { QTest::keyClick(about, Qt::Key_Return); },
+                 IDOK},
+        AboutEnd{"Escape", [](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); },
+                 IDCANCEL},
+        AboutEnd{"CloseBox", [](QWidget* about) { about->close(); }, IDCANCEL}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
