@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils
   fonts-dejavu-core locales-all
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian dpkg-dev python3-xlib
 )
 
 missing=()

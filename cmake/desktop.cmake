@@ -1,0 +1,81 @@
+# Desktop integration: metainfo and icons generated from res/, installed with the
+# program into the GNU directories, and a Debian package of it all.
+include(GNUInstallDirs)
+
+set(QUENLIX_APP_ID io.quenlix.Quenlix)
+set(desktop_dir ${PROJECT_SOURCE_DIR}/res/desktop)
+set(generated_dir ${PROJECT_BINARY_DIR}/desktop)
+set(icon_sizes 16 32 48 64 128 256)
+
+add_executable(fill_version_fields tools/fill_version_fields.cpp)
+target_link_libraries(fill_version_fields PRIVATE quenlix_res)
+
+add_executable(write_icon_pngs tools/write_icon_pngs.cpp)
+target_link_libraries(write_icon_pngs PRIVATE quenlix_res Qt6::Gui)
+
+set(metainfo ${generated_dir}/${QUENLIX_APP_ID}.metainfo.xml)
+add_custom_command(
+    OUTPUT ${metainfo}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${generated_dir}
+    COMMAND fill_version_fields ${desktop_dir}/${QUENLIX_APP_ID}.metainfo.xml.in ${metainfo}
+    DEPENDS fill_version_fields ${desktop_dir}/${QUENLIX_APP_ID}.metainfo.xml.in
+    VERBATIM)
+
+set(icon_pngs)
+foreach(size IN LISTS icon_sizes)
+    list(APPEND icon_pngs ${generated_dir}/icons/${size}.png)
+endforeach()
+add_custom_command(
+    OUTPUT ${icon_pngs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${generated_dir}/icons
+    COMMAND write_icon_pngs ${generated_dir}/icons
+    DEPENDS write_icon_pngs
+    VERBATIM)
+
+# Compressed the way Debian wants it: best compression, no name or time stamp.
+function(quenlix_gzip source output)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${generated_dir}
+        COMMAND gzip -9nc ${source} > ${output}
+        DEPENDS ${source})
+endfunction()
+set(changelog ${generated_dir}/changelog.gz)
+set(manpage ${generated_dir}/quenlix.1.gz)
+quenlix_gzip(${PROJECT_SOURCE_DIR}/res/debian/changelog ${changelog})
+quenlix_gzip(${PROJECT_SOURCE_DIR}/res/desktop/quenlix.1 ${manpage})
+
+add_custom_target(desktop_files ALL DEPENDS ${metainfo} ${icon_pngs} ${changelog} ${manpage})
+
+install(TARGETS quenlix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${desktop_dir}/${QUENLIX_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size IN LISTS icon_sizes)
+    install(FILES ${generated_dir}/icons/${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${QUENLIX_APP_ID}.png)
+endforeach()
+install(FILES ${manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/res/debian/copyright ${changelog}
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quenlix)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Quenlix developers")
+set(CPACK_PACKAGE_CONTACT "The Quenlix developers <developers@quenlix.io>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "speed of sound and driving point impedance of a bar")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A small desktop calculator for engineers. For a bar vibrating along its\n\
+axis it shows the speed of a longitudinal wave and the driving point\n\
+impedance for a force at the centre and at the end, from a material and a\n\
+cross-section area.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
