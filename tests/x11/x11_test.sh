@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The real program in a real X server, driven from outside the process: finds the
+# window by its caption at the size of the template, types an area and reads the
+# impedance back through the clipboard, opens the window menu and the About box, and
+# ends the program by Escape, Enter and the close box. Cleans up only what it started.
+set -u
+program=$(realpath "$1")
+render_pictures=$(realpath "$2")
+here=$(dirname "$(realpath "$0")")
+caption='Driving Point Impedance of a Beam, Longitudinal,  ver 1.0 by Ostravel'
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+
+# The size the dialog has with these fonts, from an offscreen rendering.
+QT_QPA_PLATFORM=offscreen "$render_pictures" "$work" >/dev/null 2>&1
+expected_size=$(python3 -c 'import struct,sys
+d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' \
+    "$work/quenlix-start-x1.png")
+
+start() {
+    "$program" 2>>"$work/app.log" &
+    app_pid=$!
+    window=
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        sleep 0.05
+    done
+    [ -n "$window" ] || { fail "no window with the caption"; return 1; }
+    xdotool windowfocus --sync "$window"
+}
+
+# Ends the program with the given action and checks it exits with 0.
+expect_exit() {
+    local how=$1
+    shift
+    "$@"
+    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$app_pid" 2>/dev/null; then
+        fail "$how did not end the program"
+        kill "$app_pid"
+    fi
+    wait "$app_pid"
+    local rc=$?
+    app_pid=
+    [ $rc -eq 0 ] || fail "$how: exit code $rc"
+}
+
+window_visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+start || exit 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "${WIDTH}x${HEIGHT}" = "$expected_size" ] ||
+    fail "window is ${WIDTH}x${HEIGHT}, the template makes $expected_size"
+
+# Focus starts on Exit; the area box is the fifth tab stop after it, the impedance
+# box four further on.
+xdotool key --delay 20 Tab Tab Tab Tab Tab
+xdotool type --delay 20 1
+xdotool key --delay 20 Tab Tab Tab Tab ctrl+a ctrl+c
+sleep 0.2
+impedance=$(xclip -o -selection clipboard 2>/dev/null)
+want=$'Center Excitation \n\n       101.8 lbf sec/in \n   1.783e+04 N sec/m \n\nEdge Excitation \n\n        50.9 lbf sec/in \n        8914 N sec/m '
+[ "$impedance" = "$want" ] || fail "impedance read back: $(printf %q "$impedance")"
+
+# Window menu on the background, then its last entry, About.
+xdotool mousemove --window "$window" 4 4 click 3
+sleep 0.3
+xdotool key --delay 50 Up Return
+for _ in $(seq 60); do window_visible "About Quenlix" && break; sleep 0.05; done
+window_visible "About Quenlix" || fail "the About box did not open"
+about=$(xdotool search --onlyvisible --name '^About Quenlix$' | head -n 1)
+[ -n "$about" ] && xdotool windowfocus --sync "$about" && xdotool key Escape
+for _ in $(seq 60); do window_visible "About Quenlix" || break; sleep 0.05; done
+window_visible "About Quenlix" && fail "Escape did not close the About box"
+kill -0 "$app_pid" 2>/dev/null || fail "closing the About box ended the program"
+xdotool windowfocus --sync "$window"
+expect_exit "Escape" xdotool key Escape
+
+start && expect_exit "Enter" xdotool key Return
+# Debian's own Python, which has python3-xlib.
+start && expect_exit "the close box" /usr/bin/python3 "$here/close_box.py" "$window"
+
+[ $failures -eq 0 ] && echo "x11: all checks passed"
+[ $failures -eq 0 ] || cat "$work/app.log"
+exit $((failures > 0))
