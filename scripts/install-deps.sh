@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils
   fonts-dejavu-core locales-all
   desktop-file-utils appstream lintian dpkg-dev python3-xlib
+  clang libclang-rt-14-dev valgrind
 )
 
 missing=()
