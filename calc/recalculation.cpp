@@ -5,11 +5,13 @@
 
 namespace {
 
-constexpr double kWindowLow = 1e-10;  // exclusive, psi and lbm/in^3
-constexpr double kWindowHigh = 1e20;  // exclusive
+constexpr double kWindowLow = 1e-10;   // exclusive, psi and lbm/in^3
+constexpr double kWindowHigh = 1e20;   // exclusive
 constexpr double kAreaHigh = 1000000;  // exclusive, in the unit typed
 
-bool InWindow(double value) { return kWindowLow < value && value < kWindowHigh; }
+bool InWindow(double value) {
+    return kWindowLow < value && value < kWindowHigh;
+}
 
 }  // namespace
 
@@ -33,9 +35,13 @@ void SetDensity(double typed) {
     }
 }
 
-bool MaterialIsValid() { return InWindow(g_dModulusPsi) && InWindow(g_dDensityLbmIn3); }
+bool MaterialIsValid() {
+    return InWindow(g_dModulusPsi) && InWindow(g_dDensityLbmIn3);
+}
 
-bool AreaIsValid(double area) { return 0 < area && area < kAreaHigh; }
+bool AreaIsValid(double area) {
+    return 0 < area && area < kAreaHigh;
+}
 
 double SquareInches(double area, int areaUnit) {
     if (areaUnit != AREA_UNIT_CM2) {
@@ -46,7 +52,8 @@ double SquareInches(double area, int areaUnit) {
 }
 
 Impedance ComputeImpedance(double squareInches) {
-    double centre = ((g_dDensityLbmIn3 * LBF_SEC2_PER_LBM_IN) * g_dSpeedInSec) * squareInches;
+    double centre =
+        ((g_dDensityLbmIn3 * LBF_SEC2_PER_LBM_IN) * g_dSpeedInSec) * squareInches;
     centre = centre + centre;
     return {centre, centre * 0.5};
 }

@@ -36,7 +36,7 @@ void CImpedanceDlg::Recalculate() {
         return;
     }
     const Impedance z = ComputeImpedance(SquareInches(area, m_listAreaUnit.GetCurSel()));
-    g_strOutput.Format(kImpedanceFormat, z.centre, NewtonSecondsPerMetre(z.centre), z.edge,
-                       NewtonSecondsPerMetre(z.edge));
+    g_strOutput.Format(kImpedanceFormat, z.centre, NewtonSecondsPerMetre(z.centre),
+                       z.edge, NewtonSecondsPerMetre(z.edge));
     m_editImpedance.SetWindowText(g_strOutput.GetString());
 }

@@ -1,0 +1,89 @@
+// One keystroke, and the two parts it cannot do without: the calculation core with
+// no widgets, and the four result-box writes a recalculation orders.
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QTest>
+
+#include "calc/number_text.h"
+#include "calc/recalculation.h"
+#include "calc/sound_speed.h"
+#include "calc/variables.h"
+#include "res/resource.h"
+#include "ui/impedance_dlg.h"
+#include "ui/result_formats.h"
+
+namespace {
+
+const std::string kModulus = "      1e+07";
+const std::string kDensity = "        0.1";
+const std::string kArea = "1";
+
+void CalculationCore(benchmark::State& state) {
+    CString speed, impedance;
+    for (auto _ : state) {
+        SetModulus(ReadDecimalPrefix(kModulus));
+        SetDensity(ReadDecimalPrefix(kDensity));
+        g_dSpeedInSec = 0;
+        const double area = ReadDecimalPrefix(kArea);
+        if (MaterialIsValid()) {
+            ComputeSoundSpeed();
+            speed.Format(kSpeedFormat, g_dSpeedInSec, g_dSpeedFtSec, g_dSpeedMSec);
+        }
+        if (g_dSpeedInSec > 0 && AreaIsValid(area) && MaterialIsValid()) {
+            const Impedance z = ComputeImpedance(SquareInches(area, 0));
+            impedance.Format(kImpedanceFormat, z.centre, NewtonSecondsPerMetre(z.centre),
+                             z.edge, NewtonSecondsPerMetre(z.edge));
+        }
+        benchmark::DoNotOptimize(speed);
+        benchmark::DoNotOptimize(impedance);
+    }
+}
+BENCHMARK(CalculationCore);
+
+void ResultBoxWrites(benchmark::State& state) {
+    CImpedanceDlg dlg;
+    dlg.Create();
+    QTest::keyClicks(dlg.GetDlgItem(IDC_AREA), QStringLiteral("1"));
+    CString speed, impedance;
+    dlg.m_editSpeed.GetWindowText(speed);
+    dlg.m_editImpedance.GetWindowText(impedance);
+    for (auto _ : state) {
+        dlg.m_editSpeed.SetWindowText(" ");
+        dlg.m_editImpedance.SetWindowText(" ");
+        dlg.m_editSpeed.SetWindowText(speed.GetString());
+        dlg.m_editImpedance.SetWindowText(impedance.GetString());
+    }
+    dlg.DestroyWindow();
+}
+BENCHMARK(ResultBoxWrites);
+
+// Alternately types a digit and deletes it; both leave both result boxes filled.
+void Keystroke(benchmark::State& state) {
+    CImpedanceDlg dlg;
+    dlg.Create();
+    QWidget* area = dlg.GetDlgItem(IDC_AREA);
+    QTest::keyClicks(area, QStringLiteral("1"));
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(area, typed ? Qt::Key_Backspace : Qt::Key_2);
+        typed = !typed;
+    }
+    CString impedance;
+    dlg.m_editImpedance.GetWindowText(impedance);
+    if (impedance.str() == " ") {
+        state.SkipWithError("the impedance box is blank");
+    }
+    dlg.DestroyWindow();
+}
+BENCHMARK(Keystroke);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
