@@ -63,6 +63,7 @@ double ReadDecimalPrefix(std::string_view text) {
         return 0.0;
     }
     // The prefix is plain decimal by now, so strtod cannot wander into hex or inf.
-    const std::string number(text.substr(start, ExponentEnd(text, i) - start));
+    thread_local std::string number;
+    number.assign(text.substr(start, ExponentEnd(text, i) - start));
     return strtod_l(number.c_str(), nullptr, CLocale());
 }

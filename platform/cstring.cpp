@@ -1,15 +1,14 @@
 #include "platform/cstring.h"
 
-#include <QString>
 #include <cstdarg>
 
+#include "platform/printf_format.h"
 #include "res/strings.h"
 
 void CString::Format(const char* format, ...) {
-    // Qt's printf formats numbers in the C locale whatever the user's locale is.
     va_list args;
     va_start(args, format);
-    m_text = QString::vasprintf(format, args).toStdString();
+    m_text = FormatPrintf(format, args);
     va_end(args);
 }
 
