@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test deps configure build clean pictures
+.PHONY: all run test deps configure build clean pictures bench
 
 all: build
 
@@ -34,3 +34,11 @@ pictures: configure
 	  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$scale \
 	    $(BUILD_DIR)/render_pictures $(BUILD_DIR)/pictures || exit 1; \
 	done
+
+# Keystroke and start-up benchmarks, printed as one table.
+bench: build
+	@$(BUILD_DIR)/bench/keystroke_bench --benchmark_repetitions=10 \
+	  --benchmark_out=$(BUILD_DIR)/keystroke.json --benchmark_out_format=json >/dev/null
+	@/usr/bin/python3 bench/startup.py $(BUILD_DIR)/bench/bare_dialog $(BUILD_DIR)/quenlix \
+	  > $(BUILD_DIR)/startup.json
+	@/usr/bin/python3 bench/report.py $(BUILD_DIR)/keystroke.json $(BUILD_DIR)/startup.json

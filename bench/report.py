@@ -1,0 +1,51 @@
+#!/usr/bin/python3
+"""Prints the benchmark table from Google Benchmark's JSON and startup.py's JSON."""
+import json
+import statistics
+import sys
+
+
+def spread(values):
+    return statistics.median(values), min(values), max(values)
+
+
+def row(name, values, unit):
+    median, low, high = spread(values)
+    return f"{name:<46} {median:>12.3f} {low:>12.3f} {high:>12.3f}  {unit}"
+
+
+def main():
+    keystrokes = json.load(open(sys.argv[1]))
+    startup = json.load(open(sys.argv[2]))
+    times = {}
+    for run in keystrokes["benchmarks"]:
+        if run.get("run_type") == "iteration":
+            times.setdefault(run["name"].split("/")[0], []).append(run["real_time"] / 1000)
+    print(f"{'measure':<46} {'median':>12} {'min':>12} {'max':>12}")
+    print(row("(a) calculation core, one recalculation", times["CalculationCore"], "us"))
+    print(row("(b) four result-box writes", times["ResultBoxWrites"], "us"))
+    print(row("(c) one keystroke in the area box", times["Keystroke"], "us"))
+    core, writes, key = (statistics.median(times[n])
+                         for n in ("CalculationCore", "ResultBoxWrites", "Keystroke"))
+    for kind in ("bare", "quenlix"):
+        runs = startup[kind]
+        print(row(f"start-up to mapped window, {kind}", [r["mapped_ms"] for r in runs], "ms"))
+        print(row(f"peak resident memory, {kind}", [r["peak_kib"] / 1024 for r in runs], "MiB"))
+        print(row(f"CPU ticks while idle 1 s, {kind}", [r["idle_ticks"] for r in runs], "ticks"))
+        print(row(f"wake-ups while idle 1 s, {kind}", [r["idle_wakeups"] for r in runs], ""))
+    median = lambda kind, key: statistics.median(r[key] for r in startup[kind])
+    print()
+    print(f"keystroke ratio (c) / ((a) + (b))      {key / (core + writes):.3f}   goal <= 1.2")
+    print(f"start-up time ratio quenlix / bare     "
+          f"{median('quenlix', 'mapped_ms') / median('bare', 'mapped_ms'):.3f}   goal <= 1.10")
+    print(f"peak memory ratio quenlix / bare       "
+          f"{median('quenlix', 'peak_kib') / median('bare', 'peak_kib'):.3f}   goal <= 1.10")
+    print(f"calculation core                       {core:.3f} us   goal < 1 us")
+    exits = {r["exit"] for kind in startup for r in startup[kind]}
+    if exits != {0}:
+        print(f"some runs did not exit with 0 after Escape: {sorted(exits)}")
+        return 1
+    return 0
+
+
+sys.exit(main())
