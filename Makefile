@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test deps configure build clean pictures bench
+.PHONY: all run test deps configure build clean pictures bench fuzz memcheck
 
 all: build
 
@@ -42,3 +42,31 @@ bench: build
 	@/usr/bin/python3 bench/startup.py $(BUILD_DIR)/bench/bare_dialog $(BUILD_DIR)/quenlix \
 	  > $(BUILD_DIR)/startup.json
 	@/usr/bin/python3 bench/report.py $(BUILD_DIR)/keystroke.json $(BUILD_DIR)/startup.json
+
+# Each fuzz target for FUZZ_SECONDS, from the committed seeds; a finding fails.
+FUZZ_SECONDS ?= 60
+FUZZ_DIR ?= build-fuzz
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUENLIX_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target read_number_fuzzer recalculate_fuzzer
+	@for target in read_number recalculate; do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$target && \
+	  cp fuzz/corpus/$$target/* $(FUZZ_DIR)/corpus/$$target/ && \
+	  echo "fuzzing $$target for $(FUZZ_SECONDS) s" && \
+	  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
+	    $(FUZZ_DIR)/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	      -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus/$$target \
+	      2>$(FUZZ_DIR)/$$target.log || { tail -n 60 $(FUZZ_DIR)/$$target.log; exit 1; }; \
+	  grep -E '^stat::number_of_executed_units' $(FUZZ_DIR)/$$target.log; \
+	done
+
+# The calculation and dialog tests once under valgrind: no definite leak, no error.
+memcheck: build
+	@for tests in calc/calc_tests platform/platform_tests ui/ui_tests; do \
+	  echo "memcheck $$tests" && \
+	  QT_QPA_PLATFORM=offscreen valgrind --quiet --error-exitcode=1 --leak-check=full \
+	    --errors-for-leak-kinds=definite --show-leak-kinds=definite \
+	    --suppressions=.ci/valgrind.supp \
+	    $(BUILD_DIR)/tests/$$tests --gtest_brief=1 || exit 1; \
+	done
