@@ -67,6 +67,5 @@ memcheck: build
 	  echo "memcheck $$tests" && \
 	  QT_QPA_PLATFORM=offscreen valgrind --quiet --error-exitcode=1 --leak-check=full \
 	    --errors-for-leak-kinds=definite --show-leak-kinds=definite \
-	    --suppressions=.ci/valgrind.supp \
 	    $(BUILD_DIR)/tests/$$tests --gtest_brief=1 || exit 1; \
 	done
