@@ -25,12 +25,3 @@ int CListBox::GetCurSel() const {
     const auto selected = list()->selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
-
-int CListBox::GetCount() const {
-    return list()->count();
-}
-
-void CListBox::GetText(int index, CString& text) const {
-    const QListWidgetItem* entry = list()->item(index);
-    text = CString(entry ? entry->text().toStdString() : std::string());
-}

@@ -13,8 +13,6 @@ public:
     void SetCurSel(int index);
     // The selected index, or -1 when nothing is selected.
     int GetCurSel() const;
-    int GetCount() const;
-    void GetText(int index, CString& text) const;
 
 private:
     QListWidget* list() const;

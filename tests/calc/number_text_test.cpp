@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/decimal_comma_locale.h"
+
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -63,15 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
                  5.0},
         ReadCase{"ManyDigits", "1" + std::string(400, '0') + "e-400", 1.0}),
     [](const auto& info) { return std::string(info.param.name); });
-
-class DecimalCommaLocale : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-            << "locales-all missing";
-    }
-    void TearDown() override { std::setlocale(LC_ALL, "C"); }
-};
 
 TEST_F(DecimalCommaLocale, PointStaysTheDecimalSeparator) {
     EXPECT_EQ(ReadDecimalPrefix("2.5"), 2.5);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/decimal_comma_locale.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -109,15 +111,6 @@ TEST_F(PrintfFormat, TextsIntegersAndPercent) {
 TEST_F(PrintfFormat, UnknownConversionsAreCopied) {
     EXPECT_EQ(Ours("100%"), "100%");
 }
-
-class DecimalCommaLocale : public PrintfFormat {
-protected:
-    void SetUp() override {
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-            << "locales-all missing";
-    }
-    void TearDown() override { std::setlocale(LC_ALL, "C"); }
-};
 
 TEST_F(DecimalCommaLocale, PointStaysTheDecimalSeparator) {
     EXPECT_EQ(Ours("%11.4g|%.2f", 4990.5, 2.25), "       4990|2.25");
