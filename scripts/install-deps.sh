@@ -4,10 +4,10 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake make pkg-config
+  build-essential cmake make
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool xclip
   fonts-dejavu-core locales-all
   desktop-file-utils appstream lintian dpkg-dev python3-xlib
   clang libclang-rt-14-dev valgrind
