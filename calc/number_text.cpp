@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -62,8 +63,16 @@ double ReadDecimalPrefix(std::string_view text) {
     if (digitCount == 0) {
         return 0.0;
     }
-    // The prefix is plain decimal by now, so strtod cannot wander into hex or inf.
-    thread_local std::string number;
-    number.assign(text.substr(start, ExponentEnd(text, i) - start));
-    return strtod_l(number.c_str(), nullptr, CLocale());
+    // The prefix is plain decimal by now, so neither reader wanders into hex or inf.
+    const std::string_view number = text.substr(start, ExponentEnd(text, i) - start);
+    const std::string_view digits = number.front() == '+' ? number.substr(1) : number;
+    double value = 0.0;
+    const auto result =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // from_chars leaves overflow and underflow to us; strtod gives infinity or zero.
+        const std::string copy(number);
+        return strtod_l(copy.c_str(), nullptr, CLocale());
+    }
+    return value;
 }

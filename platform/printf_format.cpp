@@ -83,7 +83,7 @@ std::string_view FormatDouble(const Conversion& c, double value,
         std::to_chars(first, buffer.data() + buffer.size(), value, format, precision).ptr;
     if (c.type != lower) {
         for (char* ch = first; ch != last; ++ch) {
-            *ch = static_cast<char>(std::toupper(static_cast<unsigned char>(*ch)));
+            *ch = *ch >= 'a' && *ch <= 'z' ? static_cast<char>(*ch - 'a' + 'A') : *ch;
         }
     }
     return {buffer.data(), static_cast<std::size_t>(last - buffer.data())};
@@ -103,10 +103,15 @@ std::string_view FormatInt(const Conversion& c, int value, std::vector<char>& bu
 
 std::string FormatPrintf(const char* format, va_list args) {
     std::string out;
+    out.reserve(std::strlen(format) + 64);
     thread_local std::vector<char> buffer;
     for (const char* p = format; *p != '\0'; ++p) {
         if (*p != '%') {
-            out += *p;
+            const char* literal = std::strchr(p, '%');
+            const std::size_t length =
+                literal ? static_cast<std::size_t>(literal - p) : std::strlen(p);
+            out.append(p, length);
+            p += length - 1;
             continue;
         }
         const char* start = p++;
