@@ -56,16 +56,13 @@ CImpedanceDlg& Dialog() {
     static int argc = 1;
     static char name[] = "recalculate_fuzzer";
     static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
     static CImpedanceDlg* dlg = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);  // lives as long as the fuzzer
         auto* created = new CImpedanceDlg;
         created->Create();
         return created;
     }();
-    (void)application;
     return *dlg;
 }
 

@@ -22,8 +22,6 @@ public:
 
     // Opens the window menu at a point of the screen.
     void showSystemMenu(const QPoint& globalPos);
-    // Sends a window-menu command to the dialog, as choosing it does.
-    void runSystemCommand(unsigned id);
     // The window's own handling of the message that is being dispatched.
     void handleDefault();
 
@@ -35,6 +33,8 @@ protected:
 private:
     void connectNotifications(QWidget* widget, int controlId);
     void pressEnter();
+    // Sends a window-menu command to the dialog, as choosing it does.
+    void runSystemCommand(unsigned id);
     void carryOut(unsigned systemCommand);
     bool isAvailable(unsigned systemCommand) const;
     void dispatch(std::function<void()> defaultHandling,
