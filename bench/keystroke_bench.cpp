@@ -6,9 +6,8 @@
 
 #include "calc/number_text.h"
 #include "calc/recalculation.h"
-#include "calc/sound_speed.h"
-#include "calc/variables.h"
 #include "res/resource.h"
+#include "res/resource_table.h"
 #include "ui/impedance_dlg.h"
 #include "ui/result_formats.h"
 
@@ -21,18 +20,18 @@ const std::string kArea = "1";
 void CalculationCore(benchmark::State& state) {
     CString speed, impedance;
     for (auto _ : state) {
-        SetModulus(ReadDecimalPrefix(kModulus));
-        SetDensity(ReadDecimalPrefix(kDensity));
-        g_dSpeedInSec = 0;
-        const double area = ReadDecimalPrefix(kArea);
-        if (MaterialIsValid()) {
-            ComputeSoundSpeed();
-            speed.Format(kSpeedFormat, g_dSpeedInSec, g_dSpeedFtSec, g_dSpeedMSec);
+        RecalcInput input;
+        input.modulus = ReadDecimalPrefix(kModulus);
+        input.density = ReadDecimalPrefix(kDensity);
+        input.area = ReadDecimalPrefix(kArea);
+        const RecalcResult result = Recalculate(input);
+        if (result.speedValid) {
+            speed.Format(kSpeedFormat, result.speedInSec, result.speedFtSec,
+                         result.speedMSec);
         }
-        if (g_dSpeedInSec > 0 && AreaIsValid(area) && MaterialIsValid()) {
-            const Impedance z = ComputeImpedance(SquareInches(area, 0));
-            impedance.Format(kImpedanceFormat, z.centre, NewtonSecondsPerMetre(z.centre),
-                             z.edge, NewtonSecondsPerMetre(z.edge));
+        if (result.impedanceValid) {
+            impedance.Format(kImpedanceFormat, result.centre, result.centreSi,
+                             result.edge, result.edgeSi);
         }
         benchmark::DoNotOptimize(speed);
         benchmark::DoNotOptimize(impedance);
@@ -82,6 +81,7 @@ BENCHMARK(Keystroke);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    SetResourceTable(kApplicationResources);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

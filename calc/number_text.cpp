@@ -1,10 +1,8 @@
 #include "calc/number_text.h"
 
-#include <locale.h>
-
+#include <algorithm>
 #include <charconv>
-#include <cstdlib>
-#include <string>
+#include <limits>
 
 namespace {
 
@@ -38,9 +36,33 @@ std::size_t ExponentEnd(std::string_view text, std::size_t i) {
     return end > digits ? end : i;
 }
 
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return c;
+// The power of ten of the first significant digit of a plain decimal number (1 for
+// "1.5", -2 for "0.005", 4 for "12e2"); 0 when every digit is zero. A value out of
+// range overflows when it is above 0 and underflows otherwise.
+long DecimalMagnitude(std::string_view number) {
+    std::size_t i = SkipSign(number, 0);
+    long magnitude = 0;
+    bool significant = false;
+    bool afterPoint = false;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (number[i] == '.') {
+            afterPoint = true;
+        } else if (significant || number[i] != '0') {
+            significant = true;
+            magnitude += afterPoint ? 0 : 1;
+        } else if (afterPoint) {
+            --magnitude;
+        }
+    }
+    if (!significant) {
+        return 0;
+    }
+    const bool negative = i + 1 < number.size() && number[i + 1] == '-';
+    long exponent = 0;
+    for (i = SkipSign(number, i + 1); i < number.size(); ++i) {
+        exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000L);
+    }
+    return magnitude + (negative ? -exponent : exponent);
 }
 
 }  // namespace
@@ -70,9 +92,10 @@ double ReadDecimalPrefix(std::string_view text) {
     const auto result =
         std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        // from_chars leaves overflow and underflow to us; strtod gives infinity or zero.
-        const std::string copy(number);
-        return strtod_l(copy.c_str(), nullptr, CLocale());
+        // from_chars leaves overflow and underflow to us: infinity or zero, signed.
+        value =
+            DecimalMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return number.front() == '-' ? -value : value;
     }
     return value;
 }

@@ -1,5 +1,6 @@
 #include "calc/recalculation.h"
 
+#include "calc/sound_speed.h"
 #include "calc/units.h"
 #include "calc/variables.h"
 
@@ -9,14 +10,22 @@ constexpr double kWindowLow = 1e-10;   // exclusive, psi and lbm/in^3
 constexpr double kWindowHigh = 1e20;   // exclusive
 constexpr double kAreaHigh = 1000000;  // exclusive, in the unit typed
 
+// A value that is not a number fails the first comparison.
 bool InWindow(double value) {
     return kWindowLow < value && value < kWindowHigh;
 }
 
-}  // namespace
+// Both windows are tested on the US customary values, whatever unit was typed.
+bool MaterialIsValid(double modulusPsi, double densityLbmIn3) {
+    return InWindow(modulusPsi) && InWindow(densityLbmIn3);
+}
 
-void SetModulus(double typed) {
-    if (g_nModulusUnit == UNIT_US) {
+bool AreaIsValid(double area) {
+    return 0 < area && area < kAreaHigh;
+}
+
+void SetModulus(double typed, int unit) {
+    if (unit == UNIT_US) {
         g_dModulusPsi = typed;
         g_dModulusPa = typed * PA_PER_PSI;
     } else {
@@ -25,22 +34,14 @@ void SetModulus(double typed) {
     }
 }
 
-void SetDensity(double typed) {
-    if (g_nDensityUnit == UNIT_US) {
+void SetDensity(double typed, int unit) {
+    if (unit == UNIT_US) {
         g_dDensityLbmIn3 = typed;
         g_dDensityKgM3 = typed * KGM3_PER_LBMIN3;
     } else {
         g_dDensityKgM3 = typed;
         g_dDensityLbmIn3 = typed * LBMIN3_PER_KGM3;
     }
-}
-
-bool MaterialIsValid() {
-    return InWindow(g_dModulusPsi) && InWindow(g_dDensityLbmIn3);
-}
-
-bool AreaIsValid(double area) {
-    return 0 < area && area < kAreaHigh;
 }
 
 double SquareInches(double area, int areaUnit) {
@@ -51,13 +52,42 @@ double SquareInches(double area, int areaUnit) {
     return area * (inchesPerCm * inchesPerCm);
 }
 
-Impedance ComputeImpedance(double squareInches) {
-    double centre =
-        ((g_dDensityLbmIn3 * LBF_SEC2_PER_LBM_IN) * g_dSpeedInSec) * squareInches;
+// Twice rho c A for a force at the centre, rho c A at the end, in lbf sec/in.
+void ComputeImpedance(double densityLbmIn3, double speedInSec, double squareInches,
+                      RecalcResult& result) {
+    double centre = ((densityLbmIn3 * LBF_SEC2_PER_LBM_IN) * speedInSec) * squareInches;
     centre = centre + centre;
-    return {centre, centre * 0.5};
+    const double edge = centre * 0.5;
+    const double newtonSecondsPerMetre = N_PER_LBF * IN_PER_M;
+    result.impedanceValid = true;
+    result.centre = centre;
+    result.centreSi = centre * newtonSecondsPerMetre;
+    result.edge = edge;
+    result.edgeSi = edge * newtonSecondsPerMetre;
 }
 
-double NewtonSecondsPerMetre(double lbfSecondsPerInch) {
-    return lbfSecondsPerInch * (N_PER_LBF * IN_PER_M);
+}  // namespace
+
+RecalcResult Recalculate(const RecalcInput& input) {
+    g_nMaterial = input.material;
+    g_nDensityUnit = input.densityUnit;
+    g_nModulusUnit = input.modulusUnit;
+    SetModulus(input.modulus, input.modulusUnit);
+    SetDensity(input.density, input.densityUnit);
+    g_dSpeedInSec = 0;
+
+    RecalcResult result;
+    if (MaterialIsValid(g_dModulusPsi, g_dDensityLbmIn3)) {
+        ComputeSoundSpeed();
+        result.speedValid = true;
+        result.speedInSec = g_dSpeedInSec;
+        result.speedFtSec = g_dSpeedFtSec;
+        result.speedMSec = g_dSpeedMSec;
+    }
+    if (g_dSpeedInSec > 0 && AreaIsValid(input.area) &&
+        MaterialIsValid(g_dModulusPsi, g_dDensityLbmIn3)) {
+        ComputeImpedance(g_dDensityLbmIn3, g_dSpeedInSec,
+                         SquareInches(input.area, input.areaUnit), result);
+    }
+    return result;
 }

@@ -1,27 +1,30 @@
 #pragma once
 
-// The steps of a recalculation that do not touch the dialog: each typed value into
-// both unit systems, the validity windows, and the impedance of the bar.
+// One recalculation of the dialog, without the dialog: the numbers as read from the
+// three value boxes and the four list selections in, the results out.
+//
+// It writes the shared calculation variables in the order the calculator always
+// has (selections, modulus, density, speed reset, speed), so that every handler that
+// reads them afterwards sees what it did before.
 
-// The modulus typed in the unit of g_nModulusUnit, the density in g_nDensityUnit's.
-void SetModulus(double typed);
-void SetDensity(double typed);
-
-// Both windows are tested on the US customary values, whatever unit was typed.
-bool MaterialIsValid();
-// The area, in the unit typed, lies strictly between 0 and 1000000.
-bool AreaIsValid(double area);
-
-double SquareInches(double area, int areaUnit);
-
-struct Impedance {
-    double centre;  // lbf sec/in
-    double edge;
+struct RecalcInput {
+    double modulus = 0;  // in the unit of modulusUnit
+    double density = 0;  // in the unit of densityUnit
+    double area = 0;     // in the unit of areaUnit
+    int material = 0;    // list selections; -1 when nothing is selected
+    int modulusUnit = 0;
+    int densityUnit = 0;
+    int areaUnit = 0;
 };
 
-// Driving point impedance of a bar of that cross-section, from g_dDensityLbmIn3 and
-// g_dSpeedInSec: twice rho c A for a force at the centre, rho c A at the end.
-Impedance ComputeImpedance(double squareInches);
+struct RecalcResult {
+    // Modulus and density both lie in their windows.
+    bool speedValid = false;
+    double speedInSec = 0, speedFtSec = 0, speedMSec = 0;
+    // The speed is valid and the area lies strictly between 0 and 1000000.
+    bool impedanceValid = false;
+    double centre = 0, centreSi = 0;  // lbf sec/in and N sec/m
+    double edge = 0, edgeSi = 0;
+};
 
-// lbf sec/in to N sec/m.
-double NewtonSecondsPerMetre(double lbfSecondsPerInch);
+RecalcResult Recalculate(const RecalcInput& input);

@@ -1,56 +1,23 @@
-// The whole recalculation on the real dialog, from three box texts and four list
-// selections: each result text is a blank or has exactly the shape of its format.
+// The real dialog driven through its handlers: list choices and box texts in any
+// order. After every step all five boxes are compared with the reference model.
 #include <QApplication>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "calc/variables.h"
+#include "fuzz/result_checks.h"
+#include "res/resource.h"
+#include "res/resource_table.h"
+#include "tests/soak/reference_model.h"
 #include "ui/impedance_dlg.h"
 
 namespace {
 
-// A number as "%11.4g" writes it: eleven columns, right-aligned, nothing else.
-bool IsField(std::string_view field) {
-    if (field.size() != 11 || field.back() == ' ') {
-        return false;
-    }
-    const std::size_t start = field.find_first_not_of(' ');
-    const std::string number(field.substr(start));
-    char* end = nullptr;
-    std::strtod(number.c_str(), &end);
-    return end == number.c_str() + number.size();
-}
-
-// Matches `text` against lines in which each "#" stands for one field.
-bool HasShape(std::string_view text, std::string_view shape) {
-    while (!shape.empty()) {
-        const std::size_t hash = shape.find('#');
-        const std::string_view literal = shape.substr(0, hash);
-        if (text.substr(0, literal.size()) != literal) {
-            return false;
-        }
-        text.remove_prefix(literal.size());
-        shape.remove_prefix(literal.size());
-        if (hash == std::string_view::npos) {
-            break;
-        }
-        if (!IsField(text.substr(0, 11))) {
-            return false;
-        }
-        text.remove_prefix(std::min<std::size_t>(11, text.size()));
-        shape.remove_prefix(1);
-    }
-    return text.empty();
-}
-
-constexpr std::string_view kSpeedShape = " # in/sec \r\n # ft/sec \r\n\r\n # m/sec ";
-constexpr std::string_view kImpedanceShape =
-    "Center Excitation \r\n\r\n # lbf sec/in \r\n # N sec/m \r\n\r\n"
-    "Edge Excitation \r\n\r\n # lbf sec/in \r\n # N sec/m ";
+constexpr int kListIds[] = {IDC_MATERIAL, IDC_MODULUS_UNIT, IDC_DENSITY_UNIT,
+                            IDC_AREA_UNIT};
+constexpr int kListRows[] = {8, 2, 2, 2};
 
 CImpedanceDlg& Dialog() {
     static int argc = 1;
@@ -59,6 +26,7 @@ CImpedanceDlg& Dialog() {
     static CImpedanceDlg* dlg = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv);  // lives as long as the fuzzer
+        SetResourceTable(kApplicationResources);
         auto* created = new CImpedanceDlg;
         created->Create();
         return created;
@@ -72,35 +40,67 @@ std::string Text(const CWnd& box) {
     return text.str();
 }
 
+CListBox& ListOf(CImpedanceDlg& dlg, int list) {
+    CListBox* lists[] = {&dlg.m_listMaterial, &dlg.m_listModulusUnit,
+                         &dlg.m_listDensityUnit, &dlg.m_listAreaUnit};
+    return *lists[list];
+}
+
+CEdit& BoxOf(CImpedanceDlg& dlg, int box) {
+    CEdit* boxes[] = {&dlg.m_editModulus, &dlg.m_editDensity, &dlg.m_editArea};
+    return *boxes[box];
+}
+
+// The state the program starts in.
+void Restart(CImpedanceDlg& dlg) {
+    ResetCalculationVariables();
+    g_nFormState = FORM_LOADING;
+    dlg.m_editArea.SetWindowText("");
+    for (int list = 0; list < 4; ++list) {
+        ListOf(dlg, list).SetCurSel(0);
+    }
+    dlg.OnNotify(IDC_MATERIAL, LBN_SELCHANGE);
+}
+
+void ExpectSameBoxes(CImpedanceDlg& dlg, const ReferenceModel& model) {
+    ExpectSameText("modulus", Text(dlg.m_editModulus),
+                   model.text(ReferenceModel::Modulus));
+    ExpectSameText("density", Text(dlg.m_editDensity),
+                   model.text(ReferenceModel::Density));
+    ExpectSameText("speed", Text(dlg.m_editSpeed), model.speed());
+    ExpectSameText("impedance", Text(dlg.m_editImpedance), model.impedance());
+}
+
 }  // namespace
 
-// Input: four bytes of selections, then the modulus, density and area texts
-// separated by NUL bytes.
+// Input: a sequence of steps. A byte below 4 chooses in that list the row given by
+// the next byte; any other byte sets box (byte % 3) to the text that follows, up to
+// a NUL byte.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 4) {
-        return 0;
-    }
     CImpedanceDlg& dlg = Dialog();
-    g_nFormState = FORM_LOADING;
-    dlg.m_listMaterial.SetCurSel(data[0] % 8);
-    dlg.m_listModulusUnit.SetCurSel(data[1] % 2);
-    dlg.m_listDensityUnit.SetCurSel(data[2] % 2);
-    dlg.m_listAreaUnit.SetCurSel(data[3] % 2);
-    std::string_view rest(reinterpret_cast<const char*>(data + 4), size - 4);
-    CEdit* boxes[] = {&dlg.m_editModulus, &dlg.m_editDensity, &dlg.m_editArea};
-    for (CEdit* box : boxes) {
-        const std::size_t end = std::min(rest.find('\0'), rest.size());
-        box->SetWindowText(std::string(rest.substr(0, end)).c_str());
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    dlg.Recalculate();
-    const std::string speed = Text(dlg.m_editSpeed);
-    const std::string impedance = Text(dlg.m_editImpedance);
-    if (speed != " " && !HasShape(speed, kSpeedShape)) {
-        std::abort();
-    }
-    if (impedance != " " && (speed == " " || !HasShape(impedance, kImpedanceShape))) {
-        std::abort();
+    Restart(dlg);
+    ReferenceModel model;
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    while (rest.size() >= 2) {
+        const auto step = static_cast<unsigned char>(rest[0]);
+        if (step < 4) {
+            const int row = static_cast<unsigned char>(rest[1]) % kListRows[step];
+            rest.remove_prefix(2);
+            ListOf(dlg, step).SetCurSel(row);
+            dlg.OnNotify(kListIds[step], LBN_SELCHANGE);
+            model.choose(static_cast<ReferenceModel::List>(step), row);
+        } else {
+            const int box = step % 3;
+            rest.remove_prefix(1);
+            const std::size_t end = std::min(rest.find('\0'), rest.size());
+            BoxOf(dlg, box).SetWindowText(std::string(rest.substr(0, end)).c_str());
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            // The box holds the text as Qt keeps it: valid UTF-8, at most 32767
+            // characters. The model reads what the box holds.
+            model.setText(static_cast<ReferenceModel::Box>(box), Text(BoxOf(dlg, box)));
+        }
+        ExpectSameBoxes(dlg, model);
+        ExpectSameText("area", Text(dlg.m_editArea), model.text(ReferenceModel::Area));
     }
     return 0;
 }

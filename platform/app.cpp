@@ -1,8 +1,8 @@
 #include "platform/app.h"
 
-#include <unistd.h>
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
         std::fprintf(stderr,
                      "%s: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)\n",
                      programName.c_str());
-        _exit(1);
+        std::_Exit(1);
     }
     const bool platformNoise = context.category != nullptr &&
                                std::string_view(context.category).starts_with("qt.qpa.");
@@ -42,10 +42,6 @@ CWinApp::~CWinApp() {
 
 std::optional<int> CWinApp::AnswerCommandLine(std::span<const std::string_view>) {
     return std::nullopt;
-}
-
-CWinApp* AfxGetApp() {
-    return theApplication;
 }
 
 int AfxWinMain(int argc, char** argv) {
@@ -71,9 +67,8 @@ int AfxWinMain(int argc, char** argv) {
         return 2;
     }
     if (!theApplication->m_desktopFileName.empty()) {
-        QGuiApplication::setDesktopFileName(QString::fromUtf8(
-            theApplication->m_desktopFileName.data(),
-            static_cast<qsizetype>(theApplication->m_desktopFileName.size())));
+        QGuiApplication::setDesktopFileName(
+            QString::fromUtf8(theApplication->m_desktopFileName));
     }
     if (theApplication->InitInstance()) {
         return QApplication::exec();

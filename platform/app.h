@@ -4,8 +4,6 @@
 #include <span>
 #include <string_view>
 
-#include "platform/wnd.h"
-
 // The application object. Exactly one exists, constructed before main runs; the
 // entry point calls its InitInstance once, and the process ends when it returns
 // false.
@@ -22,14 +20,10 @@ public:
     virtual std::optional<int> AnswerCommandLine(std::span<const std::string_view> args);
     virtual bool InitInstance() { return false; }
 
-    CWnd* m_pMainWnd = nullptr;
-
 private:
     friend int AfxWinMain(int argc, char** argv);
     std::string_view m_desktopFileName;
 };
-
-CWinApp* AfxGetApp();
 
 // Starts the toolkit and runs the application object. Exit codes: 0 after the
 // program ran, 1 when no display can be opened, 2 for an unknown argument.

@@ -15,10 +15,6 @@ bool Has(const DialogControl& control, unsigned style) {
     return (control.style & style) != 0;
 }
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A list box in which the user can change the selection but not clear it.
 class ListBoxWidget : public QListWidget {
 public:
@@ -71,13 +67,13 @@ QWidget* CreateWidget(const DialogControl& control, QWidget* parent) {
     switch (control.kind) {
         case ControlKind::PushButton:
         case ControlKind::DefPushButton: {
-            auto* button = new QPushButton(Text(control.text), parent);
+            auto* button = new QPushButton(QString::fromUtf8(control.text), parent);
             button->setAutoDefault(false);
             button->setDefault(control.kind == ControlKind::DefPushButton);
             return button;
         }
         case ControlKind::Static:
-            return new QLabel(Text(control.text), parent);
+            return new QLabel(QString::fromUtf8(control.text), parent);
         case ControlKind::Icon: {
             auto* label = new QLabel(parent);
             if (HICON icon = LoadIcon(control.iconId)) {
@@ -110,7 +106,7 @@ QWidget* CreateControl(const DialogControl& control, QWidget* parent) {
     }
     widget->setFocusPolicy(FocusPolicy(control));
     if (!control.accessibleName.empty()) {
-        widget->setAccessibleName(Text(control.accessibleName));
+        widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
     }
     return widget;
 }

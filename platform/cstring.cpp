@@ -3,7 +3,7 @@
 #include <cstdarg>
 
 #include "platform/printf_format.h"
-#include "res/strings.h"
+#include "platform/resources.h"
 
 void CString::Format(const char* format, ...) {
     va_list args;
@@ -13,6 +13,6 @@ void CString::Format(const char* format, ...) {
 }
 
 bool CString::LoadString(int id) {
-    m_text = LoadResourceString(id);
+    m_text = GetResourceTable().loadString(id);
     return !m_text.empty();
 }

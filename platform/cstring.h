@@ -3,6 +3,13 @@
 #include <string>
 #include <string_view>
 
+#if defined(__GNUC__)
+#define PRINTF_LIKE(formatIndex, firstArg) \
+    __attribute__((format(printf, formatIndex, firstArg)))
+#else
+#define PRINTF_LIKE(formatIndex, firstArg)
+#endif
+
 // 8-bit text (UTF-8 here) as the calculator passes it between boxes and formats.
 class CString {
 public:
@@ -10,15 +17,13 @@ public:
     CString(std::string_view text) : m_text(text) {}
 
     // printf semantics, always with the C locale's point and digits.
-    void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Format(const char* format, ...) PRINTF_LIKE(2, 3);
     // The string resource with that ID; false, and empty, when there is none.
     bool LoadString(int id);
 
     const char* GetString() const { return m_text.c_str(); }
     const std::string& str() const { return m_text; }
     bool IsEmpty() const { return m_text.empty(); }
-
-    friend bool operator==(const CString&, const CString&) = default;
 
 private:
     std::string m_text;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <span>
 
+#include "platform/dialog_template.h"
 #include "platform/menu.h"
 #include "platform/wnd.h"
-#include "res/dialog_template.h"
 
 class CDialog;
 class DialogWindow;

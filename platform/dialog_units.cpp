@@ -19,10 +19,6 @@ int MulDiv(int value, int numerator, int denominator) {
                                          : (product - half) / denominator);
 }
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QSize TextBlockSize(const QFontMetrics& metrics, const QStringList& lines) {
     int width = 0;
     for (const QString& line : lines) {
@@ -47,7 +43,7 @@ QSize ListBoxNeed(const QListWidget& list) {
 
 QSize MultiLineNeed(const MultiLineEdit& box, std::string_view sizingText) {
     const QFontMetrics metrics(box.font());
-    const QStringList lines = Text(sizingText).split(QStringLiteral("\r\n"));
+    const QStringList lines = QString::fromUtf8(sizingText).split(QStringLiteral("\r\n"));
     const int margins =
         2 * (box.frameWidth() + static_cast<int>(box.document()->documentMargin()));
     const QSize text = TextBlockSize(metrics, lines);

@@ -3,7 +3,7 @@
 #include <QRect>
 #include <span>
 
-#include "res/dialog_template.h"
+#include "platform/dialog_template.h"
 
 class QFont;
 class QWidget;

@@ -49,9 +49,7 @@ DialogWindow::DialogWindow(CDialog& owner, QWidget* parent)
     : QDialog(parent), m_owner(owner) {
     const DialogTemplate& dialogTemplate = owner.dialogTemplate();
     setWindowFlags(WindowFlags(dialogTemplate.style));
-    setWindowTitle(
-        QString::fromUtf8(dialogTemplate.caption.data(),
-                          static_cast<qsizetype>(dialogTemplate.caption.size())));
+    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
     setFont(DialogFont(dialogTemplate.pointSize));
     installEventFilter(this);
     for (const DialogControl& entry : dialogTemplate.controls) {

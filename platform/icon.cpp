@@ -4,14 +4,14 @@
 #include <QPixmap>
 #include <map>
 
-#include "res/icons.h"
+#include "platform/resources.h"
 
 HICON LoadIcon(int resourceId) {
     static std::map<int, QIcon> loaded;
     if (const auto found = loaded.find(resourceId); found != loaded.end()) {
         return &found->second;
     }
-    const auto images = IconImages(resourceId);
+    const auto images = GetResourceTable().iconImages(resourceId);
     if (images.empty()) {
         return nullptr;
     }

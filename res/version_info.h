@@ -13,7 +13,7 @@ inline constexpr std::string_view kVersion = QUENLIX_VERSION;  // 1.0.0.1
 inline constexpr std::string_view kRightsNotice = "Copyright (C) 2026 Quenlix";
 inline constexpr std::string_view kAboutVersionLine =
     "Quenlix Version " QUENLIX_VERSION_SHORT;
-inline constexpr std::string_view kDesktopId = "io.quenlix.Quenlix";
+inline constexpr std::string_view kDesktopId = QUENLIX_APP_ID;
 
 // The version block's string table (040904B0: U.S. English, code page 1200).
 std::span<const VersionString> VersionStrings();

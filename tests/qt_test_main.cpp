@@ -2,12 +2,16 @@
 
 #include <QApplication>
 
-// Widget tests run on real Qt widgets without a display.
+#include "res/resource_table.h"
+
+// Widget tests run on real Qt widgets without a display, with the program's own
+// resources.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty()
                                    ? "offscreen"
                                    : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
+    SetResourceTable(kApplicationResources);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,11 +8,13 @@
 #include <cstdio>
 
 #include "res/resource.h"
+#include "res/resource_table.h"
 #include "ui/about_dlg.h"
 #include "ui/impedance_dlg.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    SetResourceTable(kApplicationResources);
     const QString folder =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "res/resource_table.h"
 #include "res/version_info.h"
 #include "ui/impedance_dlg.h"
 
@@ -24,7 +25,9 @@ bool Has(std::span<const std::string_view> args, std::string_view option) {
 
 }  // namespace
 
-CImpedanceApp::CImpedanceApp() : CWinApp(kDesktopId) {}
+CImpedanceApp::CImpedanceApp() : CWinApp(kDesktopId) {
+    SetResourceTable(kApplicationResources);
+}
 
 std::optional<int> CImpedanceApp::AnswerCommandLine(
     std::span<const std::string_view> args) {
@@ -44,8 +47,6 @@ std::optional<int> CImpedanceApp::AnswerCommandLine(
 
 bool CImpedanceApp::InitInstance() {
     CImpedanceDlg dlg;
-    m_pMainWnd = &dlg;
     dlg.DoModal();
-    m_pMainWnd = nullptr;
     return false;
 }

@@ -1,7 +1,5 @@
 #include "calc/number_text.h"
 #include "calc/recalculation.h"
-#include "calc/sound_speed.h"
-#include "calc/variables.h"
 #include "ui/impedance_dlg.h"
 #include "ui/result_formats.h"
 #include "ui/text_buffers.h"
@@ -18,25 +16,29 @@ double ReadBox(const CEdit& box) {
 
 }  // namespace
 
+// The boxes are read and written in the order the calculator always has: modulus,
+// density, both results blanked, area, then each result that can be shown.
 void CImpedanceDlg::Recalculate() {
-    StoreSelections();
-    SetModulus(ReadBox(m_editModulus));
-    SetDensity(ReadBox(m_editDensity));
+    RecalcInput input;
+    input.material = m_listMaterial.GetCurSel();
+    input.densityUnit = m_listDensityUnit.GetCurSel();
+    input.modulusUnit = m_listModulusUnit.GetCurSel();
+    input.modulus = ReadBox(m_editModulus);
+    input.density = ReadBox(m_editDensity);
     m_editSpeed.SetWindowText(" ");
     m_editImpedance.SetWindowText(" ");
-    g_dSpeedInSec = 0;
-    const double area = ReadBox(m_editArea);
+    input.area = ReadBox(m_editArea);
+    input.areaUnit = m_listAreaUnit.GetCurSel();
 
-    if (MaterialIsValid()) {
-        ComputeSoundSpeed();
-        g_strOutput.Format(kSpeedFormat, g_dSpeedInSec, g_dSpeedFtSec, g_dSpeedMSec);
+    const RecalcResult result = ::Recalculate(input);
+    if (result.speedValid) {
+        g_strOutput.Format(kSpeedFormat, result.speedInSec, result.speedFtSec,
+                           result.speedMSec);
         m_editSpeed.SetWindowText(g_strOutput.GetString());
     }
-    if (!(g_dSpeedInSec > 0 && AreaIsValid(area) && MaterialIsValid())) {
-        return;
+    if (result.impedanceValid) {
+        g_strOutput.Format(kImpedanceFormat, result.centre, result.centreSi, result.edge,
+                           result.edgeSi);
+        m_editImpedance.SetWindowText(g_strOutput.GetString());
     }
-    const Impedance z = ComputeImpedance(SquareInches(area, m_listAreaUnit.GetCurSel()));
-    g_strOutput.Format(kImpedanceFormat, z.centre, NewtonSecondsPerMetre(z.centre),
-                       z.edge, NewtonSecondsPerMetre(z.edge));
-    m_editImpedance.SetWindowText(g_strOutput.GetString());
 }

@@ -12,30 +12,33 @@ inline constexpr int IDC_STATIC = -1;
 
 enum class ControlKind { PushButton, DefPushButton, Static, Icon, ListBox, Edit };
 
+// Style flags. Those marked "record" are read by nothing: they are kept only so that
+// a template can be held against the description of its dialog flag by flag
+// (Group and Notify are what Qt does anyway, Sort is never honoured: entries keep
+// the indices they were inserted at).
 namespace ctl {
 inline constexpr unsigned TabStop = 1u << 0;
-inline constexpr unsigned Group = 1u << 1;
+inline constexpr unsigned Group = 1u << 1;  // record
 inline constexpr unsigned Border = 1u << 2;
 inline constexpr unsigned VScroll = 1u << 3;
 inline constexpr unsigned MultiLine = 1u << 4;
 inline constexpr unsigned ReadOnly = 1u << 5;
-inline constexpr unsigned AutoHScroll = 1u << 6;
+inline constexpr unsigned AutoHScroll = 1u << 6;  // record
 inline constexpr unsigned CentreText = 1u << 7;
-inline constexpr unsigned Notify = 1u << 8;
-// Kept for the record: entries are inserted at explicit indices, never sorted.
-inline constexpr unsigned Sort = 1u << 9;
-inline constexpr unsigned NoIntegralHeight = 1u << 10;
+inline constexpr unsigned Notify = 1u << 8;             // record
+inline constexpr unsigned Sort = 1u << 9;               // record
+inline constexpr unsigned NoIntegralHeight = 1u << 10;  // record
 }  // namespace ctl
 
 namespace wnd {
-inline constexpr unsigned Popup = 1u << 0;
-inline constexpr unsigned Visible = 1u << 1;
+inline constexpr unsigned Popup = 1u << 0;    // record
+inline constexpr unsigned Visible = 1u << 1;  // record
 inline constexpr unsigned Caption = 1u << 2;
 inline constexpr unsigned SystemMenu = 1u << 3;
 inline constexpr unsigned MinimizeBox = 1u << 4;
 inline constexpr unsigned MaximizeBox = 1u << 5;
-inline constexpr unsigned ModalFrame = 1u << 6;
-inline constexpr unsigned AppWindow = 1u << 7;  // a taskbar entry of its own
+inline constexpr unsigned ModalFrame = 1u << 6;  // record
+inline constexpr unsigned AppWindow = 1u << 7;   // a taskbar entry of its own
 }  // namespace wnd
 
 struct DialogControl {

@@ -1,0 +1,77 @@
+// One recalculation without widgets, from three texts and four list selections; both
+// result texts are compared with the reference model's.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calc/number_text.h"
+#include "calc/recalculation.h"
+#include "fuzz/result_checks.h"
+#include "platform/cstring.h"
+#include "tests/soak/reference_model.h"
+#include "ui/result_formats.h"
+
+namespace {
+
+std::string SpeedText(const RecalcResult& result) {
+    if (!result.speedValid) {
+        return " ";
+    }
+    CString text;
+    text.Format(kSpeedFormat, result.speedInSec, result.speedFtSec, result.speedMSec);
+    return text.str();
+}
+
+std::string ImpedanceText(const RecalcResult& result) {
+    if (!result.impedanceValid) {
+        return " ";
+    }
+    CString text;
+    text.Format(kImpedanceFormat, result.centre, result.centreSi, result.edge,
+                result.edgeSi);
+    return text.str();
+}
+
+// The next text of the input, up to a NUL byte or the end.
+std::string TakeText(std::string_view& rest) {
+    const std::size_t end = std::min(rest.find('\0'), rest.size());
+    std::string text(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    return text;
+}
+
+}  // namespace
+
+// Input: four bytes of selections (each may also be "none"), then the modulus,
+// density and area texts separated by NUL bytes.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 4) {
+        return 0;
+    }
+    RecalcInput input;
+    input.material = data[0] % 9 - 1;
+    input.modulusUnit = data[1] % 3 - 1;
+    input.densityUnit = data[2] % 3 - 1;
+    input.areaUnit = data[3] % 3 - 1;
+    std::string_view rest(reinterpret_cast<const char*>(data + 4), size - 4);
+    const std::string modulus = TakeText(rest);
+    const std::string density = TakeText(rest);
+    const std::string area = TakeText(rest);
+    input.modulus = ReadDecimalPrefix(modulus);
+    input.density = ReadDecimalPrefix(density);
+    input.area = ReadDecimalPrefix(area);
+    const RecalcResult result = Recalculate(input);
+
+    ReferenceModel model;
+    model.choose(ReferenceModel::Material, input.material);
+    model.choose(ReferenceModel::ModulusUnit, input.modulusUnit);
+    model.choose(ReferenceModel::DensityUnit, input.densityUnit);
+    model.choose(ReferenceModel::AreaUnit, input.areaUnit);
+    model.setText(ReferenceModel::Modulus, modulus);
+    model.setText(ReferenceModel::Density, density);
+    model.setText(ReferenceModel::Area, area);
+    ExpectSameText("speed", SpeedText(result), model.speed());
+    ExpectSameText("impedance", ImpedanceText(result), model.impedance());
+    return 0;
+}
