@@ -43,22 +43,25 @@ bench: build
 	  > $(BUILD_DIR)/startup.json
 	@/usr/bin/python3 bench/report.py $(BUILD_DIR)/keystroke.json $(BUILD_DIR)/startup.json
 
-# Each fuzz target for FUZZ_SECONDS, from the committed seeds; a finding fails.
+# Each fuzz target for FUZZ_SECONDS, from the committed seeds; a finding fails. The
+# length limit is above the 32 767 characters a value box holds.
 FUZZ_SECONDS ?= 60
 FUZZ_DIR ?= build-fuzz
+FUZZ_TARGETS = read_number recalculate_calc recalculate
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DQUENLIX_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target read_number_fuzzer recalculate_fuzzer
-	@for target in read_number recalculate; do \
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS:%=%_fuzzer)
+	@for target in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_DIR)/corpus/$$target && \
 	  cp fuzz/corpus/$$target/* $(FUZZ_DIR)/corpus/$$target/ && \
 	  echo "fuzzing $$target for $(FUZZ_SECONDS) s" && \
-	  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
-	    $(FUZZ_DIR)/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
+	  QT_QPA_PLATFORM=offscreen \
+	    $(FUZZ_DIR)/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=40000 \
 	      -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus/$$target \
 	      2>$(FUZZ_DIR)/$$target.log || { tail -n 60 $(FUZZ_DIR)/$$target.log; exit 1; }; \
-	  grep -E '^stat::number_of_executed_units' $(FUZZ_DIR)/$$target.log; \
+	  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' $(FUZZ_DIR)/$$target.log; \
 	done
 
 # The calculation and dialog tests once under valgrind: no definite leak, no error.

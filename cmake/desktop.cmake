@@ -1,8 +1,8 @@
-# Desktop integration: metainfo and icons generated from res/, installed with the
-# program into the GNU directories, and a Debian package of it all.
+# Desktop integration: desktop entry, metainfo, man page, changelog and icons generated
+# from res/ with the version and app id of the build, installed with the program into
+# the GNU directories, and a Debian package of it all.
 include(GNUInstallDirs)
 
-set(QUENLIX_APP_ID io.quenlix.Quenlix)
 set(desktop_dir ${PROJECT_SOURCE_DIR}/res/desktop)
 set(generated_dir ${PROJECT_BINARY_DIR}/desktop)
 set(icon_sizes 16 32 48 64 128 256)
@@ -13,13 +13,23 @@ target_link_libraries(fill_version_fields PRIVATE quenlix_res)
 add_executable(write_icon_pngs tools/write_icon_pngs.cpp)
 target_link_libraries(write_icon_pngs PRIVATE quenlix_res Qt6::Gui)
 
+# A file of res/ with its @Version@, @AppId@ and version-table fields filled in.
+function(quenlix_fill source output)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${generated_dir}
+        COMMAND fill_version_fields ${source} ${output}
+        DEPENDS fill_version_fields ${source}
+        VERBATIM)
+endfunction()
+set(desktop_entry ${generated_dir}/${QUENLIX_APP_ID}.desktop)
 set(metainfo ${generated_dir}/${QUENLIX_APP_ID}.metainfo.xml)
-add_custom_command(
-    OUTPUT ${metainfo}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${generated_dir}
-    COMMAND fill_version_fields ${desktop_dir}/${QUENLIX_APP_ID}.metainfo.xml.in ${metainfo}
-    DEPENDS fill_version_fields ${desktop_dir}/${QUENLIX_APP_ID}.metainfo.xml.in
-    VERBATIM)
+set(manpage_text ${generated_dir}/quenlix.1)
+set(changelog_text ${generated_dir}/changelog)
+quenlix_fill(${desktop_dir}/quenlix.desktop.in ${desktop_entry})
+quenlix_fill(${desktop_dir}/quenlix.metainfo.xml.in ${metainfo})
+quenlix_fill(${desktop_dir}/quenlix.1.in ${manpage_text})
+quenlix_fill(${PROJECT_SOURCE_DIR}/res/debian/changelog.in ${changelog_text})
 
 set(icon_pngs)
 foreach(size IN LISTS icon_sizes)
@@ -42,14 +52,14 @@ function(quenlix_gzip source output)
 endfunction()
 set(changelog ${generated_dir}/changelog.gz)
 set(manpage ${generated_dir}/quenlix.1.gz)
-quenlix_gzip(${PROJECT_SOURCE_DIR}/res/debian/changelog ${changelog})
-quenlix_gzip(${PROJECT_SOURCE_DIR}/res/desktop/quenlix.1 ${manpage})
+quenlix_gzip(${changelog_text} ${changelog})
+quenlix_gzip(${manpage_text} ${manpage})
 
-add_custom_target(desktop_files ALL DEPENDS ${metainfo} ${icon_pngs} ${changelog} ${manpage})
+add_custom_target(desktop_files ALL
+    DEPENDS ${desktop_entry} ${metainfo} ${icon_pngs} ${changelog} ${manpage})
 
 install(TARGETS quenlix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${desktop_dir}/${QUENLIX_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN LISTS icon_sizes)
     install(FILES ${generated_dir}/icons/${size}.png

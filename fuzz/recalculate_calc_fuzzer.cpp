@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.setText(ReferenceModel::Modulus, modulus);
     model.setText(ReferenceModel::Density, density);
     model.setText(ReferenceModel::Area, area);
-    ExpectSameText("speed", SpeedText(result), model.speed());
-    ExpectSameText("impedance", ImpedanceText(result), model.impedance());
+    ExpectSameText("speed", SpeedText(result), model.speed(), true);
+    ExpectSameText("impedance", ImpedanceText(result), model.impedance(), true);
     return 0;
 }

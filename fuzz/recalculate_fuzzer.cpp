@@ -67,8 +67,8 @@ void ExpectSameBoxes(CImpedanceDlg& dlg, const ReferenceModel& model) {
                    model.text(ReferenceModel::Modulus));
     ExpectSameText("density", Text(dlg.m_editDensity),
                    model.text(ReferenceModel::Density));
-    ExpectSameText("speed", Text(dlg.m_editSpeed), model.speed());
-    ExpectSameText("impedance", Text(dlg.m_editImpedance), model.impedance());
+    ExpectSameText("speed", Text(dlg.m_editSpeed), model.speed(), true);
+    ExpectSameText("impedance", Text(dlg.m_editImpedance), model.impedance(), true);
 }
 
 }  // namespace

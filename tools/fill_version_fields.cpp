@@ -1,5 +1,5 @@
-// Copies a text file, replacing each @Key@ of the version table with its value and
-// @Version@ with the program's version.
+// Copies a text file, replacing each @Key@ of the version table with its value,
+// @Version@ with the program's version and @AppId@ with its desktop id.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     buffer << input.rdbuf();
     std::string text = buffer.str();
     ReplaceAll(text, "@Version@", kVersion);
+    ReplaceAll(text, "@AppId@", kDesktopId);
     for (const VersionString& entry : VersionStrings()) {
         ReplaceAll(text, "@" + std::string(entry.key) + "@", entry.value);
     }

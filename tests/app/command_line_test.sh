@@ -3,12 +3,13 @@
 # (Qt's note about XDG_RUNTIME_DIR on machines without a session is not ours.)
 set -u
 program=$(realpath "$1")
+version=$2
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version); rc=$?
 [ $rc -eq 0 ] || fail "--version exits $rc"
-[ "$out" = $'Quenlix 1.0.0.1\nCopyright (C) 2026 Quenlix' ] || fail "--version printed: $out"
+[ "$out" = "Quenlix $version"$'\nCopyright (C) 2026 Quenlix' ] || fail "--version printed: $out"
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help); rc=$?
 [ $rc -eq 0 ] || fail "--help exits $rc"

@@ -3,6 +3,8 @@
 # a scratch dpkg root, so that the machine's own packages are not touched.
 set -u
 build_dir=$(realpath "$1")
+version=$2
+app_id=$3
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -10,7 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$build_dir" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log"; fail "cpack failed"; }
-deb=$(ls "$work"/out/quenlix_1.0.0.1_*.deb 2>/dev/null | head -n 1)
+deb=$(ls "$work"/out/quenlix_${version}_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { fail "no package built"; exit 1; }
 
 errors=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -E '^E:')
@@ -21,12 +23,14 @@ mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
 touch "$root/var/lib/dpkg/status"
 dpkg --root="$root" --force-depends --force-not-root -i "$deb" >"$work/dpkg.log" 2>&1 ||
     { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
-for file in usr/bin/quenlix usr/share/applications/io.quenlix.Quenlix.desktop \
-            usr/share/metainfo/io.quenlix.Quenlix.metainfo.xml \
-            usr/share/icons/hicolor/32x32/apps/io.quenlix.Quenlix.png \
+for file in usr/bin/quenlix usr/share/applications/$app_id.desktop \
+            usr/share/metainfo/$app_id.metainfo.xml \
+            usr/share/icons/hicolor/32x32/apps/$app_id.png \
             usr/share/doc/quenlix/copyright; do
     [ -e "$root/$file" ] || fail "package did not install $file"
 done
+zcat "$root/usr/share/doc/quenlix/changelog.gz" | head -n 1 | grep -q "^quenlix ($version)" ||
+    fail "the changelog does not start with version $version"
 dpkg --root="$root" --force-not-root -r quenlix >"$work/dpkg.log" 2>&1 ||
     { cat "$work/dpkg.log"; fail "dpkg -r failed"; }
 left=$(find "$root/usr" -type f 2>/dev/null)

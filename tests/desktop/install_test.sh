@@ -3,6 +3,8 @@
 # a desktop entry and metainfo that validate cleanly, and the icons in hicolor.
 set -u
 build_dir=$1
+version=$2
+app_id=$3
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -11,10 +13,10 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
 [ -x "$prefix/bin/quenlix" ] || fail "no bin/quenlix"
-desktop=$prefix/share/applications/io.quenlix.Quenlix.desktop
-metainfo=$prefix/share/metainfo/io.quenlix.Quenlix.metainfo.xml
+desktop=$prefix/share/applications/$app_id.desktop
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 for size in 16 32 48 64 128 256; do
-    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/io.quenlix.Quenlix.png
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
     [ -f "$icon" ] || fail "no ${size}x${size} icon"
 done
 
@@ -24,7 +26,9 @@ said=$(desktop-file-validate "$desktop" 2>&1)
 
 said=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $said"
 grep -q -E '^[EWI]:' <<<"$said" && fail "appstreamcli reported: $said"
-grep -q '<release version="1.0.0.1"' "$metainfo" || fail "metainfo has no release 1.0.0.1"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+zcat "$prefix/share/man/man1/quenlix.1.gz" | grep -q "^\.TH QUENLIX 1 .* \"Quenlix $version\"" ||
+    fail "the man page does not name version $version"
 
 [ $failures -eq 0 ] && echo "install: all checks passed"
 exit $((failures > 0))

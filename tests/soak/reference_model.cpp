@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -15,10 +16,14 @@ struct Row {
 const Row kTable[7] = {{0.1, 1.0e7},    {0.322, 1.6e7}, {0.065, 2.7e6}, {0.058, 1.0e7},
                        {0.063, 6.53e6}, {0.285, 3.0e7}, {0.163, 1.68e7}};
 
+// The C library's %11.4g, with the point of the C locale whatever locale is set.
 std::string G(double v) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%11.4g", v);
-    return buffer;
+    std::string text = buffer;
+    const char point = *std::localeconv()->decimal_point;
+    std::replace(text.begin(), text.end(), point, '.');
+    return text;
 }
 
 bool Valid(double v) {

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <clocale>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -25,11 +24,6 @@ class Soak : public DialogFixture {
 protected:
     using Box = ReferenceModel::Box;
     using List = ReferenceModel::List;
-
-    void SetUp() override {
-        std::setlocale(LC_ALL, "C");
-        DialogFixture::SetUp();
-    }
 
     int Pick(int below) {
         return std::uniform_int_distribution<int>(0, below - 1)(random);

@@ -113,7 +113,8 @@ TEST_F(ChromeTest, AboutOpensCentredOverTheCalculatorAndKeepsItsState) {
     });
     RightClickBackground();
     EXPECT_EQ(caption, "About Quenlix");
-    EXPECT_EQ(labels, (QStringList{"Quenlix Version 1.0", "Copyright (C) 2026 Quenlix"}));
+    EXPECT_EQ(labels, (QStringList{"Quenlix Version " QUENLIX_VERSION_SHORT,
+                                   "Copyright (C) 2026 Quenlix"}));
     EXPECT_LE((aboutCentre - dlg.widget()->geometry().center()).manhattanLength(), 2);
     EXPECT_EQ(Text(dlg.m_editImpedance), impedance);
     EXPECT_TRUE(dlg.widget()->isVisible());

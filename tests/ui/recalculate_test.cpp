@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc/variables.h"
 #include "tests/ui/dialog_fixture.h"
@@ -153,6 +156,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RecalculateValues : public DialogFixture {};
 
+// The numbers of a result text, read the same in every locale.
+std::vector<double> NumbersIn(const std::string& text) {
+    std::vector<double> numbers;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        double value = 0;
+        const auto [end, error] =
+            std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error == std::errc() && end == word.data() + word.size()) {
+            numbers.push_back(value);
+        }
+    }
+    return numbers;
+}
+
 TEST_F(RecalculateValues, AluminumSpeedsAreExact) {
     g_nFormState = FORM_LOADING;
     dlg.m_editArea.SetWindowText("1");
@@ -181,13 +199,10 @@ TEST_F(RecalculateValues, EdgeValuesAreHalfTheCentreValues) {
             dlg.m_listAreaUnit.SetCurSel(unit);
             dlg.m_editArea.SetWindowText(area);
             dlg.Recalculate();
-            double centre = 0, centreSi = 0, edge = 0, edgeSi = 0;
-            ASSERT_EQ(std::sscanf(Text(dlg.m_editImpedance).c_str(),
-                                  "Center Excitation %lf lbf sec/in %lf N sec/m "
-                                  "Edge Excitation %lf lbf sec/in %lf N sec/m",
-                                  &centre, &centreSi, &edge, &edgeSi),
-                      4)
-                << area;
+            const std::vector<double> values = NumbersIn(Text(dlg.m_editImpedance));
+            ASSERT_EQ(values.size(), 4u) << area;
+            const double centre = values[0], centreSi = values[1];
+            const double edge = values[2], edgeSi = values[3];
             EXPECT_NEAR(edge, centre / 2, centre * 1e-3) << area;
             EXPECT_NEAR(edgeSi, centreSi / 2, centreSi * 1e-3) << area;
         }

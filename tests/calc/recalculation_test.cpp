@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "calc/recalculation.h"
+#include "calc/variables.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class RecalculationTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetCalculationVariables(); }
+};
+
+RecalcInput Aluminum(double area) {
+    RecalcInput input;
+    input.modulus = 1e7;
+    input.density = 0.1;
+    input.area = area;
+    return input;
+}
+
+TEST_F(RecalculationTest, AluminumOneSquareInchIsExact) {
+    const RecalcResult r = Recalculate(Aluminum(1));
+    ASSERT_TRUE(r.speedValid);
+    ASSERT_TRUE(r.impedanceValid);
+    EXPECT_EQ(r.speedInSec, 196458.0802153192);
+    EXPECT_EQ(r.speedFtSec, 16371.506684609934);
+    EXPECT_EQ(r.speedMSec, 4990.035237469108);
+    EXPECT_EQ(r.centre, 101.79175140690116);
+    EXPECT_EQ(r.centreSi, 17827.176459022394);
+    EXPECT_EQ(r.edge, 50.89587570345058);
+    EXPECT_EQ(r.edgeSi, 8913.588229511197);
+}
+
+TEST_F(RecalculationTest, WritesTheSharedVariables) {
+    RecalcInput input;
+    input.material = 7;
+    input.modulusUnit = 1;
+    input.densityUnit = 1;
+    input.modulus = 100000;
+    input.density = 2767.5;
+    Recalculate(input);
+    EXPECT_EQ(g_nMaterial, 7);
+    EXPECT_EQ(g_nModulusUnit, 1);
+    EXPECT_EQ(g_nDensityUnit, 1);
+    EXPECT_EQ(g_dModulusPa, 100000.0);
+    EXPECT_EQ(g_dModulusPsi, 14.511260738332949);
+    EXPECT_EQ(g_dDensityKgM3, 2767.5);
+    EXPECT_EQ(g_dDensityLbmIn3, 0.09999999999999999);
+}
+
+TEST_F(RecalculationTest, InvalidMaterialResetsTheSpeed) {
+    Recalculate(Aluminum(1));
+    RecalcInput input = Aluminum(1);
+    input.modulus = 0;
+    const RecalcResult r = Recalculate(input);
+    EXPECT_FALSE(r.speedValid);
+    EXPECT_FALSE(r.impedanceValid);
+    EXPECT_EQ(g_dSpeedInSec, 0.0);
+}
+
+TEST_F(RecalculationTest, SquareCentimetresAreConvertedBeforeTheImpedance) {
+    RecalcInput input;
+    input.modulus = 3e7;
+    input.density = 0.285;
+    input.area = 2;
+    input.areaUnit = 1;
+    const RecalcResult r = Recalculate(input);
+    input.areaUnit = 0;
+    input.area = 0.31000062000124;
+    const RecalcResult inches = Recalculate(input);
+    EXPECT_EQ(r.centre, inches.centre);
+    EXPECT_EQ(r.edge, r.centre * 0.5);
+}
+
+struct WindowCase {
+    const char* name;
+    double modulus, density, area;
+    int modulusUnit, densityUnit;
+    bool speedValid, impedanceValid;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ValidityWindows : public RecalculationTest,
+                        public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(ValidityWindows, DecideWhichResultsExist) {
+    const WindowCase& c = GetParam();
+    RecalcInput input;
+    input.modulus = c.modulus;
+    input.density = c.density;
+    input.area = c.area;
+    input.modulusUnit = c.modulusUnit;
+    input.densityUnit = c.densityUnit;
+    const RecalcResult r = Recalculate(input);
+    EXPECT_EQ(r.speedValid, c.speedValid);
+    EXPECT_EQ(r.impedanceValid, c.impedanceValid);
+    EXPECT_EQ(g_dSpeedInSec > 0, c.speedValid);
+}
+
+const double kBelowLow = std::nextafter(1e-10, 0.0);
+const double kAboveLow = std::nextafter(1e-10, 1.0);
+const double kBelowHigh = std::nextafter(1e20, 0.0);
+const double kBelowAreaLimit = std::nextafter(1e6, 0.0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ValidityWindows,
+    ::testing::Values(
+        WindowCase{"ModulusAtLowerBound", 1e-10, 0.1, 1, 0, 0, false, false},
+        WindowCase{"ModulusBelowLowerBound", kBelowLow, 0.1, 1, 0, 0, false, false},
+        WindowCase{"ModulusAboveLowerBound", kAboveLow, 0.1, 1, 0, 0, true, true},
+        WindowCase{"ModulusAtUpperBound", 1e20, 0.1, 1, 0, 0, false, false},
+        WindowCase{"ModulusBelowUpperBound", kBelowHigh, 0.1, 1, 0, 0, true, true},
+        WindowCase{"ModulusInfinite", kInf, 0.1, 1, 0, 0, false, false},
+        WindowCase{"ModulusNotANumber", kNaN, 0.1, 1, 0, 0, false, false},
+        WindowCase{"ModulusNegative", -1e7, 0.1, 1, 0, 0, false, false},
+        // 6.8912e-07 Pa is 1e-10 psi, rounded; the window is tested in psi.
+        WindowCase{"PascalsBelowTheWindowInPsi", 6.8911e-7, 0.1, 1, 1, 0, false, false},
+        WindowCase{"PascalsInsideTheWindowInPsi", 6.8913e-7, 0.1, 1, 1, 0, true, true},
+        WindowCase{"DensityAtLowerBound", 1e7, 1e-10, 1, 0, 0, false, false},
+        WindowCase{"DensityAboveLowerBound", 1e7, kAboveLow, 1, 0, 0, true, true},
+        WindowCase{"DensityAtUpperBound", 1e7, 1e20, 1, 0, 0, false, false},
+        WindowCase{"DensityBelowUpperBound", 1e7, kBelowHigh, 1, 0, 0, true, true},
+        WindowCase{"DensityNotANumber", 1e7, kNaN, 1, 0, 0, false, false},
+        WindowCase{"KilogramsBelowTheWindowInLbm", 1e7, 2.7674e-6, 1, 0, 1, false, false},
+        WindowCase{"KilogramsInsideTheWindowInLbm", 1e7, 2.7676e-6, 1, 0, 1, true, true},
+        WindowCase{"AreaZero", 1e7, 0.1, 0, 0, 0, true, false},
+        WindowCase{"AreaSmallestPositive", 1e7, 0.1, 5e-324, 0, 0, true, true},
+        WindowCase{"AreaNegative", 1e7, 0.1, -1, 0, 0, true, false},
+        WindowCase{"AreaJustBelowLimit", 1e7, 0.1, kBelowAreaLimit, 0, 0, true, true},
+        WindowCase{"AreaAtLimit", 1e7, 0.1, 1e6, 0, 0, true, false},
+        WindowCase{"AreaNotANumber", 1e7, 0.1, kNaN, 0, 0, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
