@@ -13,6 +13,7 @@
 
 #include "res/icons.h"
 #include "res/resource.h"
+#include "tests/modal_watchdog.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/user_actions.h"
 #include "ui/about_dlg.h"
@@ -64,6 +65,8 @@ protected:
                                 window->mapToGlobal(corner));
         QApplication::sendEvent(window, &event);
     }
+
+    ModalWatchdog watchdog;
 };
 
 TEST_F(ChromeTest, WindowMenuEndsWithSeparatorAndAbout) {
@@ -187,7 +190,10 @@ void PrintTo(const AboutEnd& c, std::ostream* os) {
 }
 
 class AboutEndingTest : public DialogFixture,
-                        public ::testing::WithParamInterface<AboutEnd> {};
+                        public ::testing::WithParamInterface<AboutEnd> {
+protected:
+    ModalWatchdog watchdog;
+};
 
 TEST_P(AboutEndingTest, ClosesAndOpensAgain) {
     for (int time = 0; time < 2; ++time) {

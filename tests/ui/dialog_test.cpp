@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "res/resource.h"
+#include "tests/modal_watchdog.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/user_actions.h"
 
@@ -209,6 +210,8 @@ protected:
         ResetCalculationVariables();
         g_nFormState = FORM_LOADING;
     }
+
+    ModalWatchdog watchdog;
 };
 
 TEST_P(EndingTest, EndsTheModalRun) {

@@ -65,6 +65,14 @@ expect_exit() {
 }
 
 window_visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# Runs a check every 50 ms until it passes, for at most 5 seconds.
+poll() {
+    for _ in $(seq 100); do "$@" && return 0; sleep 0.05; done
+    return 1
+}
+clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+windows_of_program() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+popup_open() { [ "$(windows_of_program)" -gt 1 ]; }
 
 start || exit 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -76,21 +84,18 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool key --delay 20 Tab Tab Tab Tab Tab
 xdotool type --delay 20 1
 xdotool key --delay 20 Tab Tab Tab Tab ctrl+a ctrl+c
-sleep 0.2
-impedance=$(xclip -o -selection clipboard 2>/dev/null)
 want=$'Center Excitation \n\n       101.8 lbf sec/in \n   1.783e+04 N sec/m \n\nEdge Excitation \n\n        50.9 lbf sec/in \n        8914 N sec/m '
-[ "$impedance" = "$want" ] || fail "impedance read back: $(printf %q "$impedance")"
+poll clipboard_is "$want" ||
+    fail "impedance read back: $(printf %q "$(xclip -o -selection clipboard 2>/dev/null)")"
 
 # Window menu on the background, then its last entry, About.
 xdotool mousemove --window "$window" 4 4 click 3
-sleep 0.3
+poll popup_open || fail "the window menu did not open"
 xdotool key --delay 50 Up Return
-for _ in $(seq 60); do window_visible "About Quenlix" && break; sleep 0.05; done
-window_visible "About Quenlix" || fail "the About box did not open"
+poll window_visible "About Quenlix" || fail "the About box did not open"
 about=$(xdotool search --onlyvisible --name '^About Quenlix$' | head -n 1)
 [ -n "$about" ] && xdotool windowfocus --sync "$about" && xdotool key Escape
-for _ in $(seq 60); do window_visible "About Quenlix" || break; sleep 0.05; done
-window_visible "About Quenlix" && fail "Escape did not close the About box"
+poll eval '! window_visible "About Quenlix"' || fail "Escape did not close the About box"
 kill -0 "$app_pid" 2>/dev/null || fail "closing the About box ended the program"
 xdotool windowfocus --sync "$window"
 expect_exit "Escape" xdotool key Escape
