@@ -6,11 +6,24 @@
 #include <QPushButton>
 #include <QTextBlock>
 
+#include <set>
+
+#include "res/dialogs.h"
 #include "res/resource.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/user_actions.h"
 
 namespace {
+
+// The message map of the calculator's dialog, which only the dialog itself reads.
+std::span<const MessageMapEntry> MessageMapOf(const CImpedanceDlg& dlg) {
+    struct Reader : CImpedanceDlg {
+        static std::span<const MessageMapEntry> Of(const CImpedanceDlg& d) {
+            return (d.*&Reader::GetMessageMap)();
+        }
+    };
+    return Reader::Of(dlg);
+}
 
 // Every text the dialog shows is whole, at the scale the test runs at
 // (QT_SCALE_FACTOR), and no control covers another.
@@ -104,27 +117,33 @@ TEST_F(LayoutTest, WindowHasAFixedSizeInTemplateProportions) {
     EXPECT_NEAR(exit.y() * 200.0 / 179, window.height(), 200.0 / 179);
 }
 
+// Every control with an ID in the template is named by it; the members bound in
+// DoDataExchange are exactly the template's lists and boxes; every control the
+// message map names is one of them.
 TEST_F(LayoutTest, EveryBoundControlIsNamedByItsId) {
-    const int ids[] = {IDC_MATERIAL,  IDC_MODULUS,         IDC_DENSITY, IDC_MODULUS_UNIT,
-                       IDC_AREA,      IDC_AREA_UNIT,       IDC_SPEED,   IDC_DENSITY_UNIT,
-                       IDC_IMPEDANCE, IDC_IMPEDANCE_LABEL, IDCANCEL};
-    for (int id : ids) {
-        QWidget* control = dlg.widget()->findChild<QWidget*>(QString::number(id));
-        ASSERT_NE(control, nullptr) << id;
-        EXPECT_EQ(control, dlg.GetDlgItem(id));
+    std::set<int> boxesAndLists;
+    for (const DialogControl& control : kMainDialog.controls) {
+        if (control.id == IDC_STATIC) {
+            continue;
+        }
+        QWidget* widget = dlg.widget()->findChild<QWidget*>(QString::number(control.id));
+        ASSERT_NE(widget, nullptr) << control.id;
+        EXPECT_EQ(widget, dlg.GetDlgItem(control.id));
+        if (control.kind == ControlKind::ListBox || control.kind == ControlKind::Edit) {
+            boxesAndLists.insert(control.id);
+        }
     }
-    const std::pair<const CWnd*, int> bound[] = {
-        {&dlg.m_listAreaUnit, IDC_AREA_UNIT},
-        {&dlg.m_listDensityUnit, IDC_DENSITY_UNIT},
-        {&dlg.m_listModulusUnit, IDC_MODULUS_UNIT},
-        {&dlg.m_listMaterial, IDC_MATERIAL},
-        {&dlg.m_editArea, IDC_AREA},
-        {&dlg.m_editSpeed, IDC_SPEED},
-        {&dlg.m_editDensity, IDC_DENSITY},
-        {&dlg.m_editModulus, IDC_MODULUS},
-        {&dlg.m_editImpedance, IDC_IMPEDANCE}};
-    for (const auto& [member, id] : bound) {
-        EXPECT_EQ(member->GetDlgCtrlID(), id);
+    const CWnd* const members[] = {
+        &dlg.m_listAreaUnit, &dlg.m_listDensityUnit, &dlg.m_listModulusUnit,
+        &dlg.m_listMaterial, &dlg.m_editArea,        &dlg.m_editSpeed,
+        &dlg.m_editDensity,  &dlg.m_editModulus,     &dlg.m_editImpedance};
+    std::set<int> bound;
+    for (const CWnd* member : members) {
+        bound.insert(member->GetDlgCtrlID());
+    }
+    EXPECT_EQ(bound, boxesAndLists);
+    for (const MessageMapEntry& entry : MessageMapOf(dlg)) {
+        EXPECT_TRUE(bound.contains(entry.controlId)) << entry.controlId;
     }
 }
 

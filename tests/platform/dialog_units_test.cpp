@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <array>
+
+#include "platform/dialog_units.h"
+
+namespace {
+
+struct UnitsCase {
+    const char* name;
+    DialogBaseUnits base;
+    int x, y, cx, cy;
+    QRect pixels;
+};
+
+void PrintTo(const UnitsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DialogUnitsToPixels : public ::testing::TestWithParam<UnitsCase> {};
+
+// A unit is base/4 wide and base/8 high; halves round away from zero, as MulDiv does.
+TEST_P(DialogUnitsToPixels, RoundLikeMulDiv) {
+    const UnitsCase& c = GetParam();
+    EXPECT_EQ(c.base.toPixels(c.x, c.y, c.cx, c.cy), c.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogUnitsToPixels,
+    ::testing::Values(
+        UnitsCase{"Exact", {8, 16}, 4, 8, 40, 16, QRect(8, 16, 80, 32)},
+        UnitsCase{"HalfRoundsUp", {6, 12}, 1, 1, 3, 3, QRect(2, 2, 5, 5)},
+        UnitsCase{"BelowHalfRoundsDown", {5, 11}, 1, 1, 1, 1, QRect(1, 1, 1, 1)},
+        UnitsCase{"NegativeHalfRoundsAwayFromZero",
+                  {6, 12},
+                  -1,
+                  -1,
+                  -3,
+                  -3,
+                  QRect(-2, -2, -5, -5)},
+        UnitsCase{"Zero", {7, 15}, 0, 0, 0, 0, QRect(0, 0, 0, 0)},
+        UnitsCase{"Large", {7, 15}, 320, 200, 320, 200, QRect(560, 375, 560, 375)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FontBaseUnits, AreHalfTheRoundedAverageLetterAndTheFontHeight) {
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const DialogBaseUnits units = FontBaseUnits(font);
+    EXPECT_EQ(units.x, (letters / 26 + 1) / 2);
+    EXPECT_EQ(units.y, metrics.height());
+}
+
+// A label too narrow for its text widens the base to the least value at which the
+// text fits; one that fits keeps the font's base.
+TEST(FittingBaseUnits, WidenToTheLeastBaseThatFits) {
+    QWidget parent;
+    QLabel wide(QStringLiteral("A label that is far too long for its box"), &parent);
+    QLabel fits(QStringLiteral("ok"), &parent);
+    const std::array controls{
+        DialogControl{-1, ControlKind::Static, 0, 0, 20, 8, "", 0},
+        DialogControl{-1, ControlKind::Static, 0, 10, 40, 8, "", 0},
+    };
+    const DialogBaseUnits font = FontBaseUnits(wide.font());
+    const int need = QFontMetrics(wide.font()).size(0, wide.text()).width();
+
+    QWidget* const onlyFits[] = {&fits, &fits};
+    EXPECT_EQ(FittingBaseUnits(controls, onlyFits).x, font.x);
+
+    QWidget* const both[] = {&wide, &fits};
+    const DialogBaseUnits widened = FittingBaseUnits(controls, both);
+    ASSERT_GT(widened.x, font.x);
+    EXPECT_GE(widened.toPixels(0, 0, 20, 8).width(), need);
+    EXPECT_LT((DialogBaseUnits{widened.x - 1, widened.y}).toPixels(0, 0, 20, 8).width(),
+              need);
+    EXPECT_EQ(widened.y, font.y);
+}
+
+}  // namespace
