@@ -4,27 +4,37 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test deps configure build clean pictures bench fuzz memcheck
+.PHONY: all run test deps configure build clean pictures bench fuzz memcheck format-check
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
+# What building the program alone needs: no test frameworks, no test targets.
+run:
+	@scripts/install-deps.sh build
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF \
+	  $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quenlix
+	$(BUILD_DIR)/quenlix
+
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON \
+	  $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
-
-run: build
-	$(BUILD_DIR)/quenlix
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Every C++ file as the repo's .clang-format wants it.
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 # The dialog after start and after typing an area, at scale 1 and 2, as PNG files.
 pictures: configure

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Quenlix need, and only
-# those that are missing. Safe to run again: it does nothing once all are present.
+# Installs the Debian packages that Quenlix needs, and only those that are missing.
+# Safe to run again: it does nothing once all are present.
+#   install-deps.sh build   what building and running the program needs
+#   install-deps.sh         that, and what every test, benchmark and check needs
 set -euo pipefail
 
-packages=(
+build_packages=(
   build-essential cmake make
-  qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool xclip
-  fonts-dejavu-core locales-all
-  desktop-file-utils appstream lintian dpkg-dev python3-xlib
-  clang libclang-rt-14-dev valgrind
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
+  fonts-dejavu-core
 )
+test_packages=(
+  python3 libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool xclip python3-xlib
+  locales-all
+  desktop-file-utils appstream lintian dpkg-dev man-db
+  clang clang-format libclang-rt-14-dev valgrind
+)
+
+packages=("${build_packages[@]}")
+if [ "${1:-all}" != build ]; then
+  packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,7 +34,7 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing missing build dependencies: ${missing[*]}"
+echo "Installing missing packages: ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)

@@ -14,6 +14,11 @@
 
 namespace {
 
+// The formats under test come from tables and are not literals here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+
 // What the C library prints in the C locale, the reference for every case here.
 template <class... Args>
 std::string CPrintf(const char* format, Args... args) {
@@ -28,6 +33,8 @@ std::string Ours(const char* format, Args... args) {
     text.Format(format, args...);
     return text.str();
 }
+
+#pragma GCC diagnostic pop
 
 const char* const kDoubleFormats[] = {"%11.4g",   "%g",   "%.0g", "%.17g",   "%e",
                                       "%.3e",     "%E",   "%G",   "%f",      "%.2f",
