@@ -2,12 +2,12 @@
 
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "platform/icon.h"
 #include "platform/multiline_edit.h"
+#include "platform/value_edit.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ QWidget* CreateListBox(const DialogControl& control, QWidget* parent) {
 }
 
 QWidget* CreateValueBox(const DialogControl& control, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new ValueEdit(parent);
     edit->setFrame(Has(control, ctl::Border));
     edit->setReadOnly(Has(control, ctl::ReadOnly));
     edit->setAlignment(Has(control, ctl::CentreText) ? Qt::AlignCenter

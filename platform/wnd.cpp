@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "platform/multiline_edit.h"
+#include "platform/value_edit.h"
 
 int CWnd::GetDlgCtrlID() const {
     bool ok = false;
@@ -32,8 +33,8 @@ void CWnd::SetWindowText(const char* text) {
     const QString qtext = QString::fromUtf8(text);
     if (auto* box = qobject_cast<MultiLineEdit*>(m_widget)) {
         box->setRawText(text);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) {
-        edit->setText(qtext);
+    } else if (auto* edit = qobject_cast<ValueEdit*>(m_widget)) {
+        edit->setProgramText(qtext);
     } else if (auto* label = qobject_cast<QLabel*>(m_widget)) {
         label->setText(qtext);
     } else if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) {

@@ -42,7 +42,8 @@ def breaches(root, layer):
             else:
                 ok = is_standard(header) or (qt and is_qt(header))
             if not ok:
-                yield f"{path.relative_to(root)}:{number}: {layer} may not include {quote}{header}"
+                shown = f'"{header}"' if quote == '"' else f"<{header}>"
+                yield f"{path.relative_to(root)}:{number}: {layer} may not include {shown}"
 
 
 def main():

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <string>
 
+#include "platform/value_edit.h"
 #include "tests/platform/test_dialogs.h"
 
 namespace {
@@ -73,6 +78,82 @@ TEST_F(ControlsTest, WindowTextOfTheDialogIsItsCaption) {
     EXPECT_EQ(Text(dlg), "Test dialog");
     dlg.SetWindowText("Renamed \xc3\xa9");
     EXPECT_EQ(Text(dlg), "Renamed \xc3\xa9");
+}
+
+}  // namespace
+
+namespace {
+
+class ValueBoxUndo : public ControlsTest {
+protected:
+    ValueEdit* Box() const {
+        return qobject_cast<ValueEdit*>(dlg.GetDlgItem(IDC_TEST_EDIT));
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Box(), static_cast<Qt::Key>(key), modifiers);
+    }
+};
+
+TEST_F(ValueBoxUndo, CtrlZUndoesTheLastEditAndASecondRedoesIt) {
+    QTest::keyClicks(Box(), QStringLiteral("13"));
+    Key(Qt::Key_Left);
+    QTest::keyClicks(Box(), QStringLiteral("2"));
+    EXPECT_EQ(Box()->text(), "123");
+    EXPECT_EQ(Box()->cursorPosition(), 2);  // dropping Qt's history keeps the cursor
+    dlg.notified.clear();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(dlg.m_edit), "13");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(dlg.m_edit), "123");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Y, Qt::ControlModifier);  // redo after an undo
+    EXPECT_EQ(Text(dlg.m_edit), "123");
+    Key(Qt::Key_Y, Qt::ControlModifier);  // nothing undone: nothing to redo
+    EXPECT_EQ(Text(dlg.m_edit), "123");
+    EXPECT_EQ(dlg.notified.size(), 4u);  // each swap is a change like any edit
+}
+
+TEST_F(ValueBoxUndo, AProgramWriteClearsTheUndoLevel) {
+    QTest::keyClicks(Box(), QStringLiteral("7"));
+    dlg.m_edit.SetWindowText("1e7");
+    EXPECT_FALSE(Box()->canUndo());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(dlg.m_edit), "1e7");
+}
+
+// However much is pasted, the box keeps one earlier text and Qt keeps none.
+TEST_F(ValueBoxUndo, StaysBoundedOverManyLargePastes) {
+    QClipboard* clipboard = QApplication::clipboard();
+    for (int i = 0; i < 1000; ++i) {
+        clipboard->setText(QString(3000, QChar(u'0' + i % 10)));
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_FALSE(Box()->isUndoAvailable()) << "Qt kept a history at paste " << i;
+        ASSERT_TRUE(Box()->canUndo());
+    }
+    EXPECT_EQ(Box()->text(), QString(3000, u'9'));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Box()->text(), QString(3000, u'8'));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Box()->text(), QString(3000, u'9'));
+}
+
+TEST_F(ValueBoxUndo, ContextMenuOffersTheSameUndo) {
+    QTest::keyClicks(Box(), QStringLiteral("45"));
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                            Box()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(Box(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* undo = menu->findChild<QAction*>(QStringLiteral("edit-undo"));
+    QAction* redo = menu->findChild<QAction*>(QStringLiteral("edit-redo"));
+    ASSERT_NE(undo, nullptr);
+    ASSERT_NE(redo, nullptr);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    undo->trigger();
+    menu->close();
+    EXPECT_EQ(Text(dlg.m_edit), "4");
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "platform/value_edit.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+ValueEdit::ValueEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textEdited, this, &ValueEdit::rememberEdit);
+}
+
+void ValueEdit::setProgramText(const QString& text) {
+    m_canUndo = false;
+    m_undone = false;
+    m_shown = text;
+    setText(text);
+}
+
+void ValueEdit::rememberEdit(const QString& text) {
+    m_before = m_shown;
+    m_shown = text;
+    m_canUndo = true;
+    m_undone = false;
+    forgetQtHistory();
+}
+
+void ValueEdit::forgetQtHistory() {
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = static_cast<int>(selectedText().size());
+    setText(text());  // the same text: no change notification, history cleared
+    if (start < 0) {
+        setCursorPosition(cursor);
+    } else if (cursor == start) {
+        setSelection(start + length, -length);
+    } else {
+        setSelection(start, length);
+    }
+}
+
+void ValueEdit::undoLastEdit() {
+    if (!m_canUndo) {
+        return;
+    }
+    const QString restored = m_before;
+    m_before = m_shown;
+    m_shown = restored;
+    m_undone = !m_undone;
+    setText(restored);  // a change the dialog is told about, as any edit
+}
+
+void ValueEdit::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Undo) {
+        undoLastEdit();
+        return;
+    }
+    if (event == QKeySequence::Redo) {
+        if (m_undone) {
+            undoLastEdit();
+        }
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+namespace {
+
+// Qt's entries carry their shortcut after a tab, whatever language they are in.
+bool IsEntryFor(const QAction* action, QKeySequence::StandardKey key) {
+    const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+    return !shortcut.isEmpty() && action->text().endsWith(u'\t' + shortcut);
+}
+
+}  // namespace
+
+void ValueEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        const bool undo = IsEntryFor(action, QKeySequence::Undo);
+        if (!undo && !IsEntryFor(action, QKeySequence::Redo)) {
+            continue;
+        }
+        action->disconnect();
+        action->setObjectName(undo ? QStringLiteral("edit-undo")
+                                   : QStringLiteral("edit-redo"));
+        action->setEnabled(undo ? m_canUndo : m_undone);
+        connect(action, &QAction::triggered, this, &ValueEdit::undoLastEdit);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
