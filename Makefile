@@ -51,7 +51,9 @@ bench: build
 	  --benchmark_out=$(BUILD_DIR)/keystroke.json --benchmark_out_format=json >/dev/null
 	@/usr/bin/python3 bench/startup.py $(BUILD_DIR)/bench/bare_dialog $(BUILD_DIR)/quenlix \
 	  > $(BUILD_DIR)/startup.json
-	@/usr/bin/python3 bench/report.py $(BUILD_DIR)/keystroke.json $(BUILD_DIR)/startup.json
+	@$(BUILD_DIR)/bench/paste_memory > $(BUILD_DIR)/paste_memory.json 2>/dev/null
+	@/usr/bin/python3 bench/report.py $(BUILD_DIR)/keystroke.json $(BUILD_DIR)/startup.json \
+	  $(BUILD_DIR)/paste_memory.json
 
 # Each fuzz target for FUZZ_SECONDS, from the committed seeds; a finding fails. The
 # length limit is above the 32 767 characters a value box holds.

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Prints the benchmark table from Google Benchmark's JSON and startup.py's JSON."""
+"""Prints the benchmark table from Google Benchmark's JSON, startup.py's JSON and
+paste_memory's JSON."""
 import json
 import statistics
 import sys
@@ -17,6 +18,7 @@ def row(name, values, unit):
 def main():
     keystrokes = json.load(open(sys.argv[1]))
     startup = json.load(open(sys.argv[2]))
+    paste = json.load(open(sys.argv[3]))
     times = {}
     for run in keystrokes["benchmarks"]:
         if run.get("run_type") == "iteration":
@@ -41,6 +43,8 @@ def main():
     print(f"peak memory ratio quenlix / bare       "
           f"{median('quenlix', 'peak_kib') / median('bare', 'peak_kib'):.3f}   goal <= 1.10")
     print(f"calculation core                       {core:.3f} us   goal < 1 us")
+    growth = (paste["rss_after_kib"] - paste["rss_before_kib"]) / 1024
+    print(f"memory growth, 40 pastes of 30 000     {growth:.3f} MiB   goal < 2 MiB")
     exits = {r["exit"] for kind in startup for r in startup[kind]}
     if exits != {0}:
         print(f"some runs did not exit with 0 after Escape: {sorted(exits)}")

@@ -4,7 +4,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -14,8 +19,35 @@
 
 namespace {
 
-constexpr int kActions = 100000;
-constexpr std::uint32_t kSeed = 20261218;
+// QUENLIX_SOAK_SEED and QUENLIX_SOAK_ACTIONS set another run; these are the defaults.
+constexpr int kDefaultActions = 100000;
+constexpr std::uint32_t kDefaultSeed = 20261218;
+
+template <class Number>
+Number FromEnvironment(const char* name, Number fallback) {
+    const char* text = std::getenv(name);
+    Number value = fallback;
+    if (text != nullptr &&
+        std::from_chars(text, text + std::strlen(text), value).ec != std::errc()) {
+        ADD_FAILURE() << name << " is not a whole number: " << text;
+        return fallback;
+    }
+    return value;
+}
+
+const std::uint32_t kSeed = FromEnvironment("QUENLIX_SOAK_SEED", kDefaultSeed);
+const int kActions = FromEnvironment("QUENLIX_SOAK_ACTIONS", kDefaultActions);
+
+// Resident memory of this process in kB, as the kernel counts it.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
+    return -1;
+}
 constexpr int kLineEditLimit = 32767;  // QLineEdit's default maximum length
 
 const char kTyped[] = "0123456789012345.eE+- x,";
@@ -117,6 +149,8 @@ protected:
 };
 
 TEST_F(Soak, DialogFollowsTheModelThroughRandomUse) {
+    std::printf("soak: seed %u, %d actions\n", kSeed, kActions);
+    const long startKilobytes = ResidentKilobytes();
     for (int action = 0; action < kActions; ++action) {
         const std::string what = Act();
         const auto context = [&] {
@@ -131,6 +165,9 @@ TEST_F(Soak, DialogFollowsTheModelThroughRandomUse) {
         ASSERT_EQ(Text(dlg.m_editSpeed), model.speed()) << context();
         ASSERT_EQ(Text(dlg.m_editImpedance), model.impedance()) << context();
     }
+    // Measured, not judged: the figure for a long session.
+    std::printf("soak: resident memory %ld kB at the start, %ld kB at the end\n",
+                startKilobytes, ResidentKilobytes());
 }
 
 }  // namespace
