@@ -14,7 +14,7 @@ test_packages=(
   python3 libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip python3-xlib
   locales-all
-  desktop-file-utils appstream lintian dpkg-dev man-db
+  desktop-file-utils appstream lintian dpkg-dev man-db devscripts strace
   clang clang-format libclang-rt-14-dev valgrind
 )
 
