@@ -30,6 +30,23 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
     }
 }
 
+// With no session bus set, libdbus would start one by running dbus-launch from PATH.
+// When there is none at the standard place either, D-Bus is switched off instead:
+// the program runs no other program. A bus that exists is used as always.
+void KeepDBusFromStartingABus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    if (!runtime.isEmpty() &&
+        std::filesystem::is_socket(std::filesystem::path(runtime.toStdString()) / "bus",
+                                   error)) {
+        return;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 }  // namespace
 
 CWinApp::CWinApp(std::string_view desktopFileName) : m_desktopFileName(desktopFileName) {
@@ -56,6 +73,7 @@ int AfxWinMain(int argc, char** argv) {
         return *answered;
     }
 
+    KeepDBusFromStartingABus();
     defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication application(argc, argv);
     qInstallMessageHandler(defaultMessageHandler);
