@@ -1,6 +1,8 @@
 #include "platform/app.h"
 
 #include <QApplication>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +49,22 @@ void KeepDBusFromStartingABus() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+// Qt takes any QT_SCALE_FACTOR it can read and then opens no usable window for 0, a
+// negative, nan or a huge one. Such a value is refused here, with a clear line.
+constexpr double kLargestScale = 16;
+
+bool ScaleFactorIsUsable() {
+    const QByteArray text = qgetenv("QT_SCALE_FACTOR").trimmed();
+    if (text.isEmpty()) {
+        return true;
+    }
+    double scale = 0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), scale);
+    return error == std::errc() && end == text.data() + text.size() &&
+           std::isfinite(scale) && scale > 0 && scale <= kLargestScale;
+}
+
 }  // namespace
 
 CWinApp::CWinApp(std::string_view desktopFileName) : m_desktopFileName(desktopFileName) {
@@ -73,6 +91,14 @@ int AfxWinMain(int argc, char** argv) {
         return *answered;
     }
 
+    if (!ScaleFactorIsUsable()) {
+        std::fprintf(stderr,
+                     "%s: QT_SCALE_FACTOR must be a number above 0 and at most %g, not "
+                     "'%s'\n",
+                     programName.c_str(), kLargestScale,
+                     qgetenv("QT_SCALE_FACTOR").constData());
+        return 2;
+    }
     KeepDBusFromStartingABus();
     defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication application(argc, argv);

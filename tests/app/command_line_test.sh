@@ -20,6 +20,23 @@ QT_QPA_PLATFORM=offscreen "$program" --bogus >/dev/null 2>&1; rc=$?
 [ $rc -eq 2 ] || fail "unknown argument exits $rc"
 [ "$err" = "quenlix: unknown argument '--bogus' (try --help)" ] || fail "unknown argument said: $err"
 
+# A scale factor Qt cannot use: one line, exit code 2, before any window.
+for scale in 0 -1 nan inf 1e308 17 abc 1,5; do
+    err=$(QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$program" 2>&1 >/dev/null |
+          grep -v XDG_RUNTIME_DIR)
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$program" >/dev/null 2>&1; rc=$?
+    [ $rc -eq 2 ] || fail "QT_SCALE_FACTOR=$scale exits $rc"
+    [ "$err" = "quenlix: QT_SCALE_FACTOR must be a number above 0 and at most 16, not '$scale'" ] ||
+        fail "QT_SCALE_FACTOR=$scale said: $err"
+done
+# A usable one passes on to the command line's own check.
+for scale in 1 1.5 3 16; do
+    err=$(QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$program" --bogus 2>&1 >/dev/null |
+          grep -v XDG_RUNTIME_DIR)
+    [ "$err" = "quenlix: unknown argument '--bogus' (try --help)" ] ||
+        fail "QT_SCALE_FACTOR=$scale refused: $err"
+done
+
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 err=$(cd "$workdir" && ulimit -c unlimited && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
