@@ -8,7 +8,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "platform/control_factory.h"
@@ -94,7 +98,58 @@ void DialogWindow::fitToContents() {
         const DialogControl& entry = dialogTemplate.controls[i];
         m_controls[i]->setGeometry(units.toPixels(entry.x, entry.y, entry.cx, entry.cy));
     }
-    setFixedSize(units.toPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
+    fitToScreen(units.toPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
+}
+
+namespace {
+
+// The window size that shows as much of `content` as `room` holds; a scroll bar
+// along one side takes its width from the other.
+QSize ScrolledSize(QSize content, QSize room, int bar) {
+    QSize size = content.boundedTo(room);
+    if (size.width() < content.width()) {
+        size.setHeight(std::min(room.height(), size.height() + bar));
+    }
+    if (size.height() < content.height()) {
+        size.setWidth(std::min(room.width(), size.width() + bar));
+    }
+    return size;
+}
+
+}  // namespace
+
+void DialogWindow::fitToScreen(QSize content) {
+    const QRect available = screen()->availableGeometry();
+    // Room for a window manager's title bar, which is not known before the window maps.
+    const QSize room(
+        available.width(),
+        available.height() - style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    if (content.width() <= room.width() && content.height() <= room.height()) {
+        setFixedSize(content);
+        return;
+    }
+    // Too large for the screen: the controls keep their places and sizes on a page
+    // that scrolls inside a window no larger than the screen.
+    m_view = new QScrollArea(this);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    auto* page = new QWidget;
+    page->setFixedSize(content);
+    for (QWidget* control : m_controls) {
+        control->setParent(page);
+        control->show();
+    }
+    m_view->setWidget(page);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setFixedSize(ScrolledSize(content, room, bar));
+    m_view->setGeometry(rect());
+}
+
+void DialogWindow::scrollIntoView(const QWidget* control) {
+    // The whole control where it fits, not only its text cursor.
+    const QRect place(control->mapTo(m_view->widget(), QPoint(0, 0)), control->size());
+    m_view->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
+                          place.height() / 2 + 1);
 }
 
 void DialogWindow::focusFirstTabStop() {
@@ -131,6 +186,9 @@ void DialogWindow::pressEnter() {
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && m_view != nullptr) {
+        scrollIntoView(static_cast<QWidget*>(watched));
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         const int key = keyEvent->key();
@@ -151,11 +209,20 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
-    // The background and its labels; controls keep their own menus.
-    QWidget* under = childAt(event->pos());
-    if (under == nullptr || qobject_cast<QLabel*>(under) != nullptr) {
+    if (isBackground(childAt(event->pos()))) {
         showSystemMenu(event->globalPos());
     }
+}
+
+bool DialogWindow::isBackground(QWidget* under) const {
+    // The window, a scrolling page and the labels; controls keep their own menus.
+    for (QWidget* widget = under; widget != nullptr && widget != this;
+         widget = widget->parentWidget()) {
+        if (std::find(m_controls.begin(), m_controls.end(), widget) != m_controls.end()) {
+            return qobject_cast<QLabel*>(widget) != nullptr;
+        }
+    }
+    return true;
 }
 
 void DialogWindow::showSystemMenu(const QPoint& globalPos) {

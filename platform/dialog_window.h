@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 #include <functional>
 #include <vector>
 
 class CDialog;
+class QScrollArea;
 
 // The Qt window of a CDialog: its controls built from the template, their signals
 // turned into the dialog's commands and notifications.
@@ -13,7 +15,8 @@ public:
     DialogWindow(CDialog& owner, QWidget* parent);
 
     QWidget* control(int controlId) const;
-    // Places every control, scaled so that each of its texts is shown whole.
+    // Places every control, scaled so that each of its texts is shown whole; on a
+    // screen too small for the result, the controls scroll inside the window.
     void fitToContents();
     void focusFirstTabStop();
 
@@ -31,6 +34,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fitToScreen(QSize content);
+    bool isBackground(QWidget* under) const;
+    void scrollIntoView(const QWidget* control);
     void connectNotifications(QWidget* widget, int controlId);
     void pressEnter();
     // Sends a window-menu command to the dialog, as choosing it does.
@@ -43,4 +49,5 @@ private:
     CDialog& m_owner;
     std::vector<QWidget*> m_controls;  // template order
     std::function<void()> m_defaultHandling;
+    QScrollArea* m_view = nullptr;  // only on a screen too small for the window
 };

@@ -1,6 +1,7 @@
 // Renders the calculator after start and after an area is typed, and the About box, to
 // PNG files in the folder given (default: the current one), at the scale set by
-// QT_SCALE_FACTOR.
+// QT_SCALE_FACTOR. The files are named quenlix-STATE-LABEL.png, the label given
+// second or "x" and the scale.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -17,12 +18,14 @@ int main(int argc, char** argv) {
     SetResourceTable(kApplicationResources);
     const QString folder =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    const QString label =
+        argc > 2 ? QString::fromLocal8Bit(argv[2])
+                 : u'x' + qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     CImpedanceDlg dlg;
     dlg.Create();
     const auto save = [&](const char* state, QWidget* window) {
         const QString path =
-            QStringLiteral("%1/quenlix-%2-x%3.png").arg(folder, state, scale);
+            QStringLiteral("%1/quenlix-%2-%3.png").arg(folder, state, label);
         const bool saved = window->grab().save(path);
         std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
         return saved;
