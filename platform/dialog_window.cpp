@@ -80,7 +80,7 @@ void DialogWindow::connectNotifications(QWidget* widget, int controlId) {
         connect(edit, &QLineEdit::textChanged, this,
                 [&owner, controlId] { owner.OnNotify(controlId, EN_CHANGE); });
     } else if (auto* box = qobject_cast<MultiLineEdit*>(widget)) {
-        connect(box, &QPlainTextEdit::textChanged, this,
+        connect(box, &MultiLineEdit::rawTextChanged, this,
                 [&owner, controlId] { owner.OnNotify(controlId, EN_CHANGE); });
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         connect(list, &QListWidget::itemSelectionChanged, this,
@@ -248,6 +248,16 @@ void DialogWindow::showSystemMenu(const QPoint& globalPos) {
 void DialogWindow::runSystemCommand(unsigned id) {
     dispatch([this, id] { carryOut(id & 0xFFF0); },
              [this, id] { m_owner.OnSysCommand(id, 0); });
+}
+
+bool DialogWindow::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) {
+        // Before the window paints, so that no box paints twice.
+        for (MultiLineEdit* box : findChildren<MultiLineEdit*>()) {
+            box->showLatestText();
+        }
+    }
+    return QDialog::event(event);
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {

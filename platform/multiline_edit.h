@@ -5,6 +5,13 @@
 
 // A multi-line edit box. It keeps the text exactly as given, line ends "\r\n"
 // included, and shows its lines.
+//
+// A write is stored at once and reported at once, but the costly part, laying out
+// and shaping the document, waits until the text is needed: before the box is
+// painted, or when the user or an assistive technology works with it. Writes that
+// nobody sees in between (a recalculation blanks a box and then fills it) cost
+// only their storing, and a write of the text the box already holds costs nothing.
+// A new text clears any selection, as it always has.
 class MultiLineEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -13,7 +20,17 @@ public:
 
     const std::string& rawText() const { return m_rawText; }
     void setRawText(std::string_view text);
+    // Brings the shown document up to the stored text, if it is behind.
+    void showLatestText();
+
+signals:
+    void rawTextChanged();
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     std::string m_rawText;
+    bool m_behind = false;
 };

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <string>
 
+#include "platform/multiline_edit.h"
 #include "platform/value_edit.h"
 #include "tests/platform/test_dialogs.h"
 
@@ -62,7 +64,8 @@ TEST_F(ControlsTest, MultiLineBoxKeepsLineEndsAndShowsLines) {
     const char* const text = " first \r\n\r\n second \r\nthird";
     dlg.m_box.SetWindowText(text);
     EXPECT_EQ(Text(dlg.m_box), text);
-    auto* box = qobject_cast<QPlainTextEdit*>(dlg.GetDlgItem(IDC_TEST_BOX));
+    auto* box = qobject_cast<MultiLineEdit*>(dlg.GetDlgItem(IDC_TEST_BOX));
+    box->grab();  // painting shows the latest text
     EXPECT_EQ(box->toPlainText(), QStringLiteral(" first \n\n second \nthird"));
     EXPECT_EQ(box->document()->blockCount(), 4);
 }
@@ -154,6 +157,71 @@ TEST_F(ValueBoxUndo, ContextMenuOffersTheSameUndo) {
     undo->trigger();
     menu->close();
     EXPECT_EQ(Text(dlg.m_edit), "4");
+}
+
+}  // namespace
+
+namespace {
+
+// A result box stores each write at once, and lays it out only when it is shown.
+class ResultBox : public ControlsTest {
+protected:
+    MultiLineEdit* Box() const {
+        return qobject_cast<MultiLineEdit*>(dlg.GetDlgItem(IDC_TEST_BOX));
+    }
+    // What the box shows, as it would be on the screen.
+    static QImage Picture(QWidget* widget) { return widget->grab().toImage(); }
+};
+
+TEST_F(ResultBox, GetWindowTextIsTheLastWriteAtEveryMoment) {
+    std::vector<std::string> seen;
+    QObject::connect(Box(), &MultiLineEdit::rawTextChanged,
+                     [&] { seen.push_back(Text(dlg.m_box)); });
+    for (const char* text : {" ", "   1.965e+05 in/sec \r\n", " ", "a\r\nb"}) {
+        dlg.m_box.SetWindowText(text);
+        EXPECT_EQ(Text(dlg.m_box), text);
+    }
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{" ", "   1.965e+05 in/sec \r\n", " ", "a\r\nb"}));
+}
+
+TEST_F(ResultBox, PaintsTheLastTextWritten) {
+    dlg.m_box.SetWindowText(" ");
+    dlg.m_box.SetWindowText(" 101.8 lbf sec/in \r\n 1.783e+04 N sec/m ");
+    RecordingDialog direct;
+    direct.Create();
+    direct.m_box.SetWindowText(" 101.8 lbf sec/in \r\n 1.783e+04 N sec/m ");
+    const QImage shown = Picture(Box());
+    EXPECT_EQ(shown, Picture(direct.GetDlgItem(IDC_TEST_BOX)));
+    direct.m_box.SetWindowText(" 50.9 lbf sec/in ");
+    EXPECT_NE(shown, Picture(direct.GetDlgItem(IDC_TEST_BOX)));
+    direct.DestroyWindow();
+}
+
+TEST_F(ResultBox, TheSameTextCostsNothing) {
+    dlg.m_box.SetWindowText("  4990 m/sec ");
+    Box()->grab();
+    const int revision = Box()->document()->revision();
+    int notified = 0;
+    QObject::connect(Box(), &MultiLineEdit::rawTextChanged, [&] { ++notified; });
+    dlg.m_box.SetWindowText("  4990 m/sec ");
+    Box()->grab();
+    EXPECT_EQ(notified, 0);
+    EXPECT_EQ(Box()->document()->revision(), revision);
+}
+
+// A selection stays while the text stays; a new result replaces the text, and with
+// it the selection, as setting a box's text always has.
+TEST_F(ResultBox, ANewResultClearsTheSelectionAndTheSameKeepsIt) {
+    dlg.m_box.SetWindowText(" 101.8 lbf sec/in ");
+    QTest::keyClick(Box(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Box()->textCursor().selectedText(), " 101.8 lbf sec/in ");
+    dlg.m_box.SetWindowText(" 101.8 lbf sec/in ");
+    EXPECT_EQ(Box()->textCursor().selectedText(), " 101.8 lbf sec/in ");
+    dlg.m_box.SetWindowText(" 203.6 lbf sec/in ");
+    QTest::keyClick(Box(), Qt::Key_C, Qt::ControlModifier);  // the user acts: shown now
+    EXPECT_EQ(Box()->toPlainText(), " 203.6 lbf sec/in ");
+    EXPECT_FALSE(Box()->textCursor().hasSelection());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/multiline_edit.h"
 #include "res/resource.h"
 #include "tests/modal_watchdog.h"
 #include "tests/ui/dialog_fixture.h"
@@ -153,15 +154,16 @@ TEST_F(DialogTest, SelectionCannotBeCleared) {
 TEST_F(DialogTest, MaterialChangeRecalculatesOnce) {
     // Each recalculation with usable values writes one speed text; a recalculation
     // per value box write would show Copper's modulus with Aluminum's density first.
-    auto* speedBox = qobject_cast<QPlainTextEdit*>(dlg.GetDlgItem(IDC_SPEED));
-    QStringList speeds;
-    QObject::connect(speedBox, &QPlainTextEdit::textChanged,
-                     [&] { speeds << speedBox->toPlainText(); });
+    auto* speedBox = qobject_cast<MultiLineEdit*>(dlg.GetDlgItem(IDC_SPEED));
+    std::vector<std::string> speeds;
+    QObject::connect(speedBox, &MultiLineEdit::rawTextChanged, [&] {
+        if (Text(dlg.m_editSpeed) != " ") {
+            speeds.push_back(Text(dlg.m_editSpeed));
+        }
+    });
     ClickEntry(IDC_MATERIAL, 1);
-    speeds.removeAll(QStringLiteral(" "));
-    EXPECT_EQ(
-        speeds,
-        QStringList{"   1.385e+05 in/sec \n   1.154e+04 ft/sec \n\n        3518 m/sec "});
+    EXPECT_EQ(speeds, std::vector<std::string>{"   1.385e+05 in/sec \r\n   1.154e+04 "
+                                               "ft/sec \r\n\r\n        3518 m/sec "});
 }
 
 TEST_F(DialogTest, TabVisitsControlsInTemplateOrder) {
