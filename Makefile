@@ -50,15 +50,17 @@ pictures: configure
 	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/1600x1200.json QT_SCALE_FACTOR=3 \
 	  $(BUILD_DIR)/render_pictures $(BUILD_DIR)/pictures x3-1600x1200
 
-# Keystroke and start-up benchmarks, printed as one table.
+# Keystroke (with and without painting), start-up and memory benchmarks, one table.
 bench: build
 	@$(BUILD_DIR)/bench/keystroke_bench --benchmark_repetitions=10 \
 	  --benchmark_out=$(BUILD_DIR)/keystroke.json --benchmark_out_format=json >/dev/null
 	@/usr/bin/python3 bench/startup.py $(BUILD_DIR)/bench/bare_dialog $(BUILD_DIR)/quenlix \
 	  > $(BUILD_DIR)/startup.json
 	@$(BUILD_DIR)/bench/paste_memory > $(BUILD_DIR)/paste_memory.json 2>/dev/null
+	@/usr/bin/python3 bench/painted.py $(BUILD_DIR)/bench/painted_keystroke \
+	  > $(BUILD_DIR)/painted.json
 	@/usr/bin/python3 bench/report.py $(BUILD_DIR)/keystroke.json $(BUILD_DIR)/startup.json \
-	  $(BUILD_DIR)/paste_memory.json
+	  $(BUILD_DIR)/paste_memory.json $(BUILD_DIR)/painted.json
 
 # Each fuzz target for FUZZ_SECONDS, from the committed seeds; a finding fails. The
 # length limit is above the 32 767 characters a value box holds.

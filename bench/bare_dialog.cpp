@@ -2,56 +2,12 @@
 // the calculator's places, and nothing else. Escape closes it.
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
-namespace {
-
-// Dialog units to pixels with the base units the calculator uses with DejaVu Sans
-// at 10 points (10 by 17).
-QRect Place(int x, int y, int cx, int cy) {
-    return {x * 10 / 4, y * 17 / 8, cx * 10 / 4, cy * 17 / 8};
-}
-
-template <class Widget>
-Widget* Add(QDialog& dialog, QRect place) {
-    auto* widget = new Widget(&dialog);
-    widget->setGeometry(place);
-    return widget;
-}
-
-}  // namespace
+#include "bench/bare_widgets.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QDialog dialog;
-    QFont font = QApplication::font();
-    font.setPointSize(10);
-    dialog.setFont(font);
-    dialog.setWindowTitle(QStringLiteral("Bare dialog"));
-    Add<QPushButton>(dialog, Place(116, 179, 65, 14))->setText(QStringLiteral("Exit"));
-    const std::pair<QRect, const char*> labels[] = {
-        {Place(18, 25, 51, 8), "Select Material"},
-        {Place(102, 7, 65, 8), "Enter Elastic Modulus"},
-        {Place(106, 68, 59, 8), "Enter Mass Density"},
-        {Place(107, 122, 76, 8), "Enter Cross-Section Area"},
-        {Place(228, 7, 50, 8), "Speed of Sound"},
-        {Place(226, 94, 74, 8), "Driving Point Impedance"}};
-    for (const auto& [place, text] : labels) {
-        Add<QLabel>(dialog, place)->setText(QString::fromLatin1(text));
-    }
-    Add<QListWidget>(dialog, Place(7, 38, 77, 89));
-    Add<QLineEdit>(dialog, Place(96, 21, 40, 14));
-    Add<QLineEdit>(dialog, Place(94, 81, 40, 14));
-    Add<QListWidget>(dialog, Place(141, 20, 47, 36));
-    Add<QLineEdit>(dialog, Place(97, 136, 40, 14));
-    Add<QListWidget>(dialog, Place(141, 134, 51, 35));
-    Add<QListWidget>(dialog, Place(140, 80, 50, 35));
-    Add<QPlainTextEdit>(dialog, Place(224, 21, 60, 49));
-    Add<QPlainTextEdit>(dialog, Place(218, 109, 95, 78));
-    dialog.setFixedSize(Place(0, 0, 320, 200).size());
+    BuildBareDialog(dialog);
     return dialog.exec() == QDialog::Rejected ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Prints the benchmark table from Google Benchmark's JSON, startup.py's JSON and
-paste_memory's JSON."""
+"""Prints the benchmark table from Google Benchmark's JSON and the JSON of
+startup.py, paste_memory and painted.py."""
 import json
 import statistics
 import sys
@@ -19,6 +19,7 @@ def main():
     keystrokes = json.load(open(sys.argv[1]))
     startup = json.load(open(sys.argv[2]))
     paste = json.load(open(sys.argv[3]))
+    painted = json.load(open(sys.argv[4]))
     times = {}
     for run in keystrokes["benchmarks"]:
         if run.get("run_type") == "iteration":
@@ -27,6 +28,10 @@ def main():
     print(row("(a) calculation core, one recalculation", times["CalculationCore"], "us"))
     print(row("(b) four result-box writes", times["ResultBoxWrites"], "us"))
     print(row("(c) one keystroke in the area box", times["Keystroke"], "us"))
+    for kind in ("floor", "quenlix"):
+        print(row(f"(d) painted keystroke, {kind}", painted[kind]["us_per_key"], "us"))
+        instructions = painted[kind]["instructions_per_key"] / 1e6
+        print(row(f"(d) painted keystroke, {kind}, callgrind", [instructions], "M instr"))
     core, writes, key = (statistics.median(times[n])
                          for n in ("CalculationCore", "ResultBoxWrites", "Keystroke"))
     for kind in ("bare", "quenlix"):
@@ -38,6 +43,11 @@ def main():
     median = lambda kind, key: statistics.median(r[key] for r in startup[kind])
     print()
     print(f"keystroke ratio (c) / ((a) + (b))      {key / (core + writes):.3f}   goal <= 1.2")
+    ratio = painted["quenlix"]["instructions_per_key"] / painted["floor"]["instructions_per_key"]
+    print(f"painted keystroke / floor, instructions {ratio:.3f}   goal <= 0.75")
+    time_ratio = (statistics.median(painted["quenlix"]["us_per_key"]) /
+                  statistics.median(painted["floor"]["us_per_key"]))
+    print(f"painted keystroke / floor, time        {time_ratio:.3f}")
     print(f"start-up time ratio quenlix / bare     "
           f"{median('quenlix', 'mapped_ms') / median('bare', 'mapped_ms'):.3f}   goal <= 1.10")
     print(f"peak memory ratio quenlix / bare       "

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 
 namespace {
 
@@ -26,7 +28,9 @@ bool NeedsTheText(QEvent::Type type) {
 
 }  // namespace
 
-MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    document()->setUndoRedoEnabled(false);  // only the program writes here
+}
 
 void MultiLineEdit::setRawText(std::string_view text) {
     if (text == m_rawText) {
@@ -47,9 +51,33 @@ void MultiLineEdit::showLatestText() {
         return;
     }
     m_behind = false;
+    if (m_rawText == m_shownText) {
+        return;  // written away and back before anyone looked: nothing to lay out
+    }
+    m_shownText = m_rawText;
     QString shown = QString::fromUtf8(m_rawText);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(shown);
+    const QStringList lines = shown.split(u'\n');
+    if (document()->blockCount() != lines.size()) {
+        setPlainText(shown);
+        return;
+    }
+    // Only the lines that differ are replaced, so only they are laid out and shaped
+    // again: a new result keeps its headings.
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QString& line = lines[block.blockNumber()];
+        if (block.text() != line) {
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.position() + block.length() - 1,
+                               QTextCursor::KeepAnchor);
+            cursor.insertText(line);
+        }
+    }
+    cursor.endEditBlock();
+    // As after any new text: no selection, the cursor and the view at the start.
+    setTextCursor(QTextCursor(document()));
 }
 
 bool MultiLineEdit::event(QEvent* event) {

@@ -10,8 +10,9 @@
 // and shaping the document, waits until the text is needed: before the box is
 // painted, or when the user or an assistive technology works with it. Writes that
 // nobody sees in between (a recalculation blanks a box and then fills it) cost
-// only their storing, and a write of the text the box already holds costs nothing.
-// A new text clears any selection, as it always has.
+// only their storing, and a write of the text the box already shows costs nothing,
+// even with other writes in between. A new text clears any selection; the same text
+// keeps it.
 class MultiLineEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -32,5 +33,6 @@ protected:
 
 private:
     std::string m_rawText;
+    std::string m_shownText;  // the text the document holds
     bool m_behind = false;
 };

@@ -198,6 +198,24 @@ TEST_F(ResultBox, PaintsTheLastTextWritten) {
     direct.DestroyWindow();
 }
 
+// A new result with the same lines as the last one replaces only the lines that
+// differ; what is painted is still exactly the new text.
+TEST_F(ResultBox, ReplacingSomeLinesPaintsTheWholeNewText) {
+    const char* const later =
+        "Center \r\n\r\n   1.018e+08 lbf \r\nEdge \r\n    5.09e+07 lbf ";
+    dlg.m_box.SetWindowText(
+        "Center \r\n\r\n       101.8 lbf \r\nEdge \r\n        50.9 lbf ");
+    Box()->grab();
+    dlg.m_box.SetWindowText(later);
+    RecordingDialog direct;
+    direct.Create();
+    direct.m_box.SetWindowText(later);
+    EXPECT_EQ(Picture(Box()), Picture(direct.GetDlgItem(IDC_TEST_BOX)));
+    EXPECT_EQ(Box()->toPlainText(),
+              "Center \n\n   1.018e+08 lbf \nEdge \n    5.09e+07 lbf ");
+    direct.DestroyWindow();
+}
+
 TEST_F(ResultBox, TheSameTextCostsNothing) {
     dlg.m_box.SetWindowText("  4990 m/sec ");
     Box()->grab();

@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""Runs painted_keystroke for the calculator and the floor: natively RUNS times each
+for the wall time per key, and once each under callgrind for the instructions per
+key, which do not depend on the machine's load. Prints one JSON object."""
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+
+RUNS = int(os.environ.get("RUNS", "5"))
+KEYS = 1000
+
+
+def wall_times(program, mode):
+    times = []
+    for _ in range(RUNS):
+        out = subprocess.run([program, mode, str(KEYS)], check=True, capture_output=True,
+                             text=True).stdout
+        times.append(json.loads(out)["us_per_key"])
+    return times
+
+
+def instructions_per_key(program, mode):
+    with tempfile.TemporaryDirectory() as folder:
+        out_file = os.path.join(folder, "callgrind.out")
+        subprocess.run(["valgrind", "--tool=callgrind", "--instr-atstart=no",
+                        f"--callgrind-out-file={out_file}", program, mode, str(KEYS)],
+                       check=True, capture_output=True)
+        with open(out_file) as f:
+            totals = re.search(r"^totals: (\d+)", f.read(), re.M)
+    return int(totals.group(1)) / KEYS
+
+
+def main():
+    program = sys.argv[1]
+    result = {}
+    for mode in ("floor", "quenlix"):
+        result[mode] = {"us_per_key": wall_times(program, mode),
+                        "instructions_per_key": instructions_per_key(program, mode)}
+    print(json.dumps(result))
+    return 0
+
+
+sys.exit(main())

@@ -1,0 +1,107 @@
+// One keystroke in the area box with everything a user waits for: the key event,
+// then the event loop run until idle, which paints into the backing store. Run as
+// "painted_keystroke quenlix N" or "painted_keystroke floor N"; the floor is the
+// bare dialog with the least glue (read three boxes, snprintf, setPlainText on both
+// result boxes). Prints the wall time per key; under callgrind only the N timed keys
+// are counted (CALLGRIND_START/STOP_INSTRUMENTATION).
+#include <valgrind/callgrind.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "bench/bare_widgets.h"
+#include "res/resource.h"
+#include "res/resource_table.h"
+#include "ui/impedance_dlg.h"
+
+namespace {
+
+void RunUntilIdle() {
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+double Read(const QLineEdit* box) {
+    return std::atof(box->text().toUtf8().constData());
+}
+
+// The least a calculator must do per key.
+void FloorRecalculate(const BareWidgets& w) {
+    const double modulus = Read(w.modulus);
+    const double density = Read(w.density);
+    const double area = Read(w.area);
+    const double mSec = std::sqrt(modulus * 6891.2 / (density * 27675));
+    char speed[128];
+    char impedance[256];
+    std::snprintf(speed, sizeof speed,
+                  " %11.4g in/sec \n %11.4g ft/sec \n\n %11.4g m/sec ",
+                  mSec / 0.3048 * 12, mSec / 0.3048, mSec);
+    const double centre = 2 * density / 386 * (mSec / 0.3048 * 12) * area;
+    std::snprintf(impedance, sizeof impedance,
+                  "Center Excitation \n\n %11.4g lbf sec/in \n %11.4g N sec/m \n\n"
+                  "Edge Excitation \n\n %11.4g lbf sec/in \n %11.4g N sec/m ",
+                  centre, centre * 175.13380222489982, centre / 2,
+                  centre / 2 * 175.13380222489982);
+    w.speed->setPlainText(QString::fromUtf8(speed));
+    w.impedance->setPlainText(QString::fromUtf8(impedance));
+}
+
+// Alternately types a digit and deletes it; both leave both results filled.
+double TimedKeys(QWidget* area, int keys) {
+    for (int warm = 0; warm < 20; ++warm) {
+        QTest::keyClick(area, warm % 2 ? Qt::Key_Backspace : Qt::Key_2);
+        RunUntilIdle();
+    }
+    CALLGRIND_START_INSTRUMENTATION;
+    const auto start = std::chrono::steady_clock::now();
+    for (int key = 0; key < keys; ++key) {
+        QTest::keyClick(area, key % 2 ? Qt::Key_Backspace : Qt::Key_2);
+        RunUntilIdle();
+    }
+    const auto end = std::chrono::steady_clock::now();
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return std::chrono::duration<double, std::micro>(end - start).count() / keys;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const bool floor = argc > 1 && std::strcmp(argv[1], "floor") == 0;
+    const int keys = argc > 2 ? std::atoi(argv[2]) : 1000;
+    double microseconds = 0;
+    if (floor) {
+        QDialog dialog;
+        const BareWidgets widgets = BuildBareDialog(dialog);
+        widgets.modulus->setText(QStringLiteral("      1e+07"));
+        widgets.density->setText(QStringLiteral("        0.1"));
+        QObject::connect(widgets.area, &QLineEdit::textChanged,
+                         [&widgets] { FloorRecalculate(widgets); });
+        dialog.show();
+        QTest::keyClicks(widgets.area, QStringLiteral("1"));
+        RunUntilIdle();
+        microseconds = TimedKeys(widgets.area, keys);
+    } else {
+        SetResourceTable(kApplicationResources);
+        CImpedanceDlg dlg;
+        dlg.Create();
+        QWidget* area = dlg.GetDlgItem(IDC_AREA);
+        QTest::keyClicks(area, QStringLiteral("1"));
+        RunUntilIdle();
+        microseconds = TimedKeys(area, keys);
+        dlg.DestroyWindow();
+    }
+    std::printf("{\"mode\": \"%s\", \"keys\": %d, \"us_per_key\": %.3f}\n",
+                floor ? "floor" : "quenlix", keys, microseconds);
+    return 0;
+}
