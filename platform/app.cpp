@@ -1,70 +1,17 @@
 #include "platform/app.h"
 
 #include <QApplication>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/startup.h"
 
 namespace {
 
 CWinApp* theApplication = nullptr;
 std::string programName = "quenlix";
-QtMessageHandler defaultMessageHandler = nullptr;
-
-// While the toolkit starts, a display that cannot be opened ends the program with
-// one line instead of Qt's abort.
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
-                           const QString& message) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "%s: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)\n",
-                     programName.c_str());
-        std::_Exit(1);
-    }
-    const bool platformNoise = context.category != nullptr &&
-                               std::string_view(context.category).starts_with("qt.qpa.");
-    if (!platformNoise) {
-        defaultMessageHandler(type, context, message);
-    }
-}
-
-// With no session bus set, libdbus would start one by running dbus-launch from PATH.
-// When there is none at the standard place either, D-Bus is switched off instead:
-// the program runs no other program. A bus that exists is used as always.
-void KeepDBusFromStartingABus() {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        return;
-    }
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    std::error_code error;
-    if (!runtime.isEmpty() &&
-        std::filesystem::is_socket(std::filesystem::path(runtime.toStdString()) / "bus",
-                                   error)) {
-        return;
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-}
-
-// Qt takes any QT_SCALE_FACTOR it can read and then opens no usable window for 0, a
-// negative, nan or a huge one. Such a value is refused here, with a clear line.
-constexpr double kLargestScale = 16;
-
-bool ScaleFactorIsUsable() {
-    const QByteArray text = qgetenv("QT_SCALE_FACTOR").trimmed();
-    if (text.isEmpty()) {
-        return true;
-    }
-    double scale = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), scale);
-    return error == std::errc() && end == text.data() + text.size() &&
-           std::isfinite(scale) && scale > 0 && scale <= kLargestScale;
-}
-
 }  // namespace
 
 CWinApp::CWinApp(std::string_view desktopFileName) : m_desktopFileName(desktopFileName) {
@@ -100,9 +47,9 @@ int AfxWinMain(int argc, char** argv) {
         return 2;
     }
     KeepDBusFromStartingABus();
-    defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
+    CatchStartupFailures(programName, args);
     QApplication application(argc, argv);
-    qInstallMessageHandler(defaultMessageHandler);
+    StopCatchingStartupFailures();
 
     // Qt has taken its own options out of argv by now.
     if (argc > 1) {

@@ -48,5 +48,27 @@ rc=$?
     fail "no display said: $err"
 [ -z "$(ls "$workdir")" ] || fail "no display left files: $(ls "$workdir")"
 
+# A display that is set but cannot be used, or a platform that does not exist: Qt's
+# own reason and the platforms there are, exit code 1, no core dump.
+expect_reason() {
+    local what=$1 reason=$2
+    shift 2
+    err=$(cd "$workdir" && ulimit -c unlimited && "$@" 2>&1 >/dev/null | grep -v XDG_RUNTIME_DIR)
+    (cd "$workdir" && "$@" >/dev/null 2>&1)
+    rc=$?
+    [ $rc -eq 1 ] || fail "$what exits $rc"
+    [ "$(sed -n 1p <<<"$err")" = "quenlix: cannot start the display platform: $reason" ] ||
+        fail "$what said: $err"
+    [[ $(sed -n 2p <<<"$err") == "quenlix: available platforms: "*offscreen* ]] ||
+        fail "$what did not list the platforms: $err"
+    [ "$(wc -l <<<"$err")" -eq 2 ] || fail "$what said more than two lines: $err"
+    [ -z "$(ls "$workdir")" ] || fail "$what left files: $(ls "$workdir")"
+}
+expect_reason "-platform nosuch" 'Could not find the Qt platform plugin "nosuch" in ""' \
+    env -u QT_QPA_PLATFORM "$program" -platform nosuch
+expect_reason "an unreachable DISPLAY" \
+    'could not connect to display :999; Could not load the Qt platform plugin "xcb" in "" even though it was found.' \
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:999 "$program"
+
 [ $failures -eq 0 ] && echo "command line: all checks passed"
 exit $((failures > 0))
