@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,26 @@ bool NeedsTheText(QEvent::Type type) {
         default:
             return false;
     }
+}
+
+bool IsNumberCharacter(QChar c) {
+    return c.isDigit() || c == u'.' || c == u'e' || c == u'E' || c == u'+' || c == u'-';
+}
+
+// The run of number characters around `at` in `line`, if it holds a digit.
+std::pair<qsizetype, qsizetype> NumberAround(const QString& line, qsizetype at) {
+    qsizetype start = at;
+    while (start > 0 && IsNumberCharacter(line[start - 1])) {
+        --start;
+    }
+    qsizetype end = at;
+    while (end < line.size() && IsNumberCharacter(line[end])) {
+        ++end;
+    }
+    const QStringView run = QStringView(line).mid(start, end - start);
+    const bool hasDigit =
+        std::any_of(run.begin(), run.end(), [](QChar c) { return c.isDigit(); });
+    return hasDigit ? std::pair{start, end} : std::pair{at, at};
 }
 
 }  // namespace
@@ -78,6 +101,21 @@ void MultiLineEdit::showLatestText() {
     cursor.endEditBlock();
     // As after any new text: no selection, the cursor and the view at the start.
     setTextCursor(QTextCursor(document()));
+}
+
+void MultiLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    showLatestText();
+    QTextCursor cursor = cursorForPosition(event->position().toPoint());
+    const QTextBlock block = cursor.block();
+    const auto [start, end] = NumberAround(block.text(), cursor.positionInBlock());
+    if (event->button() != Qt::LeftButton || start == end) {
+        QPlainTextEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    cursor.setPosition(block.position() + static_cast<int>(start));
+    cursor.setPosition(block.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    event->accept();
 }
 
 bool MultiLineEdit::event(QEvent* event) {

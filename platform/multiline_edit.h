@@ -30,6 +30,9 @@ signals:
 protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // A double-click on a number selects the whole number ("1.042e+05"), not the
+    // word between its point and its sign.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     std::string m_rawText;

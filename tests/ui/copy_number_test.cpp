@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+
+#include "res/resource.h"
+#include "tests/ui/dialog_fixture.h"
+#include "tests/ui/user_actions.h"
+
+namespace {
+
+struct CopyCase {
+    const char* name;
+    int boxId;
+    const char* number;
+    int occurrence;  // which appearance of the number in the box, from 0
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CopyOneNumber : public DialogFixture,
+                      public ::testing::WithParamInterface<CopyCase> {
+protected:
+    // Double-clicks inside the given character of the box's text, as a user would.
+    static void DoubleClickAt(QPlainTextEdit* box, int position) {
+        QTextCursor cursor(box->document());
+        cursor.setPosition(position);
+        const QRect before = box->cursorRect(cursor);
+        cursor.setPosition(position + 1);
+        const QPoint inside((before.left() + box->cursorRect(cursor).left()) / 2,
+                            before.center().y());
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, inside);
+    }
+};
+
+TEST_P(CopyOneNumber, DoubleClickSelectsTheWholeNumberAndCtrlCCopiesIt) {
+    const CopyCase& c = GetParam();
+    Type(dlg, IDC_AREA, "1");
+    auto* box = qobject_cast<QPlainTextEdit*>(dlg.GetDlgItem(c.boxId));
+    box->grab();  // shown, as on the screen
+    const QString text = box->toPlainText();
+    qsizetype at = -1;
+    for (int seen = 0; seen <= c.occurrence; ++seen) {
+        at = text.indexOf(QString::fromUtf8(c.number), at + 1);
+    }
+    ASSERT_GE(at, 0) << c.number;
+    // In the middle of the number, at its point or sign where it has one.
+    DoubleClickAt(box, static_cast<int>(at + std::strlen(c.number) / 2));
+    EXPECT_EQ(box->textCursor().selectedText(), c.number);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), c.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, CopyOneNumber,
+    ::testing::Values(CopyCase{"SpeedWithExponent", IDC_SPEED, "1.965e+05", 0},
+                      CopyCase{"SpeedWhole", IDC_SPEED, "4990", 0},
+                      CopyCase{"CentreWithPoint", IDC_IMPEDANCE, "101.8", 0},
+                      CopyCase{"CentreSiWithExponent", IDC_IMPEDANCE, "1.783e+04", 0},
+                      CopyCase{"EdgeSiWhole", IDC_IMPEDANCE, "8914", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ResultBoxSelection : public DialogFixture {};
+
+TEST_F(ResultBoxSelection, DoubleClickOnAWordAndSelectAllWorkAsBefore) {
+    Type(dlg, IDC_AREA, "1");
+    auto* box = qobject_cast<QPlainTextEdit*>(dlg.GetDlgItem(IDC_IMPEDANCE));
+    box->grab();
+    QTextCursor cursor(box->document()->findBlockByNumber(0));
+    cursor.setPosition(2);
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, {},
+                       box->cursorRect(cursor).center());
+    EXPECT_EQ(box->textCursor().selectedText(), "Center");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "Center Excitation \n\n       101.8 lbf sec/in \n   1.783e+04 N sec/m \n\n"
+              "Edge Excitation \n\n        50.9 lbf sec/in \n        8914 N sec/m ");
+}
+
+}  // namespace
