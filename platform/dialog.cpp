@@ -88,6 +88,8 @@ void CDialog::OnCommand(int id) {
         OnOK();
     } else if (id == IDCANCEL) {
         OnCancel();
+    } else {
+        OnNotify(id, BN_CLICKED);
     }
 }
 

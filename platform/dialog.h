@@ -13,6 +13,7 @@ class DialogWindow;
 // Control notifications that reach a dialog's message map.
 inline constexpr int EN_CHANGE = 0x0300;
 inline constexpr int LBN_SELCHANGE = 1;
+inline constexpr int BN_CLICKED = 0;
 
 struct MessageMapEntry {
     int notification;
@@ -57,6 +58,7 @@ public:
     virtual void OnCancel() { EndDialog(IDCANCEL); }
 
     // Entry points of the window: a command (button, Enter, Escape) or a notification.
+    // IDOK and IDCANCEL end the dialog; other buttons go through the message map.
     void OnCommand(int id);
     void OnNotify(int controlId, int notification);
 
@@ -66,6 +68,8 @@ public:
     virtual void OnSysCommand(unsigned id, long param);
     // Paints the window; by default its own painting.
     virtual void OnPaint();
+    // F1 in any control of the dialog; by default nothing.
+    virtual void OnHelp() {}
 
 protected:
     virtual void DoDataExchange(CDataExchange*) {}

@@ -204,6 +204,10 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
             m_owner.OnCommand(IDCANCEL);
             return true;
         }
+        if (key == Qt::Key_F1 && keyEvent->modifiers() == Qt::NoModifier) {
+            m_owner.OnHelp();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "res/help_text.h"
 #include "res/resource.h"
 #include "res/version_info.h"
 
@@ -121,4 +122,31 @@ const DialogTemplate kAboutDialog{
     IDD_ABOUT,       235, 55,
     "About Quenlix", 8,   wnd::Popup | wnd::Caption | wnd::SystemMenu | wnd::ModalFrame,
     kAboutControls,
+};
+
+namespace {
+
+const std::array kHelpControls{
+    DialogControl{IDC_HELP_TEXT,
+                  ControlKind::Edit,
+                  7,
+                  7,
+                  296,
+                  150,
+                  {},
+                  ctl::Border | ctl::TabStop | ctl::MultiLine | ctl::ReadOnly,
+                  "Quenlix Help",
+                  kHelpText},
+    DialogControl{IDC_HELP_ABOUT, ControlKind::PushButton, 7, 164, 80, 14,
+                  "&About Quenlix...", ctl::TabStop},
+    DialogControl{IDOK, ControlKind::DefPushButton, 243, 164, 60, 14, "Close",
+                  ctl::TabStop},
+};
+
+}  // namespace
+
+const DialogTemplate kHelpDialog{
+    IDD_HELP,       310, 185,
+    "Quenlix Help", 10,  wnd::Caption | wnd::SystemMenu | wnd::ModalFrame,
+    kHelpControls,
 };

@@ -4,3 +4,4 @@
 
 extern const DialogTemplate kMainDialog;
 extern const DialogTemplate kAboutDialog;
+extern const DialogTemplate kHelpDialog;

@@ -4,6 +4,7 @@
 inline constexpr int IDD_ABOUT = 100;
 inline constexpr int IDS_ABOUT_MENU = 101;
 inline constexpr int IDD_MAIN = 102;
+inline constexpr int IDD_HELP = 103;
 inline constexpr int IDR_APP_ICON = 128;
 
 inline constexpr int IDC_MATERIAL = 1000;
@@ -16,6 +17,8 @@ inline constexpr int IDC_SPEED = 1007;
 inline constexpr int IDC_DENSITY_UNIT = 1008;
 inline constexpr int IDC_IMPEDANCE = 1009;
 inline constexpr int IDC_IMPEDANCE_LABEL = 1010;
+inline constexpr int IDC_HELP_TEXT = 1011;
+inline constexpr int IDC_HELP_ABOUT = 1012;
 
 // System command of the window menu's About entry: a multiple of 16 below 0xF000.
 inline constexpr int IDM_ABOUT = 0x0010;

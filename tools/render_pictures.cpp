@@ -1,7 +1,7 @@
-// Renders the calculator after start and after an area is typed, and the About box, to
-// PNG files in the folder given (default: the current one), at the scale set by
-// QT_SCALE_FACTOR. The files are named quenlix-STATE-LABEL.png, the label given
-// second or "x" and the scale.
+// Renders the calculator after start and after an area is typed, the About box and the
+// help window, to PNG files in the folder given (default: the current one), at the
+// scale set by QT_SCALE_FACTOR. The files are named quenlix-STATE-LABEL.png, the label
+// given second or "x" and the scale.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -11,6 +11,7 @@
 #include "res/resource.h"
 #include "res/resource_table.h"
 #include "ui/about_dlg.h"
+#include "ui/help_dlg.h"
 #include "ui/impedance_dlg.h"
 
 int main(int argc, char** argv) {
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
     about.Create();
     ok = save("about", about.widget()) && ok;
     about.DestroyWindow();
+    CHelpDlg help(&dlg);
+    help.Create();
+    ok = save("help", help.widget()) && ok;
+    help.DestroyWindow();
     dlg.DestroyWindow();
     return ok ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "res/dialogs.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
+#include "ui/help_dlg.h"
 #include "ui/text_buffers.h"
 
 int g_nFormState = FORM_LOADING;
@@ -111,6 +112,11 @@ void CImpedanceDlg::OnPaint() {
     const int x = (rect.Width() - cxIcon + 1) / 2;
     const int y = (rect.Height() - cyIcon + 1) / 2;
     dc.DrawIcon(x, y, m_hIcon);
+}
+
+void CImpedanceDlg::OnHelp() {
+    CHelpDlg dlgHelp(this);
+    dlgHelp.DoModal();
 }
 
 void CImpedanceDlg::FillLists() {

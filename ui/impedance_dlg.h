@@ -23,6 +23,8 @@ public:
     bool OnInitDialog() override;
     void OnSysCommand(unsigned id, long param) override;
     void OnPaint() override;
+    // F1: the help window, which stands in for a help file.
+    void OnHelp() override;
     void Recalculate();
 
     void OnSelchangeMaterial();

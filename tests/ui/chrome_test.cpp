@@ -113,12 +113,6 @@ TEST_F(ChromeTest, WindowIconHasBothSizes) {
     EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
 }
 
-TEST_F(ChromeTest, HelpKeyChangesNothing) {
-    QTest::keyClick(dlg.GetDlgItem(IDC_MODULUS), Qt::Key_F1);
-    EXPECT_TRUE(dlg.widget()->isVisible());
-    EXPECT_EQ(Text(dlg.m_editModulus), "      1e+07");
-}
-
 TEST_F(ChromeTest, MinimisedWindowShowsOnlyItsIconCentred) {
     QWidget* window = dlg.widget();
     window->showMinimized();

@@ -1,0 +1,22 @@
+#include "res/help_text.h"
+
+const std::string_view kHelpText =
+    "For a bar vibrating along its axis, Quenlix shows\r\n"
+    "  the speed of a longitudinal wave, c = \u221a(E/\u03c1), in in/sec, ft/sec and "
+    "m/sec;\r\n"
+    "  the driving point impedance for a force at the centre, Z = 2\u03c1cA,\r\n"
+    "  and at the edge (end), Z = \u03c1cA, in lbf sec/in and N sec/m.\r\n"
+    "E is the elastic modulus (psi or Pa), \u03c1 the mass density (lbm/in^3 or\r\n"
+    "kg/m^3), A the cross-section area (inch^2 or cm^2). Choose a material to fill\r\n"
+    "in E and \u03c1, or Other to type your own. Results follow every keystroke.\r\n"
+    "\r\n"
+    "Numbers are read with a decimal point, in any locale, up to the first\r\n"
+    "character that cannot continue a number: 12abc reads as 12, and a box\r\n"
+    "without a number reads as 0.\r\n"
+    "A blank result means the input cannot be used. The modulus and density must\r\n"
+    "lie between 1e-10 and 1e20 psi and lbm/in^3, whatever unit they are typed in,\r\n"
+    "and the area between 0 and 1000000 in its unit, the bounds excluded.\r\n"
+    "\r\n"
+    "Enter, Escape, or Space on the Exit button end the program.\r\n"
+    "About Quenlix is in the window menu (right-click the window's background, or\r\n"
+    "Alt+Space), and behind the button below.";
