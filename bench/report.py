@@ -26,14 +26,13 @@ def main():
             times.setdefault(run["name"].split("/")[0], []).append(run["real_time"] / 1000)
     print(f"{'measure':<46} {'median':>12} {'min':>12} {'max':>12}")
     print(row("(a) calculation core, one recalculation", times["CalculationCore"], "us"))
-    print(row("(b) four result-box writes", times["ResultBoxWrites"], "us"))
-    print(row("(c) one keystroke in the area box", times["Keystroke"], "us"))
+    print(row("(b) four result-box writes, not yet shown", times["ResultBoxWrites"], "us"))
+    print(row("(c) one keystroke in the area box, unpainted", times["Keystroke"], "us"))
     for kind in ("floor", "quenlix"):
         print(row(f"(d) painted keystroke, {kind}", painted[kind]["us_per_key"], "us"))
         instructions = painted[kind]["instructions_per_key"] / 1e6
         print(row(f"(d) painted keystroke, {kind}, callgrind", [instructions], "M instr"))
-    core, writes, key = (statistics.median(times[n])
-                         for n in ("CalculationCore", "ResultBoxWrites", "Keystroke"))
+    core = statistics.median(times["CalculationCore"])
     for kind in ("bare", "quenlix"):
         runs = startup[kind]
         print(row(f"start-up to mapped window, {kind}", [r["mapped_ms"] for r in runs], "ms"))
@@ -42,7 +41,6 @@ def main():
         print(row(f"wake-ups while idle 1 s, {kind}", [r["idle_wakeups"] for r in runs], ""))
     median = lambda kind, key: statistics.median(r[key] for r in startup[kind])
     print()
-    print(f"keystroke ratio (c) / ((a) + (b))      {key / (core + writes):.3f}   goal <= 1.2")
     ratio = painted["quenlix"]["instructions_per_key"] / painted["floor"]["instructions_per_key"]
     print(f"painted keystroke / floor, instructions {ratio:.3f}   goal <= 0.75")
     time_ratio = (statistics.median(painted["quenlix"]["us_per_key"]) /
