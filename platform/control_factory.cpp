@@ -108,5 +108,9 @@ QWidget* CreateControl(const DialogControl& control, QWidget* parent) {
     if (!control.accessibleName.empty()) {
         widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
     }
+    if (!control.accessibleDescription.empty()) {
+        widget->setAccessibleDescription(
+            QString::fromUtf8(control.accessibleDescription));
+    }
     return widget;
 }

@@ -47,11 +47,14 @@ struct DialogControl {
     int x, y, cx, cy;
     std::string_view text;
     unsigned style;
-    // For screen readers: the label that stands above the control.
+    // For screen readers: the control's own name. A label whose text is a control's
+    // accessible name is linked to that control as its label (its buddy).
     std::string_view accessibleName = {};
     // The widest text the control must show whole, where it is not its own text.
     std::string_view sizingText = {};
     int iconId = 0;  // the icon resource an Icon control shows
+    // For screen readers: what the control holds, where its name does not say.
+    std::string_view accessibleDescription = {};
 };
 
 struct DialogTemplate {

@@ -62,6 +62,22 @@ DialogWindow::DialogWindow(CDialog& owner, QWidget* parent)
         connectNotifications(widget, entry.id);
         m_controls.push_back(widget);
     }
+    linkLabels();
+}
+
+void DialogWindow::linkLabels() {
+    for (QWidget* widget : m_controls) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label == nullptr || label->text().isEmpty()) {
+            continue;
+        }
+        for (QWidget* control : m_controls) {
+            if (control != label && control->accessibleName() == label->text()) {
+                label->setBuddy(control);
+                break;
+            }
+        }
+    }
 }
 
 QWidget* DialogWindow::control(int controlId) const {

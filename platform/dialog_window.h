@@ -35,6 +35,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Each label names the control whose accessible name is its text.
+    void linkLabels();
     void fitToScreen(QSize content);
     bool isBackground(QWidget* under) const;
     void scrollIntoView(const QWidget* control);

@@ -38,15 +38,8 @@ constexpr std::array kMainControls{
     DialogControl{
         IDC_MODULUS, Edit, 96, 21, 40, 14, {}, kValueBox, "Enter Elastic Modulus"},
     DialogControl{IDC_DENSITY, Edit, 94, 81, 40, 14, {}, kValueBox, "Enter Mass Density"},
-    DialogControl{IDC_MODULUS_UNIT,
-                  ListBox,
-                  141,
-                  20,
-                  47,
-                  36,
-                  {},
-                  kListBox,
-                  "Enter Elastic Modulus"},
+    DialogControl{
+        IDC_MODULUS_UNIT, ListBox, 141, 20, 47, 36, {}, kListBox, "Elastic Modulus unit"},
     DialogControl{IDC_AREA,
                   Edit,
                   97,
@@ -64,11 +57,22 @@ constexpr std::array kMainControls{
                   35,
                   {},
                   kListBox,
-                  "Enter Cross-Section Area"},
+                  "Cross-Section Area unit"},
     DialogControl{
-        IDC_DENSITY_UNIT, ListBox, 140, 80, 50, 35, {}, kListBox, "Enter Mass Density"},
-    DialogControl{
-        IDC_SPEED, Edit, 224, 21, 60, 49, {}, kResultBox, "Speed of Sound", kSpeedSizing},
+        IDC_DENSITY_UNIT, ListBox, 140, 80, 50, 35, {}, kListBox, "Mass Density unit"},
+    DialogControl{IDC_SPEED,
+                  Edit,
+                  224,
+                  21,
+                  60,
+                  49,
+                  {},
+                  kResultBox,
+                  "Speed of Sound",
+                  kSpeedSizing,
+                  0,
+                  "Speed of a longitudinal wave in the bar, in in/sec, ft/sec and m/sec; "
+                  "blank while the modulus or density cannot be used"},
     DialogControl{IDC_IMPEDANCE,
                   Edit,
                   218,
@@ -78,7 +82,10 @@ constexpr std::array kMainControls{
                   {},
                   kResultBox,
                   "Driving Point Impedance",
-                  kImpedanceSizing},
+                  kImpedanceSizing,
+                  0,
+                  "Driving point impedance for a force at the centre and at the edge, in "
+                  "lbf sec/in and N sec/m; blank while an input cannot be used"},
 };
 
 }  // namespace

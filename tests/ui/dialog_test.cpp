@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <set>
 
 #include "platform/multiline_edit.h"
+#include "res/dialogs.h"
 #include "res/resource.h"
 #include "tests/modal_watchdog.h"
 #include "tests/ui/dialog_fixture.h"
@@ -178,19 +183,79 @@ TEST_F(DialogTest, TabVisitsControlsInTemplateOrder) {
     }
 }
 
-TEST_F(DialogTest, AccessibleNamesComeFromTheLabels) {
-    const std::pair<int, const char*> names[] = {
-        {IDC_MATERIAL, "Select Material"},
-        {IDC_MODULUS, "Enter Elastic Modulus"},
-        {IDC_MODULUS_UNIT, "Enter Elastic Modulus"},
-        {IDC_DENSITY, "Enter Mass Density"},
-        {IDC_DENSITY_UNIT, "Enter Mass Density"},
-        {IDC_AREA, "Enter Cross-Section Area"},
-        {IDC_AREA_UNIT, "Enter Cross-Section Area"},
-        {IDC_SPEED, "Speed of Sound"},
-        {IDC_IMPEDANCE, "Driving Point Impedance"}};
-    for (const auto& [id, name] : names) {
-        EXPECT_EQ(dlg.GetDlgItem(id)->accessibleName(), name) << id;
+// What a screen reader is told of each control: its own name, its role, the label
+// that names it, and for the results what they hold.
+struct AccessibleCase {
+    const char* name;
+    int id;
+    QAccessible::Role role;
+    const char* accessibleName;
+    bool labelled;  // a label of the template names it
+    bool described;
+};
+
+void PrintTo(const AccessibleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Accessible : public DialogFixture,
+                   public ::testing::WithParamInterface<AccessibleCase> {};
+
+TEST_P(Accessible, EveryControlHasItsOwnNameRoleAndLabel) {
+    const AccessibleCase& c = GetParam();
+    QAccessibleInterface* control =
+        QAccessible::queryAccessibleInterface(dlg.GetDlgItem(c.id));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->text(QAccessible::Name), c.accessibleName);
+    EXPECT_EQ(control->role(), c.role);
+    EXPECT_EQ(control->text(QAccessible::Description).isEmpty(), !c.described);
+    int buddies = 0;
+    for (const QLabel* label : dlg.widget()->findChildren<QLabel*>()) {
+        buddies += label->buddy() == dlg.GetDlgItem(c.id);
+    }
+    EXPECT_EQ(buddies, c.labelled ? 1 : 0);
+    // Qt 6.4 reports a label relation for widgets, not for item views such as lists.
+    if (c.role != QAccessible::List) {
+        const auto labels = control->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), c.labelled ? 1 : 0);
+        if (c.labelled) {
+            EXPECT_EQ(labels.front().first->text(QAccessible::Name), c.accessibleName);
+            EXPECT_EQ(labels.front().first->role(), QAccessible::StaticText);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, Accessible,
+    ::testing::Values(
+        AccessibleCase{"Material", IDC_MATERIAL, QAccessible::List, "Select Material",
+                       true, false},
+        AccessibleCase{"Modulus", IDC_MODULUS, QAccessible::EditableText,
+                       "Enter Elastic Modulus", true, false},
+        AccessibleCase{"ModulusUnit", IDC_MODULUS_UNIT, QAccessible::List,
+                       "Elastic Modulus unit", false, false},
+        AccessibleCase{"Density", IDC_DENSITY, QAccessible::EditableText,
+                       "Enter Mass Density", true, false},
+        AccessibleCase{"DensityUnit", IDC_DENSITY_UNIT, QAccessible::List,
+                       "Mass Density unit", false, false},
+        AccessibleCase{"Area", IDC_AREA, QAccessible::EditableText,
+                       "Enter Cross-Section Area", true, false},
+        AccessibleCase{"AreaUnit", IDC_AREA_UNIT, QAccessible::List,
+                       "Cross-Section Area unit", false, false},
+        AccessibleCase{"Speed", IDC_SPEED, QAccessible::EditableText, "Speed of Sound",
+                       true, true},
+        AccessibleCase{"Impedance", IDC_IMPEDANCE, QAccessible::EditableText,
+                       "Driving Point Impedance", true, true},
+        AccessibleCase{"Exit", IDCANCEL, QAccessible::Button, "Exit", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, NoTwoControlsShareAnAccessibleName) {
+    std::set<QString> names;
+    for (const DialogControl& control : kMainDialog.controls) {
+        if (control.kind != ControlKind::Static) {
+            EXPECT_TRUE(names.insert(dlg.GetDlgItem(control.id)->accessibleName()).second)
+                << control.id;
+        }
     }
 }
 
