@@ -15,6 +15,11 @@ trap 'rm -rf "$work"' EXIT
 deb=$(ls "$work"/out/quenlix_${version}_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { fail "no package built"; exit 1; }
 
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in qt6-qpa-plugins qt6-wayland; do
+    grep -qw "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+done
+
 errors=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -E '^E:')
 [ -z "$errors" ] || fail "lintian errors: $errors"
 

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The real program on Wayland alone: weston runs nested in Xvfb with its X11 backend
+# (which gives it a keyboard), the program gets WAYLAND_DISPLAY and no DISPLAY. It
+# checks the title, the app id, an area of 1 giving the Aluminum impedance text read
+# back through the Wayland clipboard, and that Escape ends it with exit code 0.
+# Exits 77 (skipped) only when no compositor can start.
+set -u
+program=$(realpath "$1")
+app_id=$2
+caption='Driving Point Impedance of a Beam, Longitudinal,  ver 1.0 by Ostravel'
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+work=$(mktemp -d)
+chmod 700 "$work"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# Runs a check every 50 ms until it passes, for at most 5 seconds.
+poll() {
+    for _ in $(seq 100); do "$@" && return 0; sleep 0.05; done
+    return 1
+}
+skip() { echo "SKIPPED: $*"; exit 77; }
+
+command -v weston >/dev/null || skip "weston is not installed"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+poll test -s "$work/display" || skip "Xvfb did not start, so weston cannot"
+x_display=:$(cat "$work/display")
+export XDG_RUNTIME_DIR=$work
+DISPLAY=$x_display weston --backend=x11-backend.so --socket=quenlix-test \
+    --width=1024 --height=768 --idle-time=0 >"$work/weston.log" 2>&1 &
+pids+=($!)
+poll test -S "$work/quenlix-test" || { cat "$work/weston.log"; skip "weston did not start"; }
+export WAYLAND_DISPLAY=quenlix-test
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+keys() { DISPLAY=$x_display xdotool key --delay 40 "$@"; }
+
+env -u DISPLAY WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
+app_pid=$!
+pids+=($app_pid)
+titled() { grep -qF "set_title(\"$caption\")" "$work/protocol.log"; }
+poll titled || fail "no toplevel with the caption: $(grep -m1 set_title "$work/protocol.log")"
+grep -qF "set_app_id(\"$app_id\")" "$work/protocol.log" ||
+    fail "app id: $(grep -m1 set_app_id "$work/protocol.log")"
+# Mapped and focused once the compositor has answered the first frame.
+poll grep -q 'wl_keyboard@[0-9]*.enter' "$work/protocol.log" || fail "the window got no keyboard"
+
+# Focus starts on Exit; the area box is the fifth tab stop after it, the impedance
+# box four further on.
+keys Tab Tab Tab Tab Tab 1 Tab Tab Tab Tab ctrl+a ctrl+c
+want=$'Center Excitation \n\n       101.8 lbf sec/in \n   1.783e+04 N sec/m \n\nEdge Excitation \n\n        50.9 lbf sec/in \n        8914 N sec/m '
+clipboard_is() { [ "$(timeout 2 wl-paste --no-newline 2>/dev/null)" = "$want" ]; }
+poll clipboard_is ||
+    fail "impedance read back: $(printf %q "$(timeout 2 wl-paste --no-newline 2>&1)")"
+
+# wl-paste takes the keyboard for a moment; Escape goes to the calculator once it
+# has it back.
+for _ in $(seq 20); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    keys Escape
+    for _ in $(seq 10); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+done
+if kill -0 "$app_pid" 2>/dev/null; then
+    fail "Escape did not end the program"
+else
+    wait "$app_pid" || fail "the program exited with $?"
+fi
+
+[ $failures -eq 0 ] && echo "wayland: title, app id, clipboard and Escape on weston"
+exit $((failures > 0))
