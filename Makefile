@@ -37,7 +37,7 @@ format-check: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 # The dialog after start and after typing an area, and the About box, as PNG files:
-# at scale 1 and 2, on a 640x480 screen, and at scale 3 on 1600x1200.
+# at scale 1, 1.5 and 2, on a 640x480 screen, and at scale 3 on 1600x1200.
 SCREENS = $(CURDIR)/tests/screens
 pictures: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target render_pictures
@@ -45,6 +45,8 @@ pictures: configure
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/render_pictures $(BUILD_DIR)/pictures x1
 	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/2400x1600.json QT_SCALE_FACTOR=2 \
 	  $(BUILD_DIR)/render_pictures $(BUILD_DIR)/pictures x2
+	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/2400x1600.json QT_SCALE_FACTOR=1.5 \
+	  $(BUILD_DIR)/render_pictures $(BUILD_DIR)/pictures x1.5
 	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/640x480.json \
 	  $(BUILD_DIR)/render_pictures $(BUILD_DIR)/pictures 640x480
 	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/1600x1200.json QT_SCALE_FACTOR=3 \

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/control_factory.h"
@@ -39,6 +40,32 @@ Qt::WindowFlags WindowFlags(unsigned style) {
         flags |= Qt::WindowMaximizeButtonHint;
     }
     return flags;
+}
+
+// At a fractional scale a frame edge that falls between device pixels is not drawn.
+// Placing each control's edges on a grid of logical pixels that maps onto whole
+// device pixels (every 2 at 1.5, every 4 at 1.25) draws every edge. Unlike rounding
+// the scale itself, it keeps the size the user chose, and the text, which Qt renders
+// at device resolution anyway, stays crisp.
+int PixelGrid(qreal devicePixelRatio) {
+    for (int step = 1; step <= 8; ++step) {
+        const qreal device = step * devicePixelRatio;
+        if (std::abs(device - std::round(device)) < 1e-6) {
+            return step;
+        }
+    }
+    return 1;
+}
+
+// The rectangle grown so that its first and its last pixel row and column, where a
+// frame draws its edges, lie on the grid.
+QRect OnGrid(const QRect& rect, int step) {
+    const auto down = [step](int v) {
+        return v >= 0 ? v / step * step : -((-v + step - 1) / step * step);
+    };
+    const auto up = [&down](int v) { return -down(-v); };
+    return QRect(QPoint(down(rect.left()), down(rect.top())),
+                 QPoint(up(rect.right()), up(rect.bottom())));
 }
 
 QFont DialogFont(int pointSize) {
@@ -110,11 +137,14 @@ void DialogWindow::connectNotifications(QWidget* widget, int controlId) {
 void DialogWindow::fitToContents() {
     const DialogTemplate& dialogTemplate = m_owner.dialogTemplate();
     const DialogBaseUnits units = FittingBaseUnits(dialogTemplate.controls, m_controls);
+    const int step = PixelGrid(devicePixelRatioF());
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         const DialogControl& entry = dialogTemplate.controls[i];
-        m_controls[i]->setGeometry(units.toPixels(entry.x, entry.y, entry.cx, entry.cy));
+        m_controls[i]->setGeometry(
+            OnGrid(units.toPixels(entry.x, entry.y, entry.cx, entry.cy), step));
     }
-    fitToScreen(units.toPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
+    fitToScreen(
+        OnGrid(units.toPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy), step).size());
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 
+#include <cmath>
 #include <set>
 
 #include "res/dialogs.h"
@@ -112,9 +113,12 @@ TEST_F(LayoutTest, WindowHasAFixedSizeInTemplateProportions) {
     const QWidget& window = *dlg.widget();
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     // 320 x 200 dialog units: a horizontal unit is half a vertical one in base terms.
+    // At a fractional scale the pixel grid moves each edge by up to 3 pixels.
     const QWidget& exit = *dlg.GetDlgItem(IDCANCEL);
-    EXPECT_NEAR(exit.x() * 320.0 / 116, window.width(), 320.0 / 116);
-    EXPECT_NEAR(exit.y() * 200.0 / 179, window.height(), 200.0 / 179);
+    const double slack =
+        window.devicePixelRatioF() == std::floor(window.devicePixelRatioF()) ? 1 : 4;
+    EXPECT_NEAR(exit.x() * 320.0 / 116, window.width(), slack * 320.0 / 116);
+    EXPECT_NEAR(exit.y() * 200.0 / 179, window.height(), slack * 200.0 / 179);
 }
 
 // Every control with an ID in the template is named by it; the members bound in
