@@ -10,19 +10,10 @@
 
 #include "res/resource.h"
 #include "res/resource_table.h"
+#include "tests/resident_memory.h"
 #include "ui/impedance_dlg.h"
 
 namespace {
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-    }
-    return -1;
-}
 
 void PasteAndClear(QWidget* box) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "res/resource.h"
+#include "tests/resident_memory.h"
 #include "tests/soak/reference_model.h"
 #include "tests/ui/dialog_fixture.h"
 
@@ -38,16 +39,6 @@ Number FromEnvironment(const char* name, Number fallback) {
 const std::uint32_t kSeed = FromEnvironment("QUENLIX_SOAK_SEED", kDefaultSeed);
 const int kActions = FromEnvironment("QUENLIX_SOAK_ACTIONS", kDefaultActions);
 
-// Resident memory of this process in kB, as the kernel counts it.
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-    }
-    return -1;
-}
 constexpr int kLineEditLimit = 32767;  // QLineEdit's default maximum length
 
 const char kTyped[] = "0123456789012345.eE+- x,";

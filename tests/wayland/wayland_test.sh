@@ -7,43 +7,22 @@
 set -u
 program=$(realpath "$1")
 app_id=$2
-caption='Driving Point Impedance of a Beam, Longitudinal,  ver 1.0 by Ostravel'
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-work=$(mktemp -d)
-chmod 700 "$work"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-# Runs a check every 50 ms until it passes, for at most 5 seconds.
-poll() {
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.05; done
-    return 1
-}
+. "$(dirname "$(realpath "$0")")/../lib/display.sh"
 skip() { echo "SKIPPED: $*"; exit 77; }
 
 command -v weston >/dev/null || skip "weston is not installed"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-poll test -s "$work/display" || skip "Xvfb did not start, so weston cannot"
-x_display=:$(cat "$work/display")
+start_xvfb || skip "Xvfb did not start, so weston cannot"
+x_display=$DISPLAY
 export XDG_RUNTIME_DIR=$work
-DISPLAY=$x_display weston --backend=x11-backend.so --socket=quenlix-test \
-    --width=1024 --height=768 --idle-time=0 >"$work/weston.log" 2>&1 &
-pids+=($!)
+background weston --backend=x11-backend.so --socket=quenlix-test \
+    --width=1024 --height=768 --idle-time=0 >"$work/weston.log" 2>&1
 poll test -S "$work/quenlix-test" || { cat "$work/weston.log"; skip "weston did not start"; }
 export WAYLAND_DISPLAY=quenlix-test
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+unset DISPLAY
 keys() { DISPLAY=$x_display xdotool key --delay 40 "$@"; }
 
-env -u DISPLAY WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
-app_pid=$!
-pids+=($app_pid)
+WAYLAND_DEBUG=client background "$program" 2>"$work/protocol.log"
+app_pid=${pids[-1]}
 titled() { grep -qF "set_title(\"$caption\")" "$work/protocol.log"; }
 poll titled || fail "no toplevel with the caption: $(grep -m1 set_title "$work/protocol.log")"
 grep -qF "set_app_id(\"$app_id\")" "$work/protocol.log" ||
@@ -66,11 +45,6 @@ for _ in $(seq 20); do
     keys Escape
     for _ in $(seq 10); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
 done
-if kill -0 "$app_pid" 2>/dev/null; then
-    fail "Escape did not end the program"
-else
-    wait "$app_pid" || fail "the program exited with $?"
-fi
+expect_ended "$app_pid" "Escape"
 
-[ $failures -eq 0 ] && echo "wayland: title, app id, clipboard and Escape on weston"
-exit $((failures > 0))
+finish "wayland: title, app id, clipboard and Escape on weston"

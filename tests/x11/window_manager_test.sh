@@ -5,39 +5,15 @@
 # in turn and ends the program with exit code 0.
 set -u
 program=$(realpath "$1")
-caption='Driving Point Impedance of a Beam, Longitudinal,  ver 1.0 by Ostravel'
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-# Runs a check every 50 ms until it passes, for at most 5 seconds.
-poll() {
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.05; done
-    return 1
-}
-visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-gone() { ! visible "$1"; }
+. "$(dirname "$(realpath "$0")")/../lib/display.sh"
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-poll test -s "$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
-HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+start_xvfb || { echo "FAIL: Xvfb did not start"; exit 1; }
+HOME=$work background openbox --sm-disable >"$work/openbox.log" 2>&1
 poll managed || { cat "$work/openbox.log"; echo "FAIL: openbox did not start"; exit 1; }
 
-"$program" 2>"$work/app.log" &
-app_pid=$!
-pids+=($app_pid)
+background "$program" 2>"$work/app.log"
+app_pid=${pids[-1]}
 poll visible "$caption" || fail "no calculator window"
 window=$(xdotool search --onlyvisible --name "^${caption}\$" | head -n 1)
 xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' || fail "openbox does not frame the window"
@@ -54,13 +30,7 @@ xdotool key Escape
 poll gone "Quenlix Help" || fail "Escape did not close the help"
 kill -0 "$app_pid" 2>/dev/null || fail "closing the help ended the program"
 xdotool key Escape
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$app_pid" 2>/dev/null; then
-    fail "Escape did not end the program"
-else
-    wait "$app_pid" || fail "the program exited with $?"
-fi
+expect_ended "$app_pid" "Escape"
 
-[ $failures -eq 0 ] && echo "window manager: About reached by keyboard under openbox"
 [ $failures -eq 0 ] || cat "$work/app.log"
-exit $((failures > 0))
+finish "window manager: About reached by keyboard under openbox"

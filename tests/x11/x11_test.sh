@@ -7,27 +7,8 @@ set -u
 program=$(realpath "$1")
 render_pictures=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
-caption='Driving Point Impedance of a Beam, Longitudinal,  ver 1.0 by Ostravel'
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+. "$here/../lib/display.sh"
+start_xvfb || { echo "FAIL: Xvfb did not start"; exit 1; }
 
 # The size the dialog has with these fonts, from an offscreen rendering.
 QT_QPA_PLATFORM=offscreen "$render_pictures" "$work" >/dev/null 2>&1
@@ -36,15 +17,14 @@ d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]
     "$work/quenlix-start-x1.png")
 
 start() {
-    "$program" 2>>"$work/app.log" &
-    app_pid=$!
-    window=
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1)
-        [ -n "$window" ] && break
-        sleep 0.05
-    done
-    [ -n "$window" ] || { fail "no window with the caption"; return 1; }
+    background "$program" 2>>"$work/app.log"
+    app_pid=${pids[-1]}
+    own_window() {
+        window=$(xdotool search --onlyvisible --pid "$app_pid" --name "^${caption}\$" \
+                 2>/dev/null | head -n 1)
+        [ -n "$window" ]
+    }
+    poll own_window || { fail "no window with the caption"; return 1; }
     xdotool windowfocus --sync "$window"
 }
 
@@ -53,23 +33,9 @@ expect_exit() {
     local how=$1
     shift
     "$@"
-    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$app_pid" 2>/dev/null; then
-        fail "$how did not end the program"
-        kill "$app_pid"
-    fi
-    wait "$app_pid"
-    local rc=$?
-    app_pid=
-    [ $rc -eq 0 ] || fail "$how: exit code $rc"
+    expect_ended "$app_pid" "$how"
 }
 
-window_visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-# Runs a check every 50 ms until it passes, for at most 5 seconds.
-poll() {
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.05; done
-    return 1
-}
 clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 windows_of_program() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
 popup_open() { [ "$(windows_of_program)" -gt 1 ]; }
@@ -92,10 +58,10 @@ poll clipboard_is "$want" ||
 xdotool mousemove --window "$window" 4 4 click 3
 poll popup_open || fail "the window menu did not open"
 xdotool key --delay 50 Up Return
-poll window_visible "About Quenlix" || fail "the About box did not open"
+poll visible "About Quenlix" || fail "the About box did not open"
 about=$(xdotool search --onlyvisible --name '^About Quenlix$' | head -n 1)
 [ -n "$about" ] && xdotool windowfocus --sync "$about" && xdotool key Escape
-poll eval '! window_visible "About Quenlix"' || fail "Escape did not close the About box"
+poll gone "About Quenlix" || fail "Escape did not close the About box"
 kill -0 "$app_pid" 2>/dev/null || fail "closing the About box ended the program"
 xdotool windowfocus --sync "$window"
 expect_exit "Escape" xdotool key Escape
@@ -104,6 +70,5 @@ start && expect_exit "Enter" xdotool key Return
 # Debian's own Python, which has python3-xlib.
 start && expect_exit "the close box" /usr/bin/python3 "$here/close_box.py" "$window"
 
-[ $failures -eq 0 ] && echo "x11: all checks passed"
 [ $failures -eq 0 ] || cat "$work/app.log"
-exit $((failures > 0))
+finish "x11: all checks passed"

@@ -1,0 +1,57 @@
+# Shared by the tests that run the real program on a display: failures counted, a
+# scratch folder, background processes ended on exit, bounded polls, and an Xvfb.
+# Source it after `set -u`.
+caption='Driving Point Impedance of a Beam, Longitudinal,  ver 1.0 by Ostravel'
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+work=$(mktemp -d)
+chmod 700 "$work"
+pids=()
+end_all() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap end_all EXIT
+# Starts a command in the background and has it ended on exit.
+background() {
+    "$@" &
+    pids+=($!)
+}
+
+# Runs a check every 50 ms until it passes, for at most 5 seconds.
+poll() {
+    for _ in $(seq 100); do "$@" && return 0; sleep 0.05; done
+    return 1
+}
+visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+gone() { ! visible "$1"; }
+
+# An Xvfb of the given size (default 1280x1024) as DISPLAY; false if it cannot start.
+start_xvfb() {
+    background Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp \
+        3>"$work/display" 2>"$work/xvfb.log"
+    poll test -s "$work/display" || { cat "$work/xvfb.log"; return 1; }
+    export DISPLAY=:$(cat "$work/display")
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+}
+
+# Waits up to 5 s for process $1 to end; fails unless it ended with exit code 0.
+expect_ended() {
+    local pid=$1 what=$2
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "$what did not end the program"
+        kill "$pid"
+    fi
+    wait "$pid"
+    local rc=$?
+    [ $rc -eq 0 ] || fail "$what: exit code $rc"
+}
+
+# The closing line, and the exit code that counts the failures.
+finish() {
+    [ $failures -eq 0 ] && echo "$1"
+    exit $((failures > 0))
+}
