@@ -4,9 +4,6 @@
 #include <QClipboard>
 #include <QTest>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <string>
 
 #include "res/resource.h"
 #include "res/resource_table.h"
