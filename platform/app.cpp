@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -61,8 +62,13 @@ int AfxWinMain(int argc, char** argv) {
         QGuiApplication::setDesktopFileName(
             QString::fromUtf8(theApplication->m_desktopFileName));
     }
-    if (theApplication->InitInstance()) {
-        return QApplication::exec();
+    const int exitCode = theApplication->InitInstance() ? QApplication::exec() : 0;
+    // Qt 6.4's Wayland client can deadlock while it closes its display connection
+    // (its event thread stays blocked reading events). With the work done, nothing is
+    // left that the process's end does not release, so on Wayland it ends here.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
     }
-    return 0;
+    return exitCode;
 }

@@ -27,7 +27,7 @@ SPEED_TEXT = "   1.965e+05 in/sec \n   1.637e+04 ft/sec \n\n        4990 m/sec "
 
 
 def find_window():
-    for _ in range(100):
+    for _ in range(300):  # 30 s, for a machine busy with other tests
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is None:

@@ -20,27 +20,43 @@ background() {
     pids+=($!)
 }
 
-# Runs a check every 50 ms until it passes, for at most 5 seconds.
+# Runs a check every 50 ms until it passes, for at most 20 seconds: long enough for a
+# machine busy with the other tests, and over at once when the check passes.
 poll() {
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.05; done
-    return 1
+    local until=$((SECONDS + 20))
+    while ! "$@"; do
+        [ $SECONDS -lt $until ] || return 1
+        sleep 0.05
+    done
 }
 visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 gone() { ! visible "$1"; }
 
-# An Xvfb of the given size (default 1280x1024) as DISPLAY; false if it cannot start.
+# An Xvfb of the given size (default 1280x1024) as DISPLAY, once a client can connect
+# to it; false if none starts in three tries.
 start_xvfb() {
-    background Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp \
-        3>"$work/display" 2>"$work/xvfb.log"
-    poll test -s "$work/display" || { cat "$work/xvfb.log"; return 1; }
-    export DISPLAY=:$(cat "$work/display")
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+    local try
+    for try in 1 2 3; do
+        rm -f "$work/display"
+        background Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp \
+            3>"$work/display" 2>"$work/xvfb.log"
+        if poll test -s "$work/display"; then
+            export DISPLAY=:$(cat "$work/display")
+            if poll xdotool getdisplaygeometry >/dev/null 2>&1; then
+                unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+                return 0
+            fi
+        fi
+        kill "${pids[-1]}" 2>/dev/null
+    done
+    cat "$work/xvfb.log"
+    return 1
 }
 
-# Waits up to 5 s for process $1 to end; fails unless it ended with exit code 0.
+# Waits up to 20 s for process $1 to end; fails unless it ended with exit code 0.
 expect_ended() {
     local pid=$1 what=$2
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    poll eval "! kill -0 $pid 2>/dev/null"
     if kill -0 "$pid" 2>/dev/null; then
         fail "$what did not end the program"
         kill "$pid"

@@ -38,13 +38,15 @@ clipboard_is() { [ "$(timeout 2 wl-paste --no-newline 2>/dev/null)" = "$want" ];
 poll clipboard_is ||
     fail "impedance read back: $(printf %q "$(timeout 2 wl-paste --no-newline 2>&1)")"
 
-# wl-paste takes the keyboard for a moment; Escape goes to the calculator once it
-# has it back.
-for _ in $(seq 20); do
+# wl-paste takes the keyboard for a moment; weston's window switch (Super+Tab, with
+# one window) gives it back to the calculator, and Escape ends it.
+for _ in $(seq 40); do
     kill -0 "$app_pid" 2>/dev/null || break
-    keys Escape
+    keys super+Tab Escape
     for _ in $(seq 10); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
 done
 expect_ended "$app_pid" "Escape"
+[ $failures -eq 0 ] || grep -E 'wl_keyboard@|xdg_toplevel@[0-9]+\.configure' \
+    "$work/protocol.log" | tail -n 30
 
 finish "wayland: title, app id, clipboard and Escape on weston"

@@ -9,7 +9,7 @@ start_xvfb || { echo "FAIL: Xvfb did not start"; exit 1; }
 unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
 
 background strace -f -qq -e trace=execve,fork,vfork,clone,clone3 -o "$work/trace" \
-    "$program" 2>/dev/null
+    "$program" 2>"$work/app.log"
 strace_pid=${pids[-1]}
 if poll visible "$caption"; then
     window=$(xdotool search --onlyvisible --name "^${caption}\$" | head -n 1)
@@ -24,4 +24,5 @@ execs=$(grep -c 'execve(' "$work/trace")
 forks=$(grep -E 'fork\(|clone3?\(' "$work/trace" | grep -v CLONE_THREAD)
 [ -z "$forks" ] || fail "forked: $forks"
 
+[ $failures -eq 0 ] || cat "$work/app.log"
 finish "no programs: one execve, no fork, over $(grep -c CLONE_THREAD "$work/trace") threads"

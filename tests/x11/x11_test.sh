@@ -24,7 +24,10 @@ start() {
                  2>/dev/null | head -n 1)
         [ -n "$window" ]
     }
-    poll own_window || { fail "no window with the caption"; return 1; }
+    poll own_window || {
+        fail "no window with the caption (program $(kill -0 "$app_pid" 2>/dev/null && echo running || echo ended); windows: $(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done | tr '\n' '|'))"
+        return 1
+    }
     xdotool windowfocus --sync "$window"
 }
 
