@@ -13,13 +13,13 @@
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "platform/control_factory.h"
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
 #include "platform/multiline_edit.h"
+#include "platform/pixel_grid.h"
 #include "platform/system_command.h"
 
 namespace {
@@ -40,32 +40,6 @@ Qt::WindowFlags WindowFlags(unsigned style) {
         flags |= Qt::WindowMaximizeButtonHint;
     }
     return flags;
-}
-
-// At a fractional scale a frame edge that falls between device pixels is not drawn.
-// Placing each control's edges on a grid of logical pixels that maps onto whole
-// device pixels (every 2 at 1.5, every 4 at 1.25) draws every edge. Unlike rounding
-// the scale itself, it keeps the size the user chose, and the text, which Qt renders
-// at device resolution anyway, stays crisp.
-int PixelGrid(qreal devicePixelRatio) {
-    for (int step = 1; step <= 8; ++step) {
-        const qreal device = step * devicePixelRatio;
-        if (std::abs(device - std::round(device)) < 1e-6) {
-            return step;
-        }
-    }
-    return 1;
-}
-
-// The rectangle grown so that its first and its last pixel row and column, where a
-// frame draws its edges, lie on the grid.
-QRect OnGrid(const QRect& rect, int step) {
-    const auto down = [step](int v) {
-        return v >= 0 ? v / step * step : -((-v + step - 1) / step * step);
-    };
-    const auto up = [&down](int v) { return -down(-v); };
-    return QRect(QPoint(down(rect.left()), down(rect.top())),
-                 QPoint(up(rect.right()), up(rect.bottom())));
 }
 
 QFont DialogFont(int pointSize) {
@@ -146,23 +120,6 @@ void DialogWindow::fitToContents() {
     fitToScreen(
         OnGrid(units.toPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy), step).size());
 }
-
-namespace {
-
-// The window size that shows as much of `content` as `room` holds; a scroll bar
-// along one side takes its width from the other.
-QSize ScrolledSize(QSize content, QSize room, int bar) {
-    QSize size = content.boundedTo(room);
-    if (size.width() < content.width()) {
-        size.setHeight(std::min(room.height(), size.height() + bar));
-    }
-    if (size.height() < content.height()) {
-        size.setWidth(std::min(room.width(), size.width() + bar));
-    }
-    return size;
-}
-
-}  // namespace
 
 void DialogWindow::fitToScreen(QSize content) {
     const QRect available = screen()->availableGeometry();
