@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <cstdlib>
 
 #include "res/dialogs.h"
 #include "res/resource.h"
@@ -34,11 +35,15 @@ protected:
     }
 };
 
-TEST_F(AnyScreen, WindowFitsTheAvailableArea) {
+TEST_F(AnyScreen, WindowFitsTheAvailableAreaAndOpensCentred) {
     const QSize size = dlg.widget()->size();
     EXPECT_LE(size.width(), Available().width());
     EXPECT_LE(size.height(), Available().height());
     EXPECT_EQ(dlg.widget()->minimumSize(), dlg.widget()->maximumSize());
+    // Centred to the pixel, each centre rounded on its own.
+    const QPoint offCentre = dlg.widget()->geometry().center() - Available().center();
+    EXPECT_LE(std::abs(offCentre.x()), 2);
+    EXPECT_LE(std::abs(offCentre.y()), 2);
 }
 
 TEST_F(AnyScreen, TabBringsEveryControlIntoViewWhole) {
