@@ -26,12 +26,10 @@ void CalculationCore(benchmark::State& state) {
         input.area = ReadDecimalPrefix(kArea);
         const RecalcResult result = Recalculate(input);
         if (result.speedValid) {
-            speed.Format(kSpeedFormat, result.speedInSec, result.speedFtSec,
-                         result.speedMSec);
+            FormatSpeed(speed, result);
         }
         if (result.impedanceValid) {
-            impedance.Format(kImpedanceFormat, result.centre, result.centreSi,
-                             result.edge, result.edgeSi);
+            FormatImpedance(impedance, result);
         }
         benchmark::DoNotOptimize(speed);
         benchmark::DoNotOptimize(impedance);

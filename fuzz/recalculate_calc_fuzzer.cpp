@@ -19,7 +19,7 @@ std::string SpeedText(const RecalcResult& result) {
         return " ";
     }
     CString text;
-    text.Format(kSpeedFormat, result.speedInSec, result.speedFtSec, result.speedMSec);
+    FormatSpeed(text, result);
     return text.str();
 }
 
@@ -28,8 +28,7 @@ std::string ImpedanceText(const RecalcResult& result) {
         return " ";
     }
     CString text;
-    text.Format(kImpedanceFormat, result.centre, result.centreSi, result.edge,
-                result.edgeSi);
+    FormatImpedance(text, result);
     return text.str();
 }
 

@@ -260,8 +260,10 @@ void DialogWindow::runSystemCommand(unsigned id) {
 bool DialogWindow::event(QEvent* event) {
     if (event->type() == QEvent::UpdateRequest) {
         // Before the window paints, so that no box paints twice.
-        for (MultiLineEdit* box : findChildren<MultiLineEdit*>()) {
-            box->showLatestText();
+        for (QWidget* control : m_controls) {
+            if (auto* box = qobject_cast<MultiLineEdit*>(control)) {
+                box->showLatestText();
+            }
         }
     }
     return QDialog::event(event);

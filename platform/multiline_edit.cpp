@@ -60,7 +60,6 @@ void MultiLineEdit::setRawText(std::string_view text) {
         return;
     }
     m_rawText = text;
-    m_behind = true;
     emit rawTextChanged();
     if (QAccessible::isActive()) {
         showLatestText();  // an assistive technology may read the box at any time
@@ -70,12 +69,8 @@ void MultiLineEdit::setRawText(std::string_view text) {
 }
 
 void MultiLineEdit::showLatestText() {
-    if (!m_behind) {
-        return;
-    }
-    m_behind = false;
     if (m_rawText == m_shownText) {
-        return;  // written away and back before anyone looked: nothing to lay out
+        return;  // also when written away and back before anyone looked
     }
     m_shownText = m_rawText;
     QString shown = QString::fromUtf8(m_rawText);

@@ -37,5 +37,4 @@ protected:
 private:
     std::string m_rawText;
     std::string m_shownText;  // the text the document holds
-    bool m_behind = false;
 };

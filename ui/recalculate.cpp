@@ -32,13 +32,11 @@ void CImpedanceDlg::Recalculate() {
 
     const RecalcResult result = ::Recalculate(input);
     if (result.speedValid) {
-        g_strOutput.Format(kSpeedFormat, result.speedInSec, result.speedFtSec,
-                           result.speedMSec);
+        FormatSpeed(g_strOutput, result);
         m_editSpeed.SetWindowText(g_strOutput.GetString());
     }
     if (result.impedanceValid) {
-        g_strOutput.Format(kImpedanceFormat, result.centre, result.centreSi, result.edge,
-                           result.edgeSi);
+        FormatImpedance(g_strOutput, result);
         m_editImpedance.SetWindowText(g_strOutput.GetString());
     }
 }
