@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "calc/number_text.h"
-#include "calc/recalculation.h"
+#include "calc/results.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
 #include "ui/impedance_dlg.h"
@@ -24,7 +24,7 @@ void CalculationCore(benchmark::State& state) {
         input.modulus = ReadDecimalPrefix(kModulus);
         input.density = ReadDecimalPrefix(kDensity);
         input.area = ReadDecimalPrefix(kArea);
-        const RecalcResult result = Recalculate(input);
+        const RecalcResult result = ComputeResults(input);
         if (result.speedValid) {
             FormatSpeed(speed, result);
         }

@@ -21,7 +21,7 @@ inline constexpr std::array<Material, 7> kLibraryMaterials{{
 }};
 
 // The last list entry: the user types modulus and density.
-inline constexpr int MATERIAL_OTHER = 7;
+inline constexpr int MATERIAL_OTHER = static_cast<int>(kLibraryMaterials.size());
 inline constexpr const char* kOtherMaterialName = "Other";
 
 // Name shown at each index of the material list, "Other" included.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "calc/number_text.h"
-#include "calc/recalculation.h"
+#include "calc/results.h"
 #include "fuzz/result_checks.h"
 #include "platform/cstring.h"
 #include "tests/soak/reference_model.h"
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.modulus = ReadDecimalPrefix(modulus);
     input.density = ReadDecimalPrefix(density);
     input.area = ReadDecimalPrefix(area);
-    const RecalcResult result = Recalculate(input);
+    const RecalcResult result = ComputeResults(input);
 
     ReferenceModel model;
     model.choose(ReferenceModel::Material, input.material);

@@ -1,9 +1,12 @@
 #pragma once
 
 // The calculator's one working window. How a keystroke becomes a result:
-//   value box text changes -> EN_CHANGE -> message map -> OnInputChanged
-//   -> Recalculate: reads the boxes and lists into the calc variables,
-//      ComputeSoundSpeed, formats both results -> the two result boxes.
+//   a value box's text changes -> EN_CHANGE (platform/qt/control_kinds.cpp)
+//   -> the message map below -> OnInputChanged (ui/impedance_dlg.cpp)
+//   -> Recalculate (ui/recalculate.cpp) reads the three boxes and four lists
+//   -> ComputeResults (calc/results.cpp) sets the calc variables, checks the
+//      validity windows, computes speed and impedance (calc/sound_speed.cpp)
+//   -> FormatSpeed, FormatImpedance (ui/result_formats.cpp) -> the result boxes.
 // Choosing a material or a unit first writes the library values into the value
 // boxes (with g_nFormState holding back recalculation), then recalculates once.
 

@@ -1,11 +1,8 @@
 #include "calc/number_text.h"
-#include "calc/recalculation.h"
+#include "calc/results.h"
 #include "ui/impedance_dlg.h"
 #include "ui/result_formats.h"
 #include "ui/text_buffers.h"
-
-CString g_strInput;
-CString g_strOutput;
 
 namespace {
 
@@ -30,7 +27,7 @@ void CImpedanceDlg::Recalculate() {
     input.area = ReadBox(m_editArea);
     input.areaUnit = m_listAreaUnit.GetCurSel();
 
-    const RecalcResult result = ::Recalculate(input);
+    const RecalcResult result = ComputeResults(input);
     if (result.speedValid) {
         FormatSpeed(g_strOutput, result);
         m_editSpeed.SetWindowText(g_strOutput.GetString());

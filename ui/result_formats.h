@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/recalculation.h"
+#include "calc/results.h"
 #include "platform/cstring.h"
 
 // The texts of the result boxes, lines ended with "\r\n" as a multi-line box wants:

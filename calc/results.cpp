@@ -1,4 +1,4 @@
-#include "calc/recalculation.h"
+#include "calc/results.h"
 
 #include "calc/sound_speed.h"
 #include "calc/units.h"
@@ -68,7 +68,7 @@ void ComputeImpedance(double densityLbmIn3, double speedInSec, double squareInch
 
 }  // namespace
 
-RecalcResult Recalculate(const RecalcInput& input) {
+RecalcResult ComputeResults(const RecalcInput& input) {
     g_nMaterial = input.material;
     g_nDensityUnit = input.densityUnit;
     g_nModulusUnit = input.modulusUnit;
@@ -84,6 +84,9 @@ RecalcResult Recalculate(const RecalcInput& input) {
         result.speedFtSec = g_dSpeedFtSec;
         result.speedMSec = g_dSpeedMSec;
     }
+    // The windows are tested a second time, as the calculator always has. With the
+    // speed set in this call they always pass; the test stays so that the impedance
+    // follows the same rule if the speed test ever changes.
     if (g_dSpeedInSec > 0 && AreaIsValid(input.area) &&
         MaterialIsValid(g_dModulusPsi, g_dDensityLbmIn3)) {
         ComputeImpedance(g_dDensityLbmIn3, g_dSpeedInSec,

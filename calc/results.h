@@ -1,7 +1,7 @@
 #pragma once
 
-// One recalculation of the dialog, without the dialog: the numbers as read from the
-// three value boxes and the four list selections in, the results out.
+// The results of one recalculation of the dialog, without the dialog: the numbers as read
+// from the three value boxes and the four list selections in, the results out.
 //
 // It writes the shared calculation variables in the order the calculator always
 // has (selections, modulus, density, speed reset, speed), so that every handler that
@@ -27,4 +27,4 @@ struct RecalcResult {
     double edge = 0, edgeSi = 0;
 };
 
-RecalcResult Recalculate(const RecalcInput& input);
+RecalcResult ComputeResults(const RecalcInput& input);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/recalculation.h"
+#include "calc/results.h"
 #include "calc/variables.h"
 
 namespace {
@@ -25,7 +25,7 @@ RecalcInput Aluminum(double area) {
 }
 
 TEST_F(RecalculationTest, AluminumOneSquareInchIsExact) {
-    const RecalcResult r = Recalculate(Aluminum(1));
+    const RecalcResult r = ComputeResults(Aluminum(1));
     ASSERT_TRUE(r.speedValid);
     ASSERT_TRUE(r.impedanceValid);
     EXPECT_EQ(r.speedInSec, 196458.0802153192);
@@ -44,7 +44,7 @@ TEST_F(RecalculationTest, WritesTheSharedVariables) {
     input.densityUnit = 1;
     input.modulus = 100000;
     input.density = 2767.5;
-    Recalculate(input);
+    ComputeResults(input);
     EXPECT_EQ(g_nMaterial, 7);
     EXPECT_EQ(g_nModulusUnit, 1);
     EXPECT_EQ(g_nDensityUnit, 1);
@@ -55,10 +55,10 @@ TEST_F(RecalculationTest, WritesTheSharedVariables) {
 }
 
 TEST_F(RecalculationTest, InvalidMaterialResetsTheSpeed) {
-    Recalculate(Aluminum(1));
+    ComputeResults(Aluminum(1));
     RecalcInput input = Aluminum(1);
     input.modulus = 0;
-    const RecalcResult r = Recalculate(input);
+    const RecalcResult r = ComputeResults(input);
     EXPECT_FALSE(r.speedValid);
     EXPECT_FALSE(r.impedanceValid);
     EXPECT_EQ(g_dSpeedInSec, 0.0);
@@ -70,10 +70,10 @@ TEST_F(RecalculationTest, SquareCentimetresAreConvertedBeforeTheImpedance) {
     input.density = 0.285;
     input.area = 2;
     input.areaUnit = 1;
-    const RecalcResult r = Recalculate(input);
+    const RecalcResult r = ComputeResults(input);
     input.areaUnit = 0;
     input.area = 0.31000062000124;
-    const RecalcResult inches = Recalculate(input);
+    const RecalcResult inches = ComputeResults(input);
     EXPECT_EQ(r.centre, inches.centre);
     EXPECT_EQ(r.edge, r.centre * 0.5);
 }
@@ -100,7 +100,7 @@ TEST_P(ValidityWindows, DecideWhichResultsExist) {
     input.area = c.area;
     input.modulusUnit = c.modulusUnit;
     input.densityUnit = c.densityUnit;
-    const RecalcResult r = Recalculate(input);
+    const RecalcResult r = ComputeResults(input);
     EXPECT_EQ(r.speedValid, c.speedValid);
     EXPECT_EQ(r.impedanceValid, c.impedanceValid);
     EXPECT_EQ(g_dSpeedInSec > 0, c.speedValid);
