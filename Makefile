@@ -42,15 +42,15 @@ SCREENS = $(CURDIR)/tests/screens
 pictures: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target render_pictures
 	@mkdir -p $(BUILD_DIR)/pictures
-	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/render_pictures $(BUILD_DIR)/pictures x1
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures x1
 	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/2400x1600.json QT_SCALE_FACTOR=2 \
-	  $(BUILD_DIR)/render_pictures $(BUILD_DIR)/pictures x2
+	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures x2
 	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/2400x1600.json QT_SCALE_FACTOR=1.5 \
-	  $(BUILD_DIR)/render_pictures $(BUILD_DIR)/pictures x1.5
+	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures x1.5
 	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/640x480.json \
-	  $(BUILD_DIR)/render_pictures $(BUILD_DIR)/pictures 640x480
+	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures 640x480
 	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/1600x1200.json QT_SCALE_FACTOR=3 \
-	  $(BUILD_DIR)/render_pictures $(BUILD_DIR)/pictures x3-1600x1200
+	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures x3-1600x1200
 
 # Keystroke (with and without painting), start-up and memory benchmarks, one table.
 bench: build

@@ -7,12 +7,6 @@ set(desktop_dir ${PROJECT_SOURCE_DIR}/res/desktop)
 set(generated_dir ${PROJECT_BINARY_DIR}/desktop)
 set(icon_sizes 16 32 48 64 128 256)
 
-add_executable(fill_version_fields tools/fill_version_fields.cpp)
-target_link_libraries(fill_version_fields PRIVATE quenlix_res)
-
-add_executable(write_icon_pngs tools/write_icon_pngs.cpp)
-target_link_libraries(write_icon_pngs PRIVATE quenlix_res Qt6::Gui)
-
 # A file of res/ with its @Version@, @AppId@ and version-table fields filled in.
 function(quenlix_fill source output)
     add_custom_command(

@@ -1,9 +1,42 @@
-# Each library's include path holds only its own folder; the folders of the layers
-# below come with the libraries it links. A header of a higher layer is therefore not
-# found, and a wrong include fails to build.
+# Each library's include path holds only the headers of its own folder, under the
+# folder's name: "platform/listbox.h" is found there, "platform/qt/list_box.h" (a
+# folder of its own, another library) is not. The headers of the layers below come
+# with the libraries it links. A header of a higher or an inner layer is therefore not
+# found, and a wrong include fails to build. HEADERS names the headers to offer where
+# they are not all of the folder's.
 function(quenlix_layer target folder)
-    set(root ${PROJECT_BINARY_DIR}/layers/${folder})
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "HEADERS")
+    set(source ${PROJECT_SOURCE_DIR}/${folder})
+    if(NOT arg_HEADERS)
+        file(GLOB arg_HEADERS CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.h)
+    endif()
+    set(root ${PROJECT_BINARY_DIR}/layers/${target})
+    file(REMOVE_RECURSE ${root})
+    file(MAKE_DIRECTORY ${root}/${folder})
+    foreach(header IN LISTS arg_HEADERS)
+        file(CREATE_LINK ${source}/${header} ${root}/${folder}/${header} SYMBOLIC)
+    endforeach()
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${target} INTERFACE ${root})
+    else()
+        target_include_directories(${target} PUBLIC ${root})
+        target_link_libraries(${target} PRIVATE quenlix_warnings)
+    endif()
+endfunction()
+
+# The warnings every target of ours is built with.
+add_library(quenlix_warnings INTERFACE)
+target_compile_options(quenlix_warnings INTERFACE
+    $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic>
+    $<$<CXX_COMPILER_ID:MSVC>:/W4>)
+
+# Tests, benchmarks and fuzz targets include their own folder whole ("tests/...").
+function(quenlix_folder_root target folder)
+    set(root ${PROJECT_BINARY_DIR}/layers/${target})
+    file(REMOVE_RECURSE ${root})
     file(MAKE_DIRECTORY ${root})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
-    target_include_directories(${target} PUBLIC ${root})
+    target_include_directories(${target} INTERFACE ${root})
+    target_link_libraries(${target} INTERFACE quenlix_warnings)
 endfunction()

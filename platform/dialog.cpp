@@ -1,6 +1,8 @@
 #include "platform/dialog.h"
 
-#include "platform/dialog_window.h"
+#include "platform/icon.h"
+#include "platform/qt/dialog_host.h"
+#include "platform/qt/dialog_window.h"
 #include "platform/system_command.h"
 
 namespace {
@@ -30,12 +32,36 @@ std::unique_ptr<CMenu> DefaultSystemMenu(unsigned style) {
 
 }  // namespace
 
+class CDialog::Host final : public DialogHost {
+public:
+    explicit Host(CDialog& dialog) : m_dialog(dialog) {}
+
+    const DialogTemplate& dialogTemplate() const override { return m_dialog.m_template; }
+    const QIcon* icon(int resourceId) const override { return LoadIcon(resourceId); }
+    const std::vector<MenuItem>* windowMenu() const override {
+        const CMenu* menu = m_dialog.GetSystemMenu(false);
+        return menu ? &menu->items() : nullptr;
+    }
+    void command(int id) override { m_dialog.OnCommand(id); }
+    void notify(int controlId, int notification) override {
+        m_dialog.OnNotify(controlId, notification);
+    }
+    void systemCommand(unsigned id) override { m_dialog.OnSysCommand(id, 0); }
+    void paint() override { m_dialog.OnPaint(); }
+    void help() override { m_dialog.OnHelp(); }
+
+private:
+    CDialog& m_dialog;
+};
+
 void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control) {
     control.Attach(pDX->dialog.GetDlgItem(controlId));
 }
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent)
-    : m_template(dialogTemplate), m_parent(parent) {}
+    : m_template(dialogTemplate),
+      m_parent(parent),
+      m_host(std::make_unique<Host>(*this)) {}
 
 CDialog::~CDialog() = default;
 
@@ -54,7 +80,7 @@ void CDialog::Create() {
 void CDialog::BuildWindow() {
     m_systemMenu = DefaultSystemMenu(m_template.style);
     m_window =
-        std::make_unique<DialogWindow>(*this, m_parent ? m_parent->widget() : nullptr);
+        std::make_unique<DialogWindow>(*m_host, m_parent ? m_parent->widget() : nullptr);
     Attach(m_window.get());
     const bool defaultFocus = OnInitDialog();
     m_window->fitToContents();

@@ -9,11 +9,7 @@
 
 class CDialog;
 class DialogWindow;
-
-// Control notifications that reach a dialog's message map.
-inline constexpr int EN_CHANGE = 0x0300;
-inline constexpr int LBN_SELCHANGE = 1;
-inline constexpr int BN_CLICKED = 0;
+class QWidget;
 
 struct MessageMapEntry {
     int notification;
@@ -78,10 +74,12 @@ protected:
     void Default();
 
 private:
+    class Host;  // what the window asks of the dialog
     void BuildWindow();
 
     const DialogTemplate& m_template;
     CWnd* m_parent;
+    std::unique_ptr<Host> m_host;
     std::unique_ptr<DialogWindow> m_window;
     std::unique_ptr<CMenu> m_systemMenu;
 };

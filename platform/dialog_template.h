@@ -10,6 +10,11 @@ inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr int IDC_STATIC = -1;
 
+// Control notifications that reach a dialog's message map.
+inline constexpr int EN_CHANGE = 0x0300;
+inline constexpr int LBN_SELCHANGE = 1;
+inline constexpr int BN_CLICKED = 0;
+
 enum class ControlKind { PushButton, DefPushButton, Static, Icon, ListBox, Edit };
 
 // Style flags. Those marked "record" are read by nothing: they are kept only so that

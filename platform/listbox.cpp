@@ -1,27 +1,16 @@
 #include "platform/listbox.h"
 
-#include <QListWidget>
-#include <QSignalBlocker>
-
-QListWidget* CListBox::list() const {
-    return static_cast<QListWidget*>(m_widget);
-}
+#include "platform/qt/control_kinds.h"
+#include "platform/qt/list_box.h"
 
 int CListBox::InsertString(int index, const char* text) {
-    const int row = index < 0 || index > list()->count() ? list()->count() : index;
-    list()->insertItem(row, QString::fromUtf8(text));
-    return row;
+    return AsListBox(*m_widget).insertEntry(index, text);
 }
 
 void CListBox::SetCurSel(int index) {
-    const QSignalBlocker quiet(list());
-    list()->setCurrentRow(index);
-    if (index < 0) {
-        list()->clearSelection();
-    }
+    AsListBox(*m_widget).selectQuietly(index);
 }
 
 int CListBox::GetCurSel() const {
-    const auto selected = list()->selectionModel()->selectedRows();
-    return selected.isEmpty() ? -1 : selected.first().row();
+    return AsListBox(*m_widget).selectedRow();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QPainter>
+#include <memory>
 
 #include "platform/icon.h"
 #include "platform/wnd.h"
+
+class QPainter;
 
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
@@ -15,6 +17,7 @@ int GetSystemMetrics(int index);
 class CPaintDC {
 public:
     explicit CPaintDC(CWnd* wnd);
+    ~CPaintDC();
 
     // What the window's own handling does before an icon is drawn on it.
     void EraseBackground();
@@ -22,5 +25,5 @@ public:
 
 private:
     QWidget* m_widget;
-    QPainter m_painter;
+    std::unique_ptr<QPainter> m_painter;
 };

@@ -1,12 +1,9 @@
 #include "platform/wnd.h"
 
-#include <QAbstractButton>
 #include <QIcon>
-#include <QLabel>
-#include <QLineEdit>
+#include <QWidget>
 
-#include "platform/multiline_edit.h"
-#include "platform/value_edit.h"
+#include "platform/qt/control_kinds.h"
 
 int CWnd::GetDlgCtrlID() const {
     bool ok = false;
@@ -15,33 +12,11 @@ int CWnd::GetDlgCtrlID() const {
 }
 
 void CWnd::GetWindowText(CString& text) const {
-    if (auto* box = qobject_cast<const MultiLineEdit*>(m_widget)) {
-        text = CString(box->rawText());
-    } else if (auto* edit = qobject_cast<const QLineEdit*>(m_widget)) {
-        text = CString(edit->text().toStdString());
-    } else if (auto* label = qobject_cast<const QLabel*>(m_widget)) {
-        text = CString(label->text().toStdString());
-    } else if (auto* button = qobject_cast<const QAbstractButton*>(m_widget)) {
-        text = CString(button->text().toStdString());
-    } else {
-        text = CString(m_widget->windowTitle().toStdString());
-    }
+    text = CString(ControlText(*m_widget));
 }
 
 void CWnd::SetWindowText(const char* text) {
-    // Each setter below reports its change before it returns, as the handlers expect.
-    const QString qtext = QString::fromUtf8(text);
-    if (auto* box = qobject_cast<MultiLineEdit*>(m_widget)) {
-        box->setRawText(text);
-    } else if (auto* edit = qobject_cast<ValueEdit*>(m_widget)) {
-        edit->setProgramText(qtext);
-    } else if (auto* label = qobject_cast<QLabel*>(m_widget)) {
-        label->setText(qtext);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) {
-        button->setText(qtext);
-    } else {
-        m_widget->setWindowTitle(qtext);
-    }
+    SetControlText(*m_widget, text);
 }
 
 bool CWnd::IsIconic() const {

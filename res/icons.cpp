@@ -6,8 +6,8 @@
 
 namespace {
 // Edited as text: 16-colour XPM, dark-blue field, yellow lettering.
-#include "res/icons/quenlix-16.xpm"
-#include "res/icons/quenlix-32.xpm"
+#include "icons/quenlix-16.xpm"
+#include "icons/quenlix-32.xpm"
 
 constexpr std::array<const char* const*, 2> kAppIcon{kIcon32, kIcon16};
 }  // namespace

@@ -9,11 +9,10 @@ struct VersionString {
     std::string_view value;
 };
 
-inline constexpr std::string_view kVersion = QUENLIX_VERSION;  // 1.0.0.1
-inline constexpr std::string_view kRightsNotice = "Copyright (C) 2026 Quenlix";
-inline constexpr std::string_view kAboutVersionLine =
-    "Quenlix Version " QUENLIX_VERSION_SHORT;
-inline constexpr std::string_view kDesktopId = QUENLIX_APP_ID;
+extern const std::string_view kVersion;  // 1.0.0.1
+extern const std::string_view kRightsNotice;
+extern const std::string_view kAboutVersionLine;  // "Quenlix Version 1.0"
+extern const std::string_view kDesktopId;
 
 // The version block's string table (040904B0: U.S. English, code page 1200).
 std::span<const VersionString> VersionStrings();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/app.h"
+#include "platform/app/app.h"
 
 class CImpedanceApp : public CWinApp {
 public:

@@ -1,17 +1,25 @@
 #!/usr/bin/env python3
-"""Checks every #include of the four libraries against the allowed arrows:
-ui -> calc, platform, res; res -> platform; platform -> Qt; calc -> std.
+"""Checks every #include of the libraries against the allowed arrows:
+ui -> calc, platform, platform/app, res; res -> platform; platform -> platform/qt;
+platform/qt -> the platform's schema headers and Qt; platform/app -> Qt;
+calc -> std. The platform's own headers include no Qt header, so Qt stays behind it.
 Prints each include that breaks them and exits 1 if there is any."""
 import pathlib
 import re
 import sys
 
-# The folders a layer may include from, itself first; whether it may include Qt.
+# The plain-data headers of the platform that its Qt inside reads as well.
+SCHEMA = {"platform/dialog_template.h", "platform/menu.h", "platform/system_command.h"}
+
+# For each layer: the folders it may include from (itself first), single headers it
+# may include besides, and whether its .cpp and its .h files may include Qt.
 ALLOWED = {
-    "calc": ({"calc"}, False),
-    "platform": ({"platform"}, True),
-    "res": ({"res", "platform"}, False),
-    "ui": ({"ui", "calc", "platform", "res"}, False),
+    "calc": ({"calc"}, set(), False, False),
+    "platform": ({"platform", "platform/qt"}, set(), True, False),
+    "platform/qt": ({"platform/qt"}, SCHEMA, True, True),
+    "platform/app": ({"platform/app"}, set(), True, True),
+    "res": ({"res", "res/icons", "platform"}, set(), False, False),
+    "ui": ({"ui", "calc", "platform", "platform/app", "res"}, set(), False, False),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_SUFFIXES = {".h", ".cpp", ".xpm"}
@@ -26,29 +34,47 @@ def is_qt(header):
     return header.startswith("Q") or header.startswith("Qt")
 
 
-def breaches(root, layer):
-    folders, qt = ALLOWED[layer]
-    for path in sorted((root / layer).rglob("*")):
-        if path.suffix not in SOURCE_SUFFIXES:
+def layer_of(root, path):
+    folder = path.parent.relative_to(root).as_posix()
+    while folder not in ALLOWED and "/" in folder:
+        folder = folder.rsplit("/", 1)[0]
+    return folder if folder in ALLOWED else None
+
+
+def included(root, path, header):
+    """The header as a path from the root: from the root, or next to the file."""
+    if (root / header).exists():
+        return header
+    beside = path.parent / header
+    return beside.resolve().relative_to(root).as_posix() if beside.exists() else header
+
+
+def allowed(root, path, layer, quote, header):
+    folders, headers, qt_in_cpp, qt_in_h = ALLOWED[layer]
+    if quote == "<":
+        qt = qt_in_h if path.suffix == ".h" else qt_in_cpp
+        return is_standard(header) or (qt and is_qt(header))
+    target = included(root, path, header)
+    return target.rsplit("/", 1)[0] in folders or target in headers
+
+
+def breaches(root):
+    for path in sorted(root.rglob("*")):
+        layer = layer_of(root, path) if path.suffix in SOURCE_SUFFIXES else None
+        if layer is None:
             continue
         lines = path.read_text(encoding="utf-8", errors="replace").splitlines()
         for number, line in enumerate(lines, 1):
             match = INCLUDE.match(line)
-            if not match:
-                continue
-            quote, header = match.groups()
-            if quote == '"':
-                ok = header.split("/")[0] in folders
-            else:
-                ok = is_standard(header) or (qt and is_qt(header))
-            if not ok:
+            if match and not allowed(root, path, layer, *match.groups()):
+                quote, header = match.groups()
                 shown = f'"{header}"' if quote == '"' else f"<{header}>"
                 yield f"{path.relative_to(root)}:{number}: {layer} may not include {shown}"
 
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    found = [b for layer in ALLOWED for b in breaches(root, layer)]
+    found = list(breaches(root))
     for breach in found:
         print(breach)
     if not found:

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <string>
 
-#include "platform/multiline_edit.h"
-#include "platform/value_edit.h"
+#include "platform/qt/multiline_edit.h"
+#include "platform/qt/value_edit.h"
 #include "tests/platform/test_dialogs.h"
 
 namespace {

@@ -2,10 +2,11 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QLabel>
+#include <QWidget>
 #include <array>
 
-#include "platform/dialog_units.h"
+#include "platform/qt/control_kinds.h"
+#include "platform/qt/dialog_units.h"
 
 namespace {
 
@@ -59,19 +60,21 @@ TEST(FontBaseUnits, AreHalfTheRoundedAverageLetterAndTheFontHeight) {
 // text fits; one that fits keeps the font's base.
 TEST(FittingBaseUnits, WidenToTheLeastBaseThatFits) {
     QWidget parent;
-    QLabel wide(QStringLiteral("A label that is far too long for its box"), &parent);
-    QLabel fits(QStringLiteral("ok"), &parent);
     const std::array controls{
-        DialogControl{-1, ControlKind::Static, 0, 0, 20, 8, "", 0},
-        DialogControl{-1, ControlKind::Static, 0, 10, 40, 8, "", 0},
+        DialogControl{-1, ControlKind::Static, 0, 0, 20, 8,
+                      "A label that is far too long for its box", 0},
+        DialogControl{-1, ControlKind::Static, 0, 10, 40, 8, "ok", 0},
     };
-    const DialogBaseUnits font = FontBaseUnits(wide.font());
-    const int need = QFontMetrics(wide.font()).size(0, wide.text()).width();
+    QWidget* wide = CreateControl(controls[0], &parent, {}, {});
+    QWidget* fits = CreateControl(controls[1], &parent, {}, {});
+    const DialogBaseUnits font = FontBaseUnits(wide->font());
+    const int need = QFontMetrics(wide->font()).size(0, controls[0].text.data()).width();
 
-    QWidget* const onlyFits[] = {&fits, &fits};
-    EXPECT_EQ(FittingBaseUnits(controls, onlyFits).x, font.x);
+    const std::array fitting{controls[1], controls[1]};
+    QWidget* const onlyFits[] = {fits, fits};
+    EXPECT_EQ(FittingBaseUnits(fitting, onlyFits).x, font.x);
 
-    QWidget* const both[] = {&wide, &fits};
+    QWidget* const both[] = {wide, fits};
     const DialogBaseUnits widened = FittingBaseUnits(controls, both);
     ASSERT_GT(widened.x, font.x);
     EXPECT_GE(widened.toPixels(0, 0, 20, 8).width(), need);

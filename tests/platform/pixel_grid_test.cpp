@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/pixel_grid.h"
+#include "platform/qt/pixel_grid.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "res/icons.h"
 #include "res/resource.h"
+#include "res/version.h"
 #include "tests/modal_watchdog.h"
 #include "tests/popup_helpers.h"
 #include "tests/ui/dialog_fixture.h"

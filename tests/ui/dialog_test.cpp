@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <set>
 
-#include "platform/multiline_edit.h"
+#include "platform/qt/multiline_edit.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
 #include "tests/modal_watchdog.h"

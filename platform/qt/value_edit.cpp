@@ -1,4 +1,4 @@
-#include "platform/value_edit.h"
+#include "platform/qt/value_edit.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "platform/pixel_grid.h"
+#include "platform/qt/pixel_grid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,18 +1,17 @@
 #pragma once
 
 #include <QDialog>
-#include <QSize>
 #include <functional>
 #include <vector>
 
-class CDialog;
+class DialogHost;
 class QScrollArea;
 
-// The Qt window of a CDialog: its controls built from the template, their signals
-// turned into the dialog's commands and notifications.
+// The Qt window of a dialog: its controls built from the host's template, the user's
+// keys, clicks and paints turned into the host's commands and notifications.
 class DialogWindow : public QDialog {
 public:
-    DialogWindow(CDialog& owner, QWidget* parent);
+    DialogWindow(DialogHost& host, QWidget* parent);
 
     QWidget* control(int controlId) const;
     // Places every control, scaled so that each of its texts is shown whole; on a
@@ -35,21 +34,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Each label names the control whose accessible name is its text.
-    void linkLabels();
-    void fitToScreen(QSize content);
     bool isBackground(QWidget* under) const;
-    void scrollIntoView(const QWidget* control);
-    void connectNotifications(QWidget* widget, int controlId);
     void pressEnter();
-    // Sends a window-menu command to the dialog, as choosing it does.
-    void runSystemCommand(unsigned id);
-    void carryOut(unsigned systemCommand);
-    bool isAvailable(unsigned systemCommand) const;
+    // Runs a handler of the host with the window's own handling at hand for Default().
     void dispatch(std::function<void()> defaultHandling,
                   const std::function<void()>& handler);
 
-    CDialog& m_owner;
+    DialogHost& m_host;
     std::vector<QWidget*> m_controls;  // template order
     std::function<void()> m_defaultHandling;
     QScrollArea* m_view = nullptr;  // only on a screen too small for the window

@@ -1,4 +1,4 @@
-#include "platform/multiline_edit.h"
+#include "platform/qt/multiline_edit.h"
 
 #include <QAccessible>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "platform/app.h"
+#include "platform/app/app.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/startup.h"
+#include "platform/app/startup.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/startup.h"
+#include "platform/app/startup.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/app.h"
+#include "platform/app/app.h"
 
 int main(int argc, char** argv) {
     return AfxWinMain(argc, argv);

@@ -1,0 +1,326 @@
+#include "platform/qt/control_kinds.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+#include <array>
+
+#include "platform/qt/list_box.h"
+#include "platform/qt/multiline_edit.h"
+#include "platform/qt/value_edit.h"
+
+namespace {
+
+bool Has(const DialogControl& control, unsigned style) {
+    return (control.style & style) != 0;
+}
+
+QSize TextBlockSize(const QFontMetrics& metrics, const QStringList& lines) {
+    int width = 0;
+    for (const QString& line : lines) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    return {width, static_cast<int>(lines.size()) * metrics.lineSpacing()};
+}
+
+// Each kind of control, once. A widget is tagged with its kind when it is made, so
+// the functions of a kind are only ever given a widget of the kind's class.
+struct Kind {
+    QWidget* (*create)(const DialogControl&, QWidget* parent, const IconLookup&);
+    std::string (*text)(const QWidget&);
+    void (*setText)(QWidget&, std::string_view);
+    void (*connect)(QWidget&, const Notify&);
+    QSize (*need)(const DialogControl&, const QWidget&);
+};
+
+template <class Widget>
+const Widget& As(const QWidget& widget) {
+    return *qobject_cast<const Widget*>(&widget);
+}
+template <class Widget>
+Widget& As(QWidget& widget) {
+    return *qobject_cast<Widget*>(&widget);
+}
+
+template <class Widget>
+std::string TextOf(const QWidget& widget) {
+    return As<Widget>(widget).text().toStdString();
+}
+template <class Widget>
+void SetTextOf(QWidget& widget, std::string_view text) {
+    As<Widget>(widget).setText(QString::fromUtf8(text));
+}
+void NoNotifications(QWidget&, const Notify&) {}
+
+const Kind kButton{
+    [](const DialogControl& control, QWidget* parent, const IconLookup&) -> QWidget* {
+        auto* button = new QPushButton(QString::fromUtf8(control.text), parent);
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == ControlKind::DefPushButton);
+        return button;
+    },
+    &TextOf<QPushButton>,
+    &SetTextOf<QPushButton>,
+    [](QWidget& widget, const Notify& notify) {
+        QObject::connect(&As<QPushButton>(widget), &QPushButton::clicked, &widget,
+                         [notify] { notify(BN_CLICKED); });
+    },
+    [](const DialogControl&, const QWidget& widget) -> QSize {
+        const QFontMetrics metrics(widget.font());
+        const QStyle& style = *widget.style();
+        const int margins = 2 * (style.pixelMetric(QStyle::PM_ButtonMargin) +
+                                 style.pixelMetric(QStyle::PM_DefaultFrameWidth));
+        return {metrics.horizontalAdvance(As<QPushButton>(widget).text()) + margins,
+                metrics.height() + margins};
+    },
+};
+
+QSize LabelNeed(const DialogControl&, const QWidget& widget) {
+    return QFontMetrics(widget.font()).size(0, As<QLabel>(widget).text());
+}
+
+const Kind kLabel{
+    [](const DialogControl& control, QWidget* parent, const IconLookup&) -> QWidget* {
+        return new QLabel(QString::fromUtf8(control.text), parent);
+    },
+    &TextOf<QLabel>,
+    &SetTextOf<QLabel>,
+    &NoNotifications,
+    &LabelNeed,
+};
+
+const Kind kIcon{
+    [](const DialogControl& control, QWidget* parent,
+       const IconLookup& icon) -> QWidget* {
+        auto* label = new QLabel(parent);
+        if (const QIcon* image = icon(control.iconId)) {
+            label->setPixmap(image->pixmap(32));
+        }
+        return label;
+    },
+    &TextOf<QLabel>,
+    &SetTextOf<QLabel>,
+    &NoNotifications,
+    &LabelNeed,
+};
+
+const Kind kValueBox{
+    [](const DialogControl& control, QWidget* parent, const IconLookup&) -> QWidget* {
+        auto* edit = new ValueEdit(parent);
+        edit->setFrame(Has(control, ctl::Border));
+        edit->setReadOnly(Has(control, ctl::ReadOnly));
+        edit->setAlignment(Has(control, ctl::CentreText)
+                               ? Qt::AlignCenter
+                               : Qt::AlignLeft | Qt::AlignVCenter);
+        return edit;
+    },
+    &TextOf<ValueEdit>,
+    [](QWidget& widget, std::string_view text) {
+        As<ValueEdit>(widget).setProgramText(QString::fromUtf8(text));
+    },
+    [](QWidget& widget, const Notify& notify) {
+        QObject::connect(&As<ValueEdit>(widget), &QLineEdit::textChanged, &widget,
+                         [notify] { notify(EN_CHANGE); });
+    },
+    [](const DialogControl&, const QWidget& widget) -> QSize {
+        const auto& edit = As<ValueEdit>(widget);
+        const int frame =
+            edit.hasFrame() ? 2 * edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth)
+                            : 0;
+        return {0, QFontMetrics(edit.font()).height() + frame + 2};
+    },
+};
+
+const Kind kResultBox{
+    [](const DialogControl& control, QWidget* parent, const IconLookup&) -> QWidget* {
+        auto* box = new MultiLineEdit(parent);
+        box->setReadOnly(Has(control, ctl::ReadOnly));
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setTabChangesFocus(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setFrameShape(Has(control, ctl::Border) ? QFrame::StyledPanel
+                                                     : QFrame::NoFrame);
+        // Selectable by keyboard and mouse, so a result can be copied.
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                     Qt::TextSelectableByKeyboard);
+        return box;
+    },
+    [](const QWidget& widget) { return As<MultiLineEdit>(widget).rawText(); },
+    [](QWidget& widget, std::string_view text) {
+        As<MultiLineEdit>(widget).setRawText(text);
+    },
+    [](QWidget& widget, const Notify& notify) {
+        QObject::connect(&As<MultiLineEdit>(widget), &MultiLineEdit::rawTextChanged,
+                         &widget, [notify] { notify(EN_CHANGE); });
+    },
+    [](const DialogControl& control, const QWidget& widget) -> QSize {
+        const auto& box = As<MultiLineEdit>(widget);
+        const QStringList lines =
+            QString::fromUtf8(control.sizingText).split(QStringLiteral("\r\n"));
+        const int margins =
+            2 * (box.frameWidth() + static_cast<int>(box.document()->documentMargin()));
+        const QSize text = TextBlockSize(QFontMetrics(box.font()), lines);
+        return {text.width() + margins, text.height() + margins};
+    },
+};
+
+const Kind kList{
+    [](const DialogControl& control, QWidget* parent, const IconLookup&) -> QWidget* {
+        auto* list = new ListBoxWidget(parent);
+        list->setVerticalScrollBarPolicy(
+            Has(control, ctl::VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        list->setFrameShape(Has(control, ctl::Border) ? QFrame::StyledPanel
+                                                      : QFrame::NoFrame);
+        return list;
+    },
+    // A list has entries, not a text of its own.
+    [](const QWidget&) { return std::string(); },
+    [](QWidget&, std::string_view) {},
+    [](QWidget& widget, const Notify& notify) {
+        QObject::connect(&As<ListBoxWidget>(widget), &QListWidget::itemSelectionChanged,
+                         &widget, [notify] { notify(LBN_SELCHANGE); });
+    },
+    [](const DialogControl&, const QWidget& widget) -> QSize {
+        const auto& list = As<ListBoxWidget>(widget);
+        QStringList entries;
+        for (int i = 0; i < list.count(); ++i) {
+            entries << list.item(i)->text();
+        }
+        const int frame = 2 * list.frameWidth();
+        const int itemMargin =
+            2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        const int rowHeight = list.count() > 0 ? list.sizeHintForRow(0) : 0;
+        return {TextBlockSize(QFontMetrics(list.font()), entries).width() + frame +
+                    itemMargin,
+                rowHeight * list.count() + frame};
+    },
+};
+
+// The dialog's own window: its text is the caption.
+const Kind kWindow{
+    nullptr,
+    [](const QWidget& widget) { return widget.windowTitle().toStdString(); },
+    [](QWidget& widget, std::string_view text) {
+        widget.setWindowTitle(QString::fromUtf8(text));
+    },
+    &NoNotifications,
+    [](const DialogControl&, const QWidget&) { return QSize(); },
+};
+
+const std::array<const Kind*, 6> kKinds{&kButton,   &kLabel,     &kIcon,
+                                        &kValueBox, &kResultBox, &kList};
+constexpr char kKindProperty[] = "controlKind";
+
+std::size_t KindIndex(const DialogControl& control) {
+    switch (control.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton:
+            return 0;
+        case ControlKind::Static:
+            return 1;
+        case ControlKind::Icon:
+            return 2;
+        case ControlKind::Edit:
+            return Has(control, ctl::MultiLine) ? 4 : 3;
+        case ControlKind::ListBox:
+            return 5;
+    }
+    return 1;
+}
+
+const Kind& KindOf(const QWidget& widget) {
+    const QVariant index = widget.property(kKindProperty);
+    return index.isValid() ? *kKinds[index.toUInt()] : kWindow;
+}
+
+Qt::FocusPolicy FocusPolicy(const DialogControl& control) {
+    if (control.kind == ControlKind::Static) {
+        return Qt::NoFocus;
+    }
+    return Has(control, ctl::TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+}  // namespace
+
+QWidget* CreateControl(const DialogControl& control, QWidget* parent,
+                       const IconLookup& icon, const Notify& notify) {
+    const std::size_t index = KindIndex(control);
+    QWidget* widget = kKinds[index]->create(control, parent, icon);
+    widget->setProperty(kKindProperty, static_cast<uint>(index));
+    kKinds[index]->connect(*widget, notify);
+    if (control.id != IDC_STATIC) {
+        widget->setObjectName(QString::number(control.id));
+    }
+    widget->setFocusPolicy(FocusPolicy(control));
+    if (!control.accessibleName.empty()) {
+        widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
+    }
+    if (!control.accessibleDescription.empty()) {
+        widget->setAccessibleDescription(
+            QString::fromUtf8(control.accessibleDescription));
+    }
+    return widget;
+}
+
+std::string ControlText(const QWidget& widget) {
+    return KindOf(widget).text(widget);
+}
+
+void SetControlText(QWidget& widget, std::string_view text) {
+    KindOf(widget).setText(widget, text);
+}
+
+QSize ContentNeed(const DialogControl& control, const QWidget& widget) {
+    return KindOf(widget).need(control, widget);
+}
+
+bool IsLabel(const QWidget& widget) {
+    return &KindOf(widget) == &kLabel;
+}
+
+void LinkLabels(std::span<QWidget* const> controls) {
+    for (QWidget* widget : controls) {
+        if (!IsLabel(*widget)) {
+            continue;
+        }
+        auto& label = As<QLabel>(*widget);
+        const auto named =
+            std::find_if(controls.begin(), controls.end(), [&](QWidget* c) {
+                return c != widget && !label.text().isEmpty() &&
+                       c->accessibleName() == label.text();
+            });
+        if (named != controls.end()) {
+            label.setBuddy(*named);
+        }
+    }
+}
+
+bool PressButton(QWidget& widget, bool onlyDefault) {
+    if (&KindOf(widget) != &kButton) {
+        return false;
+    }
+    auto& button = As<QPushButton>(widget);
+    if (onlyDefault && !button.isDefault()) {
+        return false;
+    }
+    button.click();
+    return true;
+}
+
+void PrepareToPaint(QWidget& widget) {
+    if (&KindOf(widget) == &kResultBox) {
+        As<MultiLineEdit>(widget).showLatestText();
+    }
+}
+
+ListBoxWidget& AsListBox(QWidget& widget) {
+    return As<ListBoxWidget>(widget);
+}
+
+const ListBoxWidget& AsListBox(const QWidget& widget) {
+    return As<ListBoxWidget>(widget);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSize>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/dialog_template.h"
+
+class ListBoxWidget;
+class QIcon;
+class QWidget;
+
+// The kinds of control a template holds (button, label, icon, value box, result box,
+// list), each described once in control_kinds.cpp: how it is made, how its text is
+// read and written, which notifications it sends and what size it needs. The rest of
+// the layer reaches a control's widget only through these functions.
+
+using IconLookup = std::function<const QIcon*(int resourceId)>;
+using Notify = std::function<void(int notification)>;
+
+// The widget for a control of a template, named by its ID, not yet placed. `notify`
+// receives each of its notifications.
+QWidget* CreateControl(const DialogControl& control, QWidget* parent,
+                       const IconLookup& icon, const Notify& notify);
+
+// A control's text as the program reads and writes it; a window's is its caption. A
+// write reports its change before it returns.
+std::string ControlText(const QWidget& widget);
+void SetControlText(QWidget& widget, std::string_view text);
+
+// The pixel size the control needs to show its texts whole.
+QSize ContentNeed(const DialogControl& control, const QWidget& widget);
+
+// A label belongs to the window's background.
+bool IsLabel(const QWidget& widget);
+// Each label names the control whose accessible name is its text, for screen readers.
+void LinkLabels(std::span<QWidget* const> controls);
+// Presses a button (with onlyDefault, only the default button); false if not pressed.
+bool PressButton(QWidget& widget, bool onlyDefault);
+// Just before the window paints.
+void PrepareToPaint(QWidget& widget);
+
+ListBoxWidget& AsListBox(QWidget& widget);
+const ListBoxWidget& AsListBox(const QWidget& widget);

@@ -1,0 +1,191 @@
+#include "platform/qt/dialog_window.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <algorithm>
+#include <utility>
+
+#include "platform/qt/control_kinds.h"
+#include "platform/qt/dialog_host.h"
+#include "platform/qt/window_fit.h"
+#include "platform/qt/window_menu.h"
+
+namespace {
+
+Qt::WindowFlags WindowFlags(unsigned style) {
+    Qt::WindowFlags flags = (style & wnd::AppWindow) ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint;
+    if (style & wnd::Caption) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if (style & wnd::SystemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (style & wnd::MinimizeBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (style & wnd::MaximizeBox) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+QFont DialogFont(int pointSize) {
+    QFont font = QApplication::font();
+    font.setPointSize(pointSize);
+    return font;
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(DialogHost& host, QWidget* parent)
+    : QDialog(parent), m_host(host) {
+    const DialogTemplate& dialogTemplate = host.dialogTemplate();
+    setWindowFlags(WindowFlags(dialogTemplate.style));
+    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    setFont(DialogFont(dialogTemplate.pointSize));
+    installEventFilter(this);
+    const IconLookup icon = [&host](int id) { return host.icon(id); };
+    for (const DialogControl& entry : dialogTemplate.controls) {
+        const int id = entry.id;
+        QWidget* widget = CreateControl(entry, this, icon, [&host, id](int notification) {
+            if (notification == BN_CLICKED) {
+                host.command(id);
+            } else {
+                host.notify(id, notification);
+            }
+        });
+        widget->installEventFilter(this);
+        m_controls.push_back(widget);
+    }
+    LinkLabels(m_controls);
+}
+
+QWidget* DialogWindow::control(int controlId) const {
+    const QString name = QString::number(controlId);
+    for (QWidget* widget : m_controls) {
+        if (widget->objectName() == name) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+void DialogWindow::fitToContents() {
+    m_view = FitWindow(*this, m_host.dialogTemplate(), m_controls);
+}
+
+void DialogWindow::focusFirstTabStop() {
+    for (QWidget* widget : m_controls) {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void DialogWindow::accept() {
+    m_host.command(IDOK);
+}
+
+void DialogWindow::reject() {
+    m_host.command(IDCANCEL);
+}
+
+void DialogWindow::pressEnter() {
+    // A focused button takes Enter; otherwise the default button, or OK if there is none.
+    if (QWidget* focused = focusWidget(); focused && PressButton(*focused, false)) {
+        return;
+    }
+    for (QWidget* widget : m_controls) {
+        if (PressButton(*widget, true)) {
+            return;
+        }
+    }
+    m_host.command(IDOK);
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && m_view != nullptr) {
+        ScrollIntoView(*m_view, *static_cast<QWidget*>(watched));
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        if (key == Qt::Key_Space && keyEvent->modifiers() == Qt::AltModifier) {
+            showSystemMenu(mapToGlobal(QPoint(0, 0)));
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pressEnter();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            m_host.command(IDCANCEL);
+            return true;
+        }
+        if (key == Qt::Key_F1 && keyEvent->modifiers() == Qt::NoModifier) {
+            m_host.help();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (isBackground(childAt(event->pos()))) {
+        showSystemMenu(event->globalPos());
+    }
+}
+
+bool DialogWindow::isBackground(QWidget* under) const {
+    // The window, a scrolling page and the labels; controls keep their own menus.
+    for (QWidget* widget = under; widget != nullptr && widget != this;
+         widget = widget->parentWidget()) {
+        if (std::find(m_controls.begin(), m_controls.end(), widget) != m_controls.end()) {
+            return IsLabel(*widget);
+        }
+    }
+    return true;
+}
+
+void DialogWindow::showSystemMenu(const QPoint& globalPos) {
+    const std::vector<MenuItem>* items = m_host.windowMenu();
+    if (items == nullptr) {
+        return;
+    }
+    if (const auto id = ChooseFromWindowMenu(*this, *items, globalPos)) {
+        dispatch([this, id] { CarryOutSystemCommand(*this, *id & 0xFFF0); },
+                 [this, id] { m_host.systemCommand(*id); });
+    }
+}
+
+bool DialogWindow::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) {
+        // Before the window paints, so that no control paints twice.
+        for (QWidget* control : m_controls) {
+            PrepareToPaint(*control);
+        }
+    }
+    return QDialog::event(event);
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+    dispatch([this, event] { QDialog::paintEvent(event); }, [this] { m_host.paint(); });
+}
+
+void DialogWindow::handleDefault() {
+    if (m_defaultHandling) {
+        m_defaultHandling();
+    }
+}
+
+void DialogWindow::dispatch(std::function<void()> defaultHandling,
+                            const std::function<void()>& handler) {
+    std::function<void()> outer =
+        std::exchange(m_defaultHandling, std::move(defaultHandling));
+    handler();
+    m_defaultHandling = std::move(outer);
+}
