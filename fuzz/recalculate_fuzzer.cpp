@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "calc/variables.h"
 #include "fuzz/result_checks.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
 #include "tests/soak/reference_model.h"
+#include "tests/ui/program_state.h"
 #include "ui/impedance_dlg.h"
 
 namespace {
@@ -53,8 +53,7 @@ CEdit& BoxOf(CImpedanceDlg& dlg, int box) {
 
 // The state the program starts in.
 void Restart(CImpedanceDlg& dlg) {
-    ResetCalculationVariables();
-    g_nFormState = FORM_LOADING;
+    ResetProgramState();
     dlg.m_editArea.SetWindowText("");
     for (int list = 0; list < 4; ++list) {
         ListOf(dlg, list).SetCurSel(0);

@@ -124,21 +124,22 @@ TEST_F(ValueBoxUndo, AProgramWriteClearsTheUndoLevel) {
     EXPECT_EQ(Text(dlg.m_edit), "1e7");
 }
 
-// However much is pasted, the box keeps one earlier text and Qt keeps none.
-TEST_F(ValueBoxUndo, StaysBoundedOverManyLargePastes) {
+// However much is pasted, the box keeps one earlier text and Qt keeps none: a few
+// pastes near the box's limit show a history that grows with each.
+TEST_F(ValueBoxUndo, StaysBoundedOverLargePastes) {
     QClipboard* clipboard = QApplication::clipboard();
-    for (int i = 0; i < 1000; ++i) {
-        clipboard->setText(QString(3000, QChar(u'0' + i % 10)));
+    for (int i = 0; i < 4; ++i) {
+        clipboard->setText(QString(30000, QChar(u'0' + i)));
         Key(Qt::Key_A, Qt::ControlModifier);
         Key(Qt::Key_V, Qt::ControlModifier);
         ASSERT_FALSE(Box()->isUndoAvailable()) << "Qt kept a history at paste " << i;
         ASSERT_TRUE(Box()->canUndo());
     }
-    EXPECT_EQ(Box()->text(), QString(3000, u'9'));
+    EXPECT_EQ(Box()->text(), QString(30000, u'3'));
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Box()->text(), QString(3000, u'8'));
+    EXPECT_EQ(Box()->text(), QString(30000, u'2'));
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Box()->text(), QString(3000, u'9'));
+    EXPECT_EQ(Box()->text(), QString(30000, u'3'));
 }
 
 TEST_F(ValueBoxUndo, ContextMenuOffersTheSameUndo) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/variables.h"
+#include "tests/ui/program_state.h"
 #include "ui/impedance_dlg.h"
 
 // A calculator dialog on real widgets, with the program's module-level state as it
@@ -12,8 +12,7 @@
 class DialogFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCalculationVariables();
-        g_nFormState = FORM_LOADING;
+        ResetProgramState();
         dlg.Create();
     }
     void TearDown() override { dlg.DestroyWindow(); }
@@ -22,6 +21,14 @@ protected:
         CString text;
         box.GetWindowText(text);
         return text.str();
+    }
+
+    // Writes a box with no handler recalculating, as the dialog does while it loads.
+    static void WriteQuietly(CWnd& box, const char* text) {
+        const int state = g_nFormState;
+        g_nFormState = FORM_LOADING;
+        box.SetWindowText(text);
+        g_nFormState = state;
     }
 
     CImpedanceDlg dlg;

@@ -15,14 +15,10 @@
 #include "res/resource.h"
 #include "tests/modal_watchdog.h"
 #include "tests/ui/dialog_fixture.h"
+#include "tests/ui/expected_texts.h"
 #include "tests/ui/user_actions.h"
 
 namespace {
-
-const char* const kAluminumSpeed =
-    "   1.965e+05 in/sec \r\n   1.637e+04 ft/sec \r\n\r\n        4990 m/sec ";
-const char* const kSteelSpeed =
-    "   2.016e+05 in/sec \r\n    1.68e+04 ft/sec \r\n\r\n        5120 m/sec ";
 
 class DialogTest : public DialogFixture {
 protected:
@@ -76,10 +72,7 @@ TEST_F(DialogTest, DensityUnitSwitchAndBack) {
 
 TEST_F(DialogTest, TypingAndDeletingAnArea) {
     Type(IDC_AREA, "1");
-    EXPECT_EQ(
-        Text(dlg.m_editImpedance),
-        "Center Excitation \r\n\r\n       101.8 lbf sec/in \r\n   1.783e+04 N sec/m \r\n"
-        "\r\nEdge Excitation \r\n\r\n        50.9 lbf sec/in \r\n        8914 N sec/m ");
+    EXPECT_EQ(Text(dlg.m_editImpedance), kAluminumOneSquareInch);
     QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_Backspace);
     EXPECT_EQ(Text(dlg.m_editImpedance), " ");
     EXPECT_EQ(Text(dlg.m_editSpeed), kAluminumSpeed);
@@ -273,10 +266,7 @@ void PrintTo(const EndCase& c, std::ostream* os) {
 
 class EndingTest : public ::testing::TestWithParam<EndCase> {
 protected:
-    void SetUp() override {
-        ResetCalculationVariables();
-        g_nFormState = FORM_LOADING;
-    }
+    void SetUp() override { ResetProgramState(); }
 
     ModalWatchdog watchdog;
 };

@@ -7,18 +7,10 @@
 
 #include "calc/variables.h"
 #include "tests/ui/dialog_fixture.h"
+#include "tests/ui/expected_texts.h"
 #include "ui/impedance_dlg.h"
 
 namespace {
-
-const char* const kAluminumSpeed =
-    "   1.965e+05 in/sec \r\n   1.637e+04 ft/sec \r\n\r\n        4990 m/sec ";
-const char* const kSteelSpeed =
-    "   2.016e+05 in/sec \r\n    1.68e+04 ft/sec \r\n\r\n        5120 m/sec ";
-const char* const kAluminumOneSquareInch =
-    "Center Excitation \r\n\r\n       101.8 lbf sec/in \r\n   1.783e+04 N sec/m \r\n\r\n"
-    "Edge Excitation \r\n\r\n        50.9 lbf sec/in \r\n        8914 N sec/m ";
-const char* const kBlank = " ";
 
 struct RecalculateCase {
     const char* name;
@@ -39,14 +31,13 @@ class RecalculateTest : public DialogFixture,
 protected:
     // Puts the case into the boxes and lists without any handler running.
     void Enter(const RecalculateCase& c) {
-        g_nFormState = FORM_LOADING;
         dlg.m_listMaterial.SetCurSel(c.material);
         dlg.m_listModulusUnit.SetCurSel(c.modulusUnit);
         dlg.m_listDensityUnit.SetCurSel(c.densityUnit);
         dlg.m_listAreaUnit.SetCurSel(c.areaUnit);
-        dlg.m_editModulus.SetWindowText(c.modulus);
-        dlg.m_editDensity.SetWindowText(c.density);
-        dlg.m_editArea.SetWindowText(c.area);
+        WriteQuietly(dlg.m_editModulus, c.modulus);
+        WriteQuietly(dlg.m_editDensity, c.density);
+        WriteQuietly(dlg.m_editArea, c.area);
     }
 };
 
@@ -172,8 +163,7 @@ std::vector<double> NumbersIn(const std::string& text) {
 }
 
 TEST_F(RecalculateValues, AluminumSpeedsAreExact) {
-    g_nFormState = FORM_LOADING;
-    dlg.m_editArea.SetWindowText("1");
+    WriteQuietly(dlg.m_editArea, "1");
     dlg.Recalculate();
     EXPECT_EQ(g_dSpeedInSec, 196458.0802153192);
     EXPECT_EQ(g_dSpeedFtSec, 16371.506684609934);
@@ -181,10 +171,9 @@ TEST_F(RecalculateValues, AluminumSpeedsAreExact) {
 }
 
 TEST_F(RecalculateValues, PascalsAreConvertedWithTheStoredReciprocal) {
-    g_nFormState = FORM_LOADING;
     dlg.m_listMaterial.SetCurSel(7);
     dlg.m_listModulusUnit.SetCurSel(1);
-    dlg.m_editModulus.SetWindowText("100000");
+    WriteQuietly(dlg.m_editModulus, "100000");
     dlg.Recalculate();
     EXPECT_EQ(g_dModulusPa, 100000.0);
     EXPECT_EQ(g_dModulusPsi, 100000 * 0.00014511260738332948);
@@ -192,12 +181,11 @@ TEST_F(RecalculateValues, PascalsAreConvertedWithTheStoredReciprocal) {
 
 // Edge excitation is half the centre value in both units, whatever the inputs.
 TEST_F(RecalculateValues, EdgeValuesAreHalfTheCentreValues) {
-    g_nFormState = FORM_LOADING;
     const char* const areas[] = {"1", "2", "0.37", "999999", "1e-300", "123.456"};
     for (const char* area : areas) {
         for (int unit : {0, 1}) {
             dlg.m_listAreaUnit.SetCurSel(unit);
-            dlg.m_editArea.SetWindowText(area);
+            WriteQuietly(dlg.m_editArea, area);
             dlg.Recalculate();
             const std::vector<double> values = NumbersIn(Text(dlg.m_editImpedance));
             ASSERT_EQ(values.size(), 4u) << area;

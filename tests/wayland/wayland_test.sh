@@ -3,7 +3,8 @@
 # (which gives it a keyboard), the program gets WAYLAND_DISPLAY and no DISPLAY. It
 # checks the title, the app id, an area of 1 giving the Aluminum impedance text read
 # back through the Wayland clipboard, and that Escape ends it with exit code 0.
-# Exits 77 (skipped) only when no compositor can start.
+# Exits 77 (skipped) only when weston is missing or cannot start; an X server that
+# does not start fails it, as it fails the X11 tests.
 set -u
 program=$(realpath "$1")
 app_id=$2
@@ -11,7 +12,7 @@ app_id=$2
 skip() { echo "SKIPPED: $*"; exit 77; }
 
 command -v weston >/dev/null || skip "weston is not installed"
-start_xvfb || skip "Xvfb did not start, so weston cannot"
+start_xvfb || { echo "FAIL: Xvfb did not start"; exit 1; }
 x_display=$DISPLAY
 export XDG_RUNTIME_DIR=$work
 background weston --backend=x11-backend.so --socket=quenlix-test \
