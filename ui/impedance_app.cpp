@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/app/startup.h"
 #include "res/resource_table.h"
 #include "res/version_info.h"
 #include "ui/impedance_dlg.h"
@@ -16,11 +17,11 @@ constexpr const char* kUsage =
     "Usage: quenlix [--version | --help] [Qt options such as -platform or -style]\n"
     "Speed of a longitudinal wave in a bar and its driving point impedance.\n"
     "\n"
-    "  --version  print the version and exit\n"
-    "  --help     print this help and exit\n";
+    "  --version     print the version and exit\n"
+    "  -h, --help    print this help and exit\n";
 
-bool Has(std::span<const std::string_view> args, std::string_view option) {
-    return std::find(args.begin(), args.end(), option) != args.end();
+bool AnswersWithoutAWindow(std::string_view arg) {
+    return arg == "--help" || arg == "-h" || arg == "--version";
 }
 
 }  // namespace
@@ -31,18 +32,25 @@ CImpedanceApp::CImpedanceApp() : CWinApp(kDesktopId) {
 
 std::optional<int> CImpedanceApp::AnswerCommandLine(
     std::span<const std::string_view> args) {
-    if (Has(args, "--help")) {
+    const auto option = std::find_if(args.begin(), args.end(), AnswersWithoutAWindow);
+    if (option == args.end()) {
+        return std::nullopt;
+    }
+    if (option + 1 != args.end()) {
+        std::fprintf(stderr, "quenlix: unexpected argument %s after %.*s (try --help)\n",
+                     QuotedArgument(option[1]).c_str(), static_cast<int>(option->size()),
+                     option->data());
+        return 2;
+    }
+    if (*option != "--version") {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (Has(args, "--version")) {
-        const std::string text = std::string(VersionValue("InternalName")) + " " +
-                                 std::string(kVersion) + "\n" +
-                                 std::string(VersionValue("LegalCopyright")) + "\n";
-        std::fputs(text.c_str(), stdout);
-        return 0;
-    }
-    return std::nullopt;
+    const std::string text = std::string(VersionValue("InternalName")) + " " +
+                             std::string(kVersion) + "\n" +
+                             std::string(VersionValue("LegalCopyright")) + "\n";
+    std::fputs(text.c_str(), stdout);
+    return 0;
 }
 
 bool CImpedanceApp::InitInstance() {

@@ -41,21 +41,20 @@ int AfxWinMain(int argc, char** argv) {
 
     if (!ScaleFactorIsUsable()) {
         std::fprintf(stderr,
-                     "%s: QT_SCALE_FACTOR must be a number above 0 and at most %g, not "
-                     "'%s'\n",
-                     programName.c_str(), kLargestScale,
-                     qgetenv("QT_SCALE_FACTOR").constData());
+                     "%s: QT_SCALE_FACTOR must be a number from %g to %g, not %s\n",
+                     programName.c_str(), kSmallestScale, kLargestScale,
+                     QuotedArgument(qgetenv("QT_SCALE_FACTOR").toStdString()).c_str());
         return 2;
     }
     KeepDBusFromStartingABus();
     CatchStartupFailures(programName, args);
     QApplication application(argc, argv);
-    StopCatchingStartupFailures();
+    FinishStartup();
 
     // Qt has taken its own options out of argv by now.
     if (argc > 1) {
-        std::fprintf(stderr, "%s: unknown argument '%s' (try --help)\n",
-                     programName.c_str(), argv[1]);
+        std::fprintf(stderr, "%s: unknown argument %s (try --help)\n",
+                     programName.c_str(), QuotedArgument(argv[1]).c_str());
         return 2;
     }
     if (!theApplication->m_desktopFileName.empty()) {

@@ -1,6 +1,8 @@
 #include "platform/app/startup.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -10,34 +12,116 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace {
 
+struct KeptMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+
 std::string startingProgram;
+std::vector<std::string_view> startingArgs;
 bool platformNamed = false;  // by -platform or QT_QPA_PLATFORM
-QStringList platformReasons;
+std::vector<KeptMessage> kept;
 QtMessageHandler defaultMessageHandler = nullptr;
 
+// Qt's own options (QGuiApplication, QApplication), with one dash or two; those in
+// the first list take the next argument as their value unless given as -name=value.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "name",          "title",   "visual"};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb",
+                                         "dograb",  "sync",        "qmljsdebugger",
+                                         "dialogs", "fontengine"};
+
+std::string_view OptionName(std::string_view arg) {
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    return arg.substr(0, arg.find('='));
+}
+
+template <std::size_t N>
+bool Among(std::string_view name, const std::string_view (&names)[N]) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+// Where the toolkit cannot start, it has not taken its options out of the command
+// line: an argument that is none of them is found here.
+std::optional<std::string_view> UnknownArgument() {
+    for (std::size_t i = 0; i < startingArgs.size(); ++i) {
+        const std::string_view arg = startingArgs[i];
+        if (arg.size() < 2 || arg[0] != '-') {
+            return arg;
+        }
+        const std::string_view name = OptionName(arg);
+        if (Among(name, kQtOptionsWithValue)) {
+            i += arg.find('=') == std::string_view::npos ? 1 : 0;
+        } else if (!Among(name, kQtFlags)) {
+            return arg;
+        }
+    }
+    return std::nullopt;
+}
+
+// What the platform plugins said, and warnings, but not Qt's note on the session's
+// runtime folder.
+bool IsAReason(const KeptMessage& message) {
+    if (std::string_view(message.category).starts_with("qt.qpa.")) {
+        return true;
+    }
+    return (message.type == QtWarningMsg || message.type == QtCriticalMsg) &&
+           !message.text.startsWith(QLatin1String("QStandardPaths:"));
+}
+
+// What the platform said, on one line, and the fatal message's own first line where
+// it is the platform's (Qt's generic one comes with the list of platforms).
+QString Reasons(const QString& fatal, bool genericFatal) {
+    QStringList reasons;
+    for (const KeptMessage& message : kept) {
+        if (IsAReason(message)) {
+            reasons << message.text.simplified();
+        }
+    }
+    if (!genericFatal && !fatal.isEmpty()) {
+        reasons << fatal.section(u'\n', 0, 0).simplified();
+    }
+    reasons.removeAll(QString());
+    return reasons.join(QStringLiteral("; "));
+}
+
+[[noreturn]] void Fail(const QString& what) {
+    std::fprintf(stderr, "%s: %s\n", startingProgram.c_str(), qPrintable(what));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 [[noreturn]] void ExplainAndExit(const QString& fatal) {
+    if (const auto unknown = UnknownArgument()) {
+        std::fprintf(stderr, "%s: unknown argument %s (try --help)\n",
+                     startingProgram.c_str(), QuotedArgument(*unknown).c_str());
+        std::_Exit(2);
+    }
     const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") &&
                            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (noDisplay && !platformNamed) {
-        std::fprintf(stderr,
-                     "%s: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)\n",
-                     startingProgram.c_str());
-        std::_Exit(1);
+        Fail(
+            QStringLiteral("cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)"));
     }
-    const QString reason = platformReasons.isEmpty() ? fatal.section(u'\n', 0, 0)
-                                                     : platformReasons.join("; ");
-    std::fprintf(stderr, "%s: cannot start the display platform: %s\n",
-                 startingProgram.c_str(), qPrintable(reason));
     const QString available = QStringLiteral("Available platform plugins are: ");
-    if (const qsizetype at = fatal.indexOf(available); at >= 0) {
-        const QString list = fatal.mid(at + available.size()).section(u'\n', 0, 0);
-        std::fprintf(stderr, "%s: available platforms: %s\n", startingProgram.c_str(),
-                     qPrintable(list.chopped(list.endsWith(u'.') ? 1 : 0)));
+    const qsizetype at = fatal.indexOf(available);
+    if (at < 0) {
+        Fail(QStringLiteral("cannot start the display platform: ") +
+             Reasons(fatal, false));
     }
-    std::_Exit(1);
+    std::fprintf(stderr, "%s: cannot start the display platform: %s\n",
+                 startingProgram.c_str(), qPrintable(Reasons(fatal, true)));
+    const QString list = fatal.mid(at + available.size()).section(u'\n', 0, 0);
+    Fail(QStringLiteral("available platforms: ") +
+         list.chopped(list.endsWith(u'.') ? 1 : 0));
 }
 
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
@@ -45,13 +129,12 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
     if (type == QtFatalMsg) {
         ExplainAndExit(message);
     }
-    // The platform's own complaints are kept for the explanation, not printed.
-    if (context.category != nullptr &&
-        std::string_view(context.category).starts_with("qt.qpa.")) {
-        platformReasons << message;
-        return;
-    }
-    defaultMessageHandler(type, context, message);
+    kept.push_back({type, context.category ? context.category : "", message});
+}
+
+bool HasUsableScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr && !screen->geometry().isEmpty();
 }
 
 }  // namespace
@@ -65,7 +148,7 @@ bool ScaleFactorIsUsable() {
     const auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), scale);
     return error == std::errc() && end == text.data() + text.size() &&
-           std::isfinite(scale) && scale > 0 && scale <= kLargestScale;
+           scale >= kSmallestScale && scale <= kLargestScale;
 }
 
 void KeepDBusFromStartingABus() {
@@ -82,15 +165,53 @@ void KeepDBusFromStartingABus() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+std::string QuotedArgument(std::string_view argument) {
+    constexpr std::size_t kLongest = 80;
+    std::string quoted = "'";
+    if (argument.size() <= kLongest) {
+        quoted.append(argument);
+    } else {
+        // Cut before a UTF-8 continuation byte, never inside a character.
+        std::size_t cut = kLongest - 3;
+        while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        quoted.append(argument.substr(0, cut)).append("...");
+    }
+    return quoted + "'";
+}
+
 void CatchStartupFailures(std::string programName,
                           std::span<const std::string_view> args) {
     startingProgram = std::move(programName);
-    platformNamed = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-                    std::find(args.begin(), args.end(), "-platform") != args.end();
-    platformReasons.clear();
+    startingArgs.assign(args.begin(), args.end());
+    platformNamed =
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        std::any_of(args.begin(), args.end(), [](std::string_view arg) {
+            return arg.starts_with("-platform") || arg.starts_with("--platform");
+        });
+    kept.clear();
     defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
 }
 
-void StopCatchingStartupFailures() {
+void FinishStartup() {
+    if (!HasUsableScreen()) {
+        const QString reasons = Reasons({}, true);
+        Fail(QStringLiteral("the display platform %1 has no screen to show a window on%2")
+                 .arg(QGuiApplication::platformName(),
+                      reasons.isEmpty() ? QString() : QStringLiteral(": ") + reasons));
+    }
     qInstallMessageHandler(defaultMessageHandler);
+    // The platform's own complaints are reasons for a failure, not news in a session
+    // that started.
+    for (const KeptMessage& message : kept) {
+        if (std::string_view(message.category).starts_with("qt.qpa.")) {
+            continue;
+        }
+        const QMessageLogContext context(
+            nullptr, 0, nullptr,
+            message.category.empty() ? nullptr : message.category.c_str());
+        defaultMessageHandler(message.type, context, message.text);
+    }
+    kept.clear();
 }

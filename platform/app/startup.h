@@ -7,7 +7,9 @@
 // What the entry point checks and arranges before the toolkit starts.
 
 // Qt takes any QT_SCALE_FACTOR it can read, and then opens no usable window for 0, a
-// negative, nan or a huge one; those are refused before it starts.
+// negative, nan or a huge one; below 1 (Qt 6.4) it draws the controls at full size in
+// a window scaled down, which cuts their texts. Those are refused before it starts.
+inline constexpr double kSmallestScale = 1;
 inline constexpr double kLargestScale = 16;
 bool ScaleFactorIsUsable();
 
@@ -16,8 +18,16 @@ bool ScaleFactorIsUsable();
 // the program runs no other program. A bus that exists is used as always.
 void KeepDBusFromStartingABus();
 
-// While the toolkit starts, a platform that cannot be opened ends the program with
-// exit code 1 and a line or two saying why, instead of Qt's abort.
+// An argument as an error message quotes it: whole up to 80 characters, shortened
+// with "..." beyond.
+std::string QuotedArgument(std::string_view argument);
+
+// While the toolkit starts, what it says is kept back. A platform that cannot be
+// opened ends the program with exit code 1 and one line saying why (a second one
+// lists the platforms there are, where one could not be loaded), instead of Qt's
+// abort; an unknown argument among Qt's own ends it with exit code 2.
 void CatchStartupFailures(std::string programName,
                           std::span<const std::string_view> args);
-void StopCatchingStartupFailures();
+// Once the toolkit has started: a platform with no screen, or a screen of no size,
+// ends the program in the same way. Otherwise what was kept back is said after all.
+void FinishStartup();

@@ -11,22 +11,45 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version); rc=$?
 [ $rc -eq 0 ] || fail "--version exits $rc"
 [ "$out" = "Quenlix $version"$'\nCopyright (C) 2026 Quenlix' ] || fail "--version printed: $out"
 
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help); rc=$?
-[ $rc -eq 0 ] || fail "--help exits $rc"
-[[ $out == "Usage: quenlix "* ]] || fail "--help printed: $out"
+for help in --help -h; do
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" $help); rc=$?
+    [ $rc -eq 0 ] || fail "$help exits $rc"
+    [[ $out == "Usage: quenlix "* ]] || fail "$help printed: $out"
+done
 
-err=$(QT_QPA_PLATFORM=offscreen "$program" --bogus 2>&1 >/dev/null | grep -v XDG_RUNTIME_DIR)
-QT_QPA_PLATFORM=offscreen "$program" --bogus >/dev/null 2>&1; rc=$?
-[ $rc -eq 2 ] || fail "unknown argument exits $rc"
-[ "$err" = "quenlix: unknown argument '--bogus' (try --help)" ] || fail "unknown argument said: $err"
+# Whatever follows --version or --help is an error, not ignored.
+for args in "--version junk" "--help --version" "-h x"; do
+    set -- $args
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@" 2>&1 >/dev/null); rc=$?
+    [ $rc -eq 2 ] || fail "$args exits $rc"
+    [ "$err" = "quenlix: unexpected argument '$2' after $1 (try --help)" ] ||
+        fail "$args said: $err"
+done
 
-# A scale factor Qt cannot use: one line, exit code 2, before any window.
-for scale in 0 -1 nan inf 1e308 17 abc 1,5; do
+# An unknown argument: exit code 2, with or without a display, quoted in at most 80
+# characters however long it is.
+long=$(printf 'x%.0s' $(seq 100000))
+shown="'$(printf 'x%.0s' $(seq 77))...'"
+for display in "QT_QPA_PLATFORM=offscreen" "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"; do
+    for arg in --bogus "$long"; do
+        quoted="'$arg'"
+        [ ${#arg} -gt 80 ] && quoted=$shown
+        err=$(env $display "$program" "$arg" 2>&1 >/dev/null | grep -v XDG_RUNTIME_DIR)
+        env $display "$program" "$arg" >/dev/null 2>&1; rc=$?
+        [ $rc -eq 2 ] || fail "unknown argument (${#arg} characters, env $display) exits $rc"
+        [ "$err" = "quenlix: unknown argument $quoted (try --help)" ] ||
+            fail "unknown argument (${#arg} characters, env $display) said: ${err:0:200}"
+    done
+done
+
+# A scale factor Qt cannot use, or below 1, where Qt 6.4 cuts the texts: one line,
+# exit code 2, before any window.
+for scale in 0 -1 0.01 0.5 0.99 nan inf 1e308 17 abc 1,5; do
     err=$(QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$program" 2>&1 >/dev/null |
           grep -v XDG_RUNTIME_DIR)
     QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$program" >/dev/null 2>&1; rc=$?
     [ $rc -eq 2 ] || fail "QT_SCALE_FACTOR=$scale exits $rc"
-    [ "$err" = "quenlix: QT_SCALE_FACTOR must be a number above 0 and at most 16, not '$scale'" ] ||
+    [ "$err" = "quenlix: QT_SCALE_FACTOR must be a number from 1 to 16, not '$scale'" ] ||
         fail "QT_SCALE_FACTOR=$scale said: $err"
 done
 # A usable one passes on to the command line's own check.
@@ -47,6 +70,25 @@ rc=$?
 [ "$err" = "quenlix: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)" ] ||
     fail "no display said: $err"
 [ -z "$(ls "$workdir")" ] || fail "no display left files: $(ls "$workdir")"
+
+# A platform that starts but reports no screen, or a screen of no size: one line,
+# exit code 1, no crash.
+expect_no_screen() {
+    local what=$1
+    shift
+    err=$(cd "$workdir" && ulimit -c unlimited && "$@" 2>&1 >/dev/null | grep -v XDG_RUNTIME_DIR)
+    (cd "$workdir" && "$@" >/dev/null 2>&1)
+    rc=$?
+    [ $rc -eq 1 ] || fail "$what exits $rc"
+    [[ $err == "quenlix: the display platform $what has no screen to show a window on"* ]] ||
+        fail "$what said: $err"
+    [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$what said more than one line: $err"
+    [ -z "$(ls "$workdir")" ] || fail "$what left files: $(ls "$workdir")"
+}
+# linuxfb finds no framebuffer device here; vnc is told to make a screen of no size
+# (its server listens on a port of the system's choosing until the program ends).
+[ -e /dev/fb0 ] || expect_no_screen linuxfb env QT_QPA_PLATFORM=linuxfb "$program"
+expect_no_screen vnc env QT_QPA_PLATFORM=vnc:size=0x0:port=0 "$program"
 
 # A display that is set but cannot be used, or a platform that does not exist: Qt's
 # own reason and the platforms there are, exit code 1, no core dump.
