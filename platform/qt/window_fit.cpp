@@ -9,6 +9,9 @@
 
 namespace {
 
+// The smallest dialog font that stays legible, in points.
+constexpr int kSmallestPointSize = 7;
+
 // The room the screen leaves a window, with a window manager's title bar, which is
 // not known before the window maps; none without a screen.
 QSize RoomOnScreen(const QWidget& window) {
@@ -40,10 +43,10 @@ QScrollArea* ScrollingPage(QWidget& window, QSize content, QSize room,
     return view;
 }
 
-}  // namespace
-
-QScrollArea* FitWindow(QWidget& window, const DialogTemplate& dialogTemplate,
-                       std::span<QWidget* const> controls) {
+// Every control at its template place, in base units at which its texts show whole,
+// on the pixel grid; returns the size of the window's content.
+QSize PlaceControls(const QWidget& window, const DialogTemplate& dialogTemplate,
+                    std::span<QWidget* const> controls) {
     const DialogBaseUnits units = FittingBaseUnits(dialogTemplate.controls, controls);
     const int step = PixelGrid(window.devicePixelRatioF());
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -51,9 +54,25 @@ QScrollArea* FitWindow(QWidget& window, const DialogTemplate& dialogTemplate,
         controls[i]->setGeometry(
             OnGrid(units.toPixels(entry.x, entry.y, entry.cx, entry.cy), step));
     }
-    const QSize content =
-        OnGrid(units.toPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy), step).size();
+    return OnGrid(units.toPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy), step)
+        .size();
+}
+
+}  // namespace
+
+QScrollArea* FitWindow(QWidget& window, const DialogTemplate& dialogTemplate,
+                       std::span<QWidget* const> controls) {
     const QSize room = RoomOnScreen(window);
+    QSize content = PlaceControls(window, dialogTemplate, controls);
+    // On a small screen the whole window stays in view with a smaller font, as the
+    // dialog units of a smaller system font would make it; it scrolls only where even
+    // the smallest legible font is too large.
+    for (QFont font = window.font();
+         content.boundedTo(room) != content && font.pointSize() > kSmallestPointSize;) {
+        font.setPointSize(font.pointSize() - 1);
+        window.setFont(font);
+        content = PlaceControls(window, dialogTemplate, controls);
+    }
     if (content.width() <= room.width() && content.height() <= room.height()) {
         window.setFixedSize(content);
         return nullptr;

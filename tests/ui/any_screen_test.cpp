@@ -71,6 +71,21 @@ TEST_F(AnyScreen, ResultsCanBeScrolledToAndRead) {
     EXPECT_NE(Text(dlg.m_editImpedance), " ");
 }
 
+// On a screen of 640 x 480 or more the whole window is in view from the start, with a
+// smaller font where the template's is too large: a user typing an area sees both
+// results change without scrolling to them.
+using WholeWindow = AnyScreen;
+
+TEST_F(WholeWindow, BothResultsAreInViewAtStart) {
+    ASSERT_GE(Available().width(), 640);
+    ASSERT_GE(Available().height(), 480);
+    EXPECT_EQ(dlg.widget()->findChild<QScrollArea*>(), nullptr);
+    for (int id : {IDC_SPEED, IDC_IMPEDANCE}) {
+        const QWidget* box = dlg.GetDlgItem(id);
+        EXPECT_EQ(Shown(box).size(), box->size()) << id;
+    }
+}
+
 TEST_F(AnyScreen, BackgroundStillOpensTheWindowMenu) {
     QStringList texts;
     WhenOpened(QApplication::activePopupWidget, [&](QWidget* popup) {

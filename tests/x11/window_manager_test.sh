@@ -32,5 +32,28 @@ kill -0 "$app_pid" 2>/dev/null || fail "closing the help ended the program"
 xdotool key Escape
 expect_ended "$app_pid" "Escape"
 
+# On a 640x480 screen the whole window, frame and all, fits without scrolling.
+for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+wait 2>/dev/null
+pids=()
+start_xvfb 640x480 || { echo "FAIL: Xvfb did not start at 640x480"; exit 1; }
+HOME=$work background openbox --sm-disable >>"$work/openbox.log" 2>&1
+poll managed || { cat "$work/openbox.log"; echo "FAIL: openbox did not start"; exit 1; }
+background "$program" 2>>"$work/app.log"
+app_pid=${pids[-1]}
+poll visible "$caption" || fail "no calculator window at 640x480"
+window=$(xdotool search --onlyvisible --name "^${caption}\$" | head -n 1)
+framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '='; }
+poll framed || fail "openbox does not frame the window at 640x480"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+    sed 's/.*= //; s/,//g')
+[ $((X - left)) -ge 0 ] && [ $((Y - top)) -ge 0 ] &&
+    [ $((X + WIDTH + right)) -le 640 ] && [ $((Y + HEIGHT + bottom)) -le 480 ] ||
+    fail "at 640x480 the framed window is ${WIDTH}x${HEIGHT} at $X,$Y with frame $left $right $top $bottom"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key Escape
+expect_ended "$app_pid" "Escape at 640x480"
+
 [ $failures -eq 0 ] || cat "$work/app.log"
-finish "window manager: About reached by keyboard under openbox"
+finish "window manager: About reached by keyboard under openbox; the whole window on 640x480"
