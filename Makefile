@@ -36,8 +36,9 @@ clean:
 format-check: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
-# The dialog after start and after typing an area, and the About box, as PNG files:
-# at scale 1, 1.5 and 2, on a 640x480 screen, and at scale 3 on 1600x1200.
+# The dialog after start and after typing an area, the About box and the help, as PNG
+# files: at scale 1, 1.5 and 2, on a 640x480 screen, and at scale 3 on 1600x1200; and
+# the whole screen under openbox at 640x480 and 800x600.
 SCREENS = $(CURDIR)/tests/screens
 pictures: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target render_pictures
@@ -51,6 +52,7 @@ pictures: configure
 	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures 640x480
 	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/1600x1200.json QT_SCALE_FACTOR=3 \
 	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures x3-1600x1200
+	@tools/window_manager_pictures.sh $(BUILD_DIR)/quenlix $(BUILD_DIR)/pictures 640x480 800x600
 
 # Keystroke (with and without painting), start-up and memory benchmarks, one table.
 bench: build
@@ -65,10 +67,13 @@ bench: build
 	  $(BUILD_DIR)/paste_memory.json $(BUILD_DIR)/painted.json
 
 # Each fuzz target for FUZZ_SECONDS, from the committed seeds; a finding fails. The
-# length limit is above the 32 767 characters a value box holds.
+# length limit is above the 32 767 characters a value box holds, and the widget target
+# may use it from the start: left to itself, libFuzzer grows inputs too slowly to
+# reach texts that long.
 FUZZ_SECONDS ?= 60
 FUZZ_DIR ?= build-fuzz
 FUZZ_TARGETS = read_number recalculate_calc recalculate
+LONG_INPUT_TARGETS = recalculate
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DQUENLIX_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
@@ -77,12 +82,19 @@ fuzz: deps
 	  mkdir -p $(FUZZ_DIR)/corpus/$$target && \
 	  cp fuzz/corpus/$$target/* $(FUZZ_DIR)/corpus/$$target/ && \
 	  echo "fuzzing $$target for $(FUZZ_SECONDS) s" && \
+	  flags=$$(case " $(LONG_INPUT_TARGETS) " in *" $$target "*) echo -len_control=0;; esac) && \
 	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
 	  QT_QPA_PLATFORM=offscreen \
 	    $(FUZZ_DIR)/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=40000 \
-	      -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus/$$target \
+	      $$flags -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ \
+	      $(FUZZ_DIR)/corpus/$$target \
 	      2>$(FUZZ_DIR)/$$target.log || { tail -n 60 $(FUZZ_DIR)/$$target.log; exit 1; }; \
 	  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' $(FUZZ_DIR)/$$target.log; \
+	  grep -E '^#[0-9]+[[:space:]]+DONE' $(FUZZ_DIR)/$$target.log; \
+	  find $(FUZZ_DIR)/corpus/$$target -type f -regextype posix-extended \
+	    -regex '.*/[0-9a-f]{40}' -printf '%s\n' | \
+	    sort -n | awk '{ n++; big += $$1 > 10000; max = $$1 } END { printf \
+	    "inputs the fuzzer kept: %d, %d above 10000 bytes, the largest %d bytes\n", n, big, max }'; \
 	done
 
 # The calculation and dialog tests once under valgrind: no definite leak, no error.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # What a screen reader sees: the real program in Xvfb, in a private D-Bus session with
-# the AT-SPI bus, walked with pyatspi (walk_tree.py).
+# the AT-SPI bus, walked with pyatspi (walk_tree.py); then the dialog's own tests that
+# need an active accessibility bridge (screen_reader_tests), on the same display.
 set -u
 program=$(realpath "$1")
+in_process_tests=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 
 if [ -z "${QUENLIX_IN_PRIVATE_BUS:-}" ]; then
@@ -15,4 +17,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 background /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1
 background "$program" 2>"$work/app.log"
 # Aluminum is chosen at start, so the speed box holds its text for the walk to read.
-/usr/bin/python3 "$here/walk_tree.py"
+/usr/bin/python3 "$here/walk_tree.py" || fail "the walk over AT-SPI"
+QT_QPA_PLATFORM=xcb "$in_process_tests" --gtest_brief=1 >"$work/in_process.log" 2>&1 ||
+    { cat "$work/in_process.log"; fail "the screen reader's tests in the process"; }
+finish "at-spi: the program as a screen reader sees it"

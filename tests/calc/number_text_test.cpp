@@ -63,7 +63,20 @@ INSTANTIATE_TEST_SUITE_P(
                              "7",
                              3),
                  5.0},
-        ReadCase{"ManyDigits", "1" + std::string(400, '0') + "e-400", 1.0}),
+        ReadCase{"ManyDigits", "1" + std::string(400, '0') + "e-400", 1.0},
+        // Exponents too long for any integer: still infinity above 1 and zero below.
+        ReadCase{"TwentyDigitExponent", "5e1" + std::string(19, '0'), kInf},
+        ReadCase{"TwentyDigitNegativeExponent", "5e-1" + std::string(19, '0'), 0.0},
+        ReadCase{"TwentyDigitExponentOfAFraction", "0.5e+1" + std::string(19, '0'), kInf},
+        ReadCase{"TwentyDigitNegativeExponentOfAFraction",
+                 "-.5e-1" + std::string(19, '0'), -0.0},
+        ReadCase{"FourHundredDigitExponent", "5e" + std::string(400, '9'), kInf},
+        ReadCase{"FourHundredDigitNegativeExponent", "-5e-1" + std::string(399, '0'),
+                 -0.0},
+        ReadCase{"FourHundredDigitExponentOfAFraction", "-0.05e1" + std::string(399, '0'),
+                 -kInf},
+        ReadCase{"FourHundredDigitNegativeExponentOfAFraction",
+                 "0.05e-" + std::string(400, '9'), 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DecimalCommaLocale, PointStaysTheDecimalSeparator) {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <string>
 
@@ -241,6 +242,36 @@ TEST_F(ResultBox, ANewResultClearsTheSelectionAndTheSameKeepsIt) {
     QTest::keyClick(Box(), Qt::Key_C, Qt::ControlModifier);  // the user acts: shown now
     EXPECT_EQ(Box()->toPlainText(), " 203.6 lbf sec/in ");
     EXPECT_FALSE(Box()->textCursor().hasSelection());
+}
+
+}  // namespace
+
+namespace {
+
+// A new result is read from its first line, as a box given a new text always is,
+// wherever the user left the cursor and the view in the old one.
+class ResultBoxView : public ResultBox {
+protected:
+    static std::string Lines(const char* word) {
+        std::string text;
+        for (int line = 0; line < 12; ++line) {
+            text += std::string(word) + " " + std::to_string(line) + " \r\n";
+        }
+        return text;
+    }
+};
+
+TEST_F(ResultBoxView, ANewResultShowsItsFirstLineWithTheCursorAtTheStart) {
+    dlg.m_box.SetWindowText(Lines("old").c_str());
+    Box()->grab();
+    Box()->setFocus();
+    QTest::keyClick(Box(), Qt::Key_End, Qt::ControlModifier);
+    ASSERT_GT(Box()->verticalScrollBar()->value(), 0) << "the old text scrolled";
+    dlg.m_box.SetWindowText(Lines("new").c_str());  // as many lines: some replaced
+    Box()->grab();
+    EXPECT_EQ(Box()->textCursor().position(), 0);
+    EXPECT_EQ(Box()->verticalScrollBar()->value(), 0);  // the first line at the top
+    EXPECT_EQ(Box()->horizontalScrollBar()->value(), 0);
 }
 
 }  // namespace
