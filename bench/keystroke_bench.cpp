@@ -5,11 +5,11 @@
 #include <QTest>
 
 #include "calc/number_text.h"
+#include "calc/result_texts.h"
 #include "calc/results.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
 #include "ui/impedance_dlg.h"
-#include "ui/result_formats.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ const std::string kDensity = "        0.1";
 const std::string kArea = "1";
 
 void CalculationCore(benchmark::State& state) {
-    CString speed, impedance;
+    std::string speed, impedance;
     for (auto _ : state) {
         RecalcInput input;
         input.modulus = ReadDecimalPrefix(kModulus);
@@ -26,10 +26,10 @@ void CalculationCore(benchmark::State& state) {
         input.area = ReadDecimalPrefix(kArea);
         const RecalcResult result = ComputeResults(input);
         if (result.speedValid) {
-            FormatSpeed(speed, result);
+            speed = SpeedText(result);
         }
         if (result.impedanceValid) {
-            FormatImpedance(impedance, result);
+            impedance = ImpedanceText(result);
         }
         benchmark::DoNotOptimize(speed);
         benchmark::DoNotOptimize(impedance);

@@ -65,15 +65,10 @@ long DecimalMagnitude(std::string_view number) {
     return magnitude + (negative ? -exponent : exponent);
 }
 
-}  // namespace
-
-double ReadDecimalPrefix(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i])) {
-        ++i;
-    }
-    const std::size_t start = i;
-    i = SkipSign(text, i);
+// The end of the decimal number that starts at `start` (sign, digits, point,
+// fraction, exponent), or `start` itself when no digit is there.
+std::size_t NumberEnd(std::string_view text, std::size_t start) {
+    std::size_t i = SkipSign(text, start);
     const std::size_t integerEnd = SkipDigits(text, i);
     std::size_t digitCount = integerEnd - i;
     i = integerEnd;
@@ -82,11 +77,11 @@ double ReadDecimalPrefix(std::string_view text) {
         digitCount += fractionEnd - (i + 1);
         i = fractionEnd;
     }
-    if (digitCount == 0) {
-        return 0.0;
-    }
-    // The prefix is plain decimal by now, so neither reader wanders into hex or inf.
-    const std::string_view number = text.substr(start, ExponentEnd(text, i) - start);
+    return digitCount == 0 ? start : ExponentEnd(text, i);
+}
+
+// A plain decimal number by now, so neither reader wanders into hex or inf.
+double ValueOf(std::string_view number) {
     const std::string_view digits = number.front() == '+' ? number.substr(1) : number;
     double value = 0.0;
     const auto result =
@@ -98,4 +93,23 @@ double ReadDecimalPrefix(std::string_view text) {
         return number.front() == '-' ? -value : value;
     }
     return value;
+}
+
+}  // namespace
+
+double ReadDecimalPrefix(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && IsSpace(text[start])) {
+        ++start;
+    }
+    const std::size_t end = NumberEnd(text, start);
+    return end == start ? 0.0 : ValueOf(text.substr(start, end - start));
+}
+
+std::optional<double> ReadDecimalNumber(std::string_view text) {
+    const std::size_t end = NumberEnd(text, 0);
+    if (end == 0 || end != text.size()) {
+        return std::nullopt;
+    }
+    return ValueOf(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 // Reads a number the way the calculator always has (C atof): leading white space is
@@ -7,3 +8,7 @@
 // converted and the rest ignored; no such prefix reads as 0. Hexadecimal, "inf" and
 // "nan" are not numbers here. The result never depends on the user's locale.
 double ReadDecimalPrefix(std::string_view text);
+
+// The same reading for a text that must be a decimal number and nothing else: no
+// blank before or after it, nothing after it. Nothing for any other text.
+std::optional<double> ReadDecimalNumber(std::string_view text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // Unit factors as the calculator uses them. The modulus and density factors are
 // deliberate approximations, applied as they stand in both directions; each reverse
 // factor is the stored double nearest the reciprocal and is multiplied, not divided.
@@ -20,3 +22,8 @@ extern const double N_PER_LBF;  // 1 / 0.2248, not 4.44822
 // Unit list indices: 0 is the US customary unit of each list.
 inline constexpr int UNIT_US = 0;
 inline constexpr int AREA_UNIT_CM2 = 1;
+
+// The entries of the unit lists, at their indices.
+inline constexpr std::array<const char*, 2> kModulusUnits{"psi", "Pa"};
+inline constexpr std::array<const char*, 2> kDensityUnits{"lbm/in^3", "kg/m^3"};
+inline constexpr std::array<const char*, 2> kAreaUnits{"inch^2", "cm^2"};

@@ -6,31 +6,12 @@
 #include <string_view>
 
 #include "calc/number_text.h"
+#include "calc/result_texts.h"
 #include "calc/results.h"
 #include "fuzz/result_checks.h"
-#include "platform/cstring.h"
 #include "tests/soak/reference_model.h"
-#include "ui/result_formats.h"
 
 namespace {
-
-std::string SpeedText(const RecalcResult& result) {
-    if (!result.speedValid) {
-        return " ";
-    }
-    CString text;
-    FormatSpeed(text, result);
-    return text.str();
-}
-
-std::string ImpedanceText(const RecalcResult& result) {
-    if (!result.impedanceValid) {
-        return " ";
-    }
-    CString text;
-    FormatImpedance(text, result);
-    return text.str();
-}
 
 // The next text of the input, up to a NUL byte or the end.
 std::string TakeText(std::string_view& rest) {
@@ -70,7 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.setText(ReferenceModel::Modulus, modulus);
     model.setText(ReferenceModel::Density, density);
     model.setText(ReferenceModel::Area, area);
-    ExpectSameText("speed", SpeedText(result), model.speed(), true);
-    ExpectSameText("impedance", ImpedanceText(result), model.impedance(), true);
+    ExpectSameText("speed",
+                   result.speedValid ? SpeedText(result) : std::string(kNoResult),
+                   model.speed(), true);
+    ExpectSameText("impedance",
+                   result.impedanceValid ? ImpedanceText(result) : std::string(kNoResult),
+                   model.impedance(), true);
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdarg>
 
-#include "platform/printf_format.h"
+#include "calc/text/printf_format.h"
 #include "platform/resources.h"
 
 void CString::Format(const char* format, ...) {

@@ -2,19 +2,19 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
-#if defined(__GNUC__)
-#define PRINTF_LIKE(formatIndex, firstArg) \
-    __attribute__((format(printf, formatIndex, firstArg)))
-#else
-#define PRINTF_LIKE(formatIndex, firstArg)
-#endif
+#include "calc/text/printf_format.h"
 
 // 8-bit text (UTF-8 here) as the calculator passes it between boxes and formats.
 class CString {
 public:
     CString() = default;
     CString(std::string_view text) : m_text(text) {}
+    CString& operator=(std::string text) {
+        m_text = std::move(text);
+        return *this;
+    }
 
     // printf semantics, always with the C locale's point and digits.
     void Format(const char* format, ...) PRINTF_LIKE(2, 3);

@@ -5,7 +5,7 @@
 #include "res/version.h"
 
 constexpr std::string_view kVersion = QUENLIX_VERSION;
-constexpr std::string_view kRightsNotice = "Copyright (C) 2026 Quenlix";
+constexpr std::string_view kRightsNotice = QUENLIX_RIGHTS_NOTICE;
 constexpr std::string_view kAboutVersionLine = "Quenlix Version " QUENLIX_VERSION_SHORT;
 constexpr std::string_view kDesktopId = QUENLIX_APP_ID;
 

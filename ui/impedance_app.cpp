@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/app/startup.h"
+#include "calc/text/quoted.h"
 #include "res/resource_table.h"
 #include "res/version_info.h"
 #include "ui/impedance_dlg.h"
@@ -38,7 +38,7 @@ std::optional<int> CImpedanceApp::AnswerCommandLine(
     }
     if (option + 1 != args.end()) {
         std::fprintf(stderr, "quenlix: unexpected argument %s after %.*s (try --help)\n",
-                     QuotedArgument(option[1]).c_str(), static_cast<int>(option->size()),
+                     Quoted(option[1]).c_str(), static_cast<int>(option->size()),
                      option->data());
         return 2;
     }

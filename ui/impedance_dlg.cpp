@@ -1,8 +1,10 @@
 #include "ui/impedance_dlg.h"
 
 #include <array>
+#include <span>
 
 #include "calc/materials.h"
+#include "calc/result_texts.h"
 #include "calc/sound_speed.h"
 #include "calc/units.h"
 #include "calc/variables.h"
@@ -17,8 +19,6 @@ int g_nFormState = FORM_LOADING;
 
 namespace {
 
-constexpr const char* kMaterialValueFormat = "%11.4g";
-
 const std::array kMessageMap{
     OnNotification(EN_CHANGE, IDC_MODULUS, &CImpedanceDlg::OnInputChanged),
     OnNotification(EN_CHANGE, IDC_DENSITY, &CImpedanceDlg::OnInputChanged),
@@ -31,7 +31,7 @@ const std::array kMessageMap{
     OnNotification(LBN_SELCHANGE, IDC_AREA_UNIT, &CImpedanceDlg::OnInputChanged),
 };
 
-void Fill(CListBox& list, std::initializer_list<const char*> entries) {
+void Fill(CListBox& list, std::span<const char* const> entries) {
     int index = 0;
     for (const char* entry : entries) {
         list.InsertString(index++, entry);
@@ -124,9 +124,9 @@ void CImpedanceDlg::FillLists() {
         m_listMaterial.InsertString(i, MaterialName(i));
     }
     m_listMaterial.SetCurSel(0);
-    Fill(m_listAreaUnit, {"inch^2", "cm^2"});
-    Fill(m_listDensityUnit, {"lbm/in^3", "kg/m^3"});
-    Fill(m_listModulusUnit, {"psi", "Pa"});
+    Fill(m_listAreaUnit, kAreaUnits);
+    Fill(m_listDensityUnit, kDensityUnits);
+    Fill(m_listModulusUnit, kModulusUnits);
 }
 
 void CImpedanceDlg::StoreSelections() {

@@ -1,7 +1,7 @@
 #include "calc/number_text.h"
+#include "calc/result_texts.h"
 #include "calc/results.h"
 #include "ui/impedance_dlg.h"
-#include "ui/result_formats.h"
 #include "ui/text_buffers.h"
 
 namespace {
@@ -29,11 +29,11 @@ void CImpedanceDlg::Recalculate() {
 
     const RecalcResult result = ComputeResults(input);
     if (result.speedValid) {
-        FormatSpeed(g_strOutput, result);
+        g_strOutput = SpeedText(result);
         m_editSpeed.SetWindowText(g_strOutput.GetString());
     }
     if (result.impedanceValid) {
-        FormatImpedance(g_strOutput, result);
+        g_strOutput = ImpedanceText(result);
         m_editImpedance.SetWindowText(g_strOutput.GetString());
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/text/quoted.h"
 #include "platform/app/startup.h"
 
 namespace {
@@ -43,7 +44,7 @@ int AfxWinMain(int argc, char** argv) {
         std::fprintf(stderr,
                      "%s: QT_SCALE_FACTOR must be a number from %g to %g, not %s\n",
                      programName.c_str(), kSmallestScale, kLargestScale,
-                     QuotedArgument(qgetenv("QT_SCALE_FACTOR").toStdString()).c_str());
+                     Quoted(qgetenv("QT_SCALE_FACTOR").toStdString()).c_str());
         return 2;
     }
     KeepDBusFromStartingABus();
@@ -54,7 +55,7 @@ int AfxWinMain(int argc, char** argv) {
     // Qt has taken its own options out of argv by now.
     if (argc > 1) {
         std::fprintf(stderr, "%s: unknown argument %s (try --help)\n",
-                     programName.c_str(), QuotedArgument(argv[1]).c_str());
+                     programName.c_str(), Quoted(argv[1]).c_str());
         return 2;
     }
     if (!theApplication->m_desktopFileName.empty()) {

@@ -1,5 +1,7 @@
 #include "platform/app/startup.h"
 
+#include "calc/text/quoted.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
@@ -102,7 +104,7 @@ QString Reasons(const QString& fatal, bool genericFatal) {
 [[noreturn]] void ExplainAndExit(const QString& fatal) {
     if (const auto unknown = UnknownArgument()) {
         std::fprintf(stderr, "%s: unknown argument %s (try --help)\n",
-                     startingProgram.c_str(), QuotedArgument(*unknown).c_str());
+                     startingProgram.c_str(), Quoted(*unknown).c_str());
         std::_Exit(2);
     }
     const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -163,22 +165,6 @@ void KeepDBusFromStartingABus() {
         return;
     }
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-}
-
-std::string QuotedArgument(std::string_view argument) {
-    constexpr std::size_t kLongest = 80;
-    std::string quoted = "'";
-    if (argument.size() <= kLongest) {
-        quoted.append(argument);
-    } else {
-        // Cut before a UTF-8 continuation byte, never inside a character.
-        std::size_t cut = kLongest - 3;
-        while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) {
-            --cut;
-        }
-        quoted.append(argument.substr(0, cut)).append("...");
-    }
-    return quoted + "'";
 }
 
 void CatchStartupFailures(std::string programName,

@@ -18,10 +18,6 @@ bool ScaleFactorIsUsable();
 // the program runs no other program. A bus that exists is used as always.
 void KeepDBusFromStartingABus();
 
-// An argument as an error message quotes it: whole up to 80 characters, shortened
-// with "..." beyond.
-std::string QuotedArgument(std::string_view argument);
-
 // While the toolkit starts, what it says is kept back. A platform that cannot be
 // opened ends the program with exit code 1 and one line saying why (a second one
 // lists the platforms there are, where one could not be loaded), instead of Qt's

@@ -79,6 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.05e-" + std::string(400, '9'), 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A text that must be a number and nothing else, as a command line gives one.
+TEST(ReadDecimalNumber, TakesOnlyAWholeDecimalNumber) {
+    const std::pair<const char*, double> numbers[] = {
+        {"12", 12.0}, {"-2.5", -2.5}, {"+3e7", 3e7},   {".5", 0.5},
+        {"5.", 5.0},  {"1E-3", 1e-3}, {"1e999", kInf}, {"1e-999", 0.0}};
+    for (const auto& [text, value] : numbers) {
+        EXPECT_EQ(ReadDecimalNumber(text), value) << text;
+    }
+    for (const char* text : {"", "12abc", "0x10", "1,5", "nan", "inf", " 12", "12 ", "e5",
+                             "-", ".", "7e", "7e+", "+-2", "1.2.3"}) {
+        EXPECT_EQ(ReadDecimalNumber(text), std::nullopt) << "'" << text << "'";
+    }
+}
+
 TEST_F(DecimalCommaLocale, PointStaysTheDecimalSeparator) {
     EXPECT_EQ(ReadDecimalPrefix("2.5"), 2.5);
     EXPECT_EQ(ReadDecimalPrefix("2,5"), 2.0);

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks every #include of the libraries against the allowed arrows:
-ui -> calc, platform, platform/app, res; res -> platform; platform -> platform/qt;
-platform/qt -> the platform's schema headers and Qt; platform/app -> Qt;
-calc -> std. The platform's own headers include no Qt header, so Qt stays behind it.
+ui -> calc, platform, platform/app, res; res -> platform; cli -> calc and the
+generated version header; platform -> platform/qt, calc/text; platform/qt -> the
+platform's schema headers and Qt; platform/app -> calc/text, Qt; calc -> calc/text
+-> std. The platform's own headers include no Qt header, so Qt stays behind it.
 Prints each include that breaks them and exits 1 if there is any."""
 import pathlib
 import re
@@ -14,12 +15,15 @@ SCHEMA = {"platform/dialog_template.h", "platform/menu.h", "platform/system_comm
 # For each layer: the folders it may include from (itself first), single headers it
 # may include besides, and whether its .cpp and its .h files may include Qt.
 ALLOWED = {
-    "calc": ({"calc"}, set(), False, False),
-    "platform": ({"platform", "platform/qt"}, set(), True, False),
+    "calc": ({"calc", "calc/text"}, set(), False, False),
+    "calc/text": ({"calc/text"}, set(), False, False),
+    "cli": ({"cli", "calc", "calc/text"}, {"res/version.h"}, False, False),
+    "platform": ({"platform", "platform/qt", "calc/text"}, set(), True, False),
     "platform/qt": ({"platform/qt"}, SCHEMA, True, True),
-    "platform/app": ({"platform/app"}, set(), True, True),
+    "platform/app": ({"platform/app", "calc/text"}, set(), True, True),
     "res": ({"res", "res/icons", "platform"}, set(), False, False),
-    "ui": ({"ui", "calc", "platform", "platform/app", "res"}, set(), False, False),
+    "ui": ({"ui", "calc", "calc/text", "platform", "platform/app", "res"}, set(), False,
+           False),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_SUFFIXES = {".h", ".cpp", ".xpm"}

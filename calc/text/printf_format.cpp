@@ -1,4 +1,4 @@
-#include "platform/printf_format.h"
+#include "calc/text/printf_format.h"
 
 #include <cctype>
 #include <charconv>
@@ -151,4 +151,12 @@ std::string FormatPrintf(const char* format, va_list args) {
         }
     }
     return out;
+}
+
+std::string Sprintf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatPrintf(format, args);
+    va_end(args);
+    return text;
 }

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "platform/cstring.h"
+#include "calc/text/printf_format.h"
 
 namespace {
 
@@ -29,9 +29,7 @@ std::string CPrintf(const char* format, Args... args) {
 
 template <class... Args>
 std::string Ours(const char* format, Args... args) {
-    CString text;
-    text.Format(format, args...);
-    return text.str();
+    return Sprintf(format, args...);
 }
 
 #pragma GCC diagnostic pop
