@@ -54,7 +54,8 @@ pictures: configure
 	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures x3-1600x1200
 	@tools/window_manager_pictures.sh $(BUILD_DIR)/quenlix $(BUILD_DIR)/pictures 640x480 800x600
 
-# Keystroke (with and without painting), start-up and memory benchmarks, one table.
+# Keystroke (with and without painting), start-up, memory and quenlix-calc's table
+# throughput, one table.
 bench: build
 	@$(BUILD_DIR)/bench/keystroke_bench --benchmark_repetitions=10 \
 	  --benchmark_out=$(BUILD_DIR)/keystroke.json --benchmark_out_format=json >/dev/null
@@ -63,8 +64,10 @@ bench: build
 	@$(BUILD_DIR)/bench/paste_memory > $(BUILD_DIR)/paste_memory.json 2>/dev/null
 	@/usr/bin/python3 bench/painted.py $(BUILD_DIR)/bench/painted_keystroke \
 	  > $(BUILD_DIR)/painted.json
+	@/usr/bin/python3 bench/table.py $(BUILD_DIR)/bench/table_bench $(BUILD_DIR)/cli/quenlix-calc \
+	  > $(BUILD_DIR)/table.json
 	@/usr/bin/python3 bench/report.py $(BUILD_DIR)/keystroke.json $(BUILD_DIR)/startup.json \
-	  $(BUILD_DIR)/paste_memory.json $(BUILD_DIR)/painted.json
+	  $(BUILD_DIR)/paste_memory.json $(BUILD_DIR)/painted.json $(BUILD_DIR)/table.json
 
 # Each fuzz target for FUZZ_SECONDS, from the committed seeds; a finding fails. The
 # length limit is above the 32 767 characters a value box holds, and the widget target
@@ -72,7 +75,7 @@ bench: build
 # reach texts that long.
 FUZZ_SECONDS ?= 60
 FUZZ_DIR ?= build-fuzz
-FUZZ_TARGETS = read_number recalculate_calc recalculate
+FUZZ_TARGETS = read_number recalculate_calc recalculate table
 LONG_INPUT_TARGETS = recalculate
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Prints the benchmark table from Google Benchmark's JSON and the JSON of
-startup.py, paste_memory and painted.py."""
+startup.py, paste_memory, painted.py and table.py."""
 import json
 import statistics
 import sys
@@ -20,6 +20,7 @@ def main():
     startup = json.load(open(sys.argv[2]))
     paste = json.load(open(sys.argv[3]))
     painted = json.load(open(sys.argv[4]))
+    table = json.load(open(sys.argv[5]))
     times = {}
     for run in keystrokes["benchmarks"]:
         if run.get("run_type") == "iteration":
@@ -53,6 +54,11 @@ def main():
     print(f"calculation core                       {core:.3f} us   goal < 1 us")
     growth = (paste["rss_after_kib"] - paste["rss_before_kib"]) / 1024
     print(f"memory growth, 40 pastes of 30 000     {growth:.3f} MiB   goal < 2 MiB")
+    print(f"quenlix-calc table, rows per second     {table['quenlix_rows_per_sec']:.0f} "
+          f"(floor {table['floor_rows_per_sec']:.0f}, {table['rows']} rows)")
+    print(f"quenlix-calc table / floor, time       {table['ratio']:.3f}   goal <= 2")
+    print(f"quenlix-calc peak memory, 1 000 rows   {table['peak_kib_1000_rows'] / 1024:.2f} MiB, "
+          f"1 000 000 rows {table['peak_kib_1000000_rows'] / 1024:.2f} MiB")
     exits = {r["exit"] for kind in startup for r in startup[kind]}
     if exits != {0}:
         print(f"some runs did not exit with 0 after Escape: {sorted(exits)}")

@@ -19,10 +19,12 @@ endfunction()
 set(desktop_entry ${generated_dir}/${QUENLIX_APP_ID}.desktop)
 set(metainfo ${generated_dir}/${QUENLIX_APP_ID}.metainfo.xml)
 set(manpage_text ${generated_dir}/quenlix.1)
+set(calc_manpage_text ${generated_dir}/quenlix-calc.1)
 set(changelog_text ${generated_dir}/changelog)
 quenlix_fill(${desktop_dir}/quenlix.desktop.in ${desktop_entry})
 quenlix_fill(${desktop_dir}/quenlix.metainfo.xml.in ${metainfo})
 quenlix_fill(${desktop_dir}/quenlix.1.in ${manpage_text})
+quenlix_fill(${desktop_dir}/quenlix-calc.1.in ${calc_manpage_text})
 quenlix_fill(${PROJECT_SOURCE_DIR}/res/debian/changelog.in ${changelog_text})
 
 set(icon_pngs)
@@ -46,13 +48,16 @@ function(quenlix_gzip source output)
 endfunction()
 set(changelog ${generated_dir}/changelog.gz)
 set(manpage ${generated_dir}/quenlix.1.gz)
+set(calc_manpage ${generated_dir}/quenlix-calc.1.gz)
 quenlix_gzip(${changelog_text} ${changelog})
 quenlix_gzip(${manpage_text} ${manpage})
+quenlix_gzip(${calc_manpage_text} ${calc_manpage})
 
 add_custom_target(desktop_files ALL
-    DEPENDS ${desktop_entry} ${metainfo} ${icon_pngs} ${changelog} ${manpage})
+    DEPENDS ${desktop_entry} ${metainfo} ${icon_pngs} ${changelog} ${manpage}
+            ${calc_manpage})
 
-install(TARGETS quenlix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quenlix quenlix-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN LISTS icon_sizes)
@@ -60,7 +65,10 @@ foreach(size IN LISTS icon_sizes)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${QUENLIX_APP_ID}.png)
 endforeach()
-install(FILES ${manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${manpage} ${calc_manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/res/shell/quenlix-calc.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME quenlix-calc)
 install(FILES ${PROJECT_SOURCE_DIR}/res/debian/copyright ${changelog}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

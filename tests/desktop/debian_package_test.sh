@@ -28,7 +28,9 @@ mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
 touch "$root/var/lib/dpkg/status"
 dpkg --root="$root" --force-depends --force-not-root -i "$deb" >"$work/dpkg.log" 2>&1 ||
     { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
-for file in usr/bin/quenlix usr/share/applications/$app_id.desktop \
+for file in usr/bin/quenlix usr/bin/quenlix-calc usr/share/man/man1/quenlix-calc.1.gz \
+            usr/share/bash-completion/completions/quenlix-calc \
+            usr/share/applications/$app_id.desktop \
             usr/share/metainfo/$app_id.metainfo.xml \
             usr/share/icons/hicolor/32x32/apps/$app_id.png \
             usr/share/doc/quenlix/copyright; do

@@ -13,6 +13,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
 [ -x "$prefix/bin/quenlix" ] || fail "no bin/quenlix"
+[ -x "$prefix/bin/quenlix-calc" ] || fail "no bin/quenlix-calc"
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 for size in 16 32 48 64 128 256; do
@@ -27,6 +28,25 @@ said=$(desktop-file-validate "$desktop" 2>&1)
 said=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $said"
 grep -q -E '^[EWI]:' <<<"$said" && fail "appstreamcli reported: $said"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+zcat "$prefix/share/man/man1/quenlix-calc.1.gz" |
+    grep -q "^\.TH QUENLIX-CALC 1 .* \"Quenlix $version\"" ||
+    fail "the quenlix-calc man page does not name version $version"
+warnings=$(zcat "$prefix/share/man/man1/quenlix-calc.1.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 \
+           man --warnings -l - 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man quenlix-calc: $warnings"
+
+# The bash completion offers the options, the materials and the units.
+completion=$prefix/share/bash-completion/completions/quenlix-calc
+complete_for() {
+    bash -c '. "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _quenlix_calc
+             printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" quenlix-calc "$@"
+}
+[ "$(complete_for --mod)" = $'--modulus\n--modulus-unit' ] || fail "completing --mod: $(complete_for --mod)"
+[ "$(complete_for --material G)" = $'G10\nGraphite\\ Epoxy' ] ||
+    fail "completing a material: $(complete_for --material G)"
+[ "$(complete_for --density-unit '')" = $'lbm/in^3\nkg/m^3' ] ||
+    fail "completing a density unit: $(complete_for --density-unit '')"
+
 zcat "$prefix/share/man/man1/quenlix.1.gz" | grep -q "^\.TH QUENLIX 1 .* \"Quenlix $version\"" ||
     fail "the man page does not name version $version"
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "calc/materials.h"
+#include "calc/results.h"
+#include "calc/units.h"
+
+// One bar, as the window would be set for it.
+struct Bar {
+    int material = MATERIAL_OTHER;
+    int modulusUnit = UNIT_US;
+    int densityUnit = UNIT_US;
+    int areaUnit = UNIT_US;
+    double modulus = 0;  // as typed, in its unit; only for Other
+    double density = 0;
+    std::optional<double> area;  // none: the area box left empty
+};
+
+// What the window computes for the bar. A library material's values enter in the
+// chosen units as the window shows them in its value boxes, at four significant
+// digits, and the calculation is calc's own.
+RecalcResult ComputeBar(const Bar& bar);

@@ -1,0 +1,116 @@
+#include "cli/options.h"
+
+#include <optional>
+
+#include "calc/text/quoted.h"
+
+namespace {
+
+std::optional<Input> InputOption(std::string_view name) {
+    for (std::size_t input = 0; input < kInputNames.size(); ++input) {
+        if (name == OptionFor(static_cast<Input>(input))) {
+            return static_cast<Input>(input);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Format> FormatNamed(std::string_view name) {
+    if (name == "text") {
+        return Format::Text;
+    }
+    if (name == "csv") {
+        return Format::Csv;
+    }
+    if (name == "json") {
+        return Format::Json;
+    }
+    return std::nullopt;
+}
+
+bool AnyInput(const InputTexts& inputs) {
+    for (const auto& input : inputs) {
+        if (input) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string OptionFor(Input input) {
+    std::string option = "--" + std::string(kInputNames[input]);
+    for (char& c : option) {
+        c = c == '_' ? '-' : c;
+    }
+    return option;
+}
+
+std::variant<Options, std::string> ParseOptions(std::span<const std::string_view> args) {
+    Options options;
+    std::optional<Format> format;
+    bool tableGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "-h" || arg == "--help" || arg == "--version") {
+            if (args.size() != 1) {
+                return std::string(arg) + " takes no other argument";
+            }
+            options.action =
+                arg == "--version" ? Options::Action::Version : Options::Action::Help;
+            return options;
+        }
+        if (!arg.starts_with("--")) {
+            return "unexpected argument " + Quoted(arg) + " (try --help)";
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const auto input = InputOption(name);
+        if (!input && name != "--format" && name != "--table") {
+            return "unknown option " + Quoted(name) + " (try --help)";
+        }
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return std::string(name) + " needs a value";
+        }
+        if (input) {
+            if (options.inputs[*input]) {
+                return std::string(name) + " is given twice";
+            }
+            if (value.empty()) {
+                return std::string(name) + " is given an empty value";
+            }
+            options.inputs[*input] = value;
+        } else if (name == "--format") {
+            format = FormatNamed(value);
+            if (!format) {
+                return "unknown format " + Quoted(value) +
+                       " (the formats are text, csv, json)";
+            }
+        } else {
+            if (tableGiven) {
+                return "--table is given twice";
+            }
+            tableGiven = true;
+            options.table = value;
+        }
+    }
+    if (tableGiven) {
+        if (AnyInput(options.inputs)) {
+            return "--table takes its bars from the table, not from options";
+        }
+        if (format == Format::Text) {
+            return "a table is written as csv or json, not as text";
+        }
+        options.action = Options::Action::Table;
+        options.format = format.value_or(Format::Csv);
+    } else {
+        options.format = format.value_or(Format::Text);
+    }
+    return options;
+}

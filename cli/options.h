@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "cli/output.h"
+#include "cli/row.h"
+
+// What the command line asks for.
+struct Options {
+    enum class Action { Bar, Table, Help, Version };
+    Action action = Action::Bar;
+    InputTexts inputs;       // one bar
+    std::string_view table;  // a file, or "-" for standard input
+    Format format = Format::Text;
+};
+
+// The options, or one line saying what is wrong with them.
+std::variant<Options, std::string> ParseOptions(std::span<const std::string_view> args);
+
+// The option that gives an input ("--modulus-unit").
+std::string OptionFor(Input input);
