@@ -103,6 +103,19 @@ QWidget* CDialog::GetDlgItem(int controlId) const {
     return m_window ? m_window->control(controlId) : nullptr;
 }
 
+void CDialog::AddCommand(int commandId, const char* text, const char* key,
+                         std::initializer_list<int> inMenusOf) {
+    std::vector<QWidget*> controls;
+    for (const int id : inMenusOf) {
+        if (QWidget* control = GetDlgItem(id)) {
+            controls.push_back(control);
+        }
+    }
+    m_window->addCommand(commandId, QString::fromUtf8(text),
+                         QKeySequence(QString::fromUtf8(key), QKeySequence::PortableText),
+                         controls);
+}
+
 bool CDialog::OnInitDialog() {
     CDataExchange dx{*this};
     DoDataExchange(&dx);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 
@@ -47,6 +48,11 @@ public:
     void EndDialog(int result);
 
     QWidget* GetDlgItem(int controlId) const;
+    // A command of the dialog's own, on a key ("Ctrl+Shift+C") anywhere in the window
+    // and in the context menus of the given controls; choosing it sends BN_CLICKED
+    // with the command's ID through the message map.
+    void AddCommand(int commandId, const char* text, const char* key,
+                    std::initializer_list<int> inMenusOf);
     const DialogTemplate& dialogTemplate() const { return m_template; }
 
     virtual bool OnInitDialog();

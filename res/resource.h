@@ -20,5 +20,9 @@ inline constexpr int IDC_IMPEDANCE_LABEL = 1010;
 inline constexpr int IDC_HELP_TEXT = 1011;
 inline constexpr int IDC_HELP_ABOUT = 1012;
 
+inline constexpr int IDS_COPY_RESULTS = 104;
+
 // System command of the window menu's About entry: a multiple of 16 below 0xF000.
 inline constexpr int IDM_ABOUT = 0x0010;
+// The result boxes' command that copies both results.
+inline constexpr int IDM_COPY_RESULTS = 32771;

@@ -6,6 +6,8 @@ std::string_view LoadResourceString(int id) {
     switch (id) {
         case IDS_ABOUT_MENU:
             return "&About Quenlix...";
+        case IDS_COPY_RESULTS:
+            return "Copy &All Results";
         default:
             return {};
     }

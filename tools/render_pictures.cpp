@@ -24,7 +24,12 @@ int main(int argc, char** argv) {
                  : u'x' + qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     CImpedanceDlg dlg;
     dlg.Create();
+    // Active, as a window the user works in, so that the focus shows.
     const auto save = [&](const char* state, QWidget* window) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window, 2000)) {
+            std::printf("%s did not become active\n", state);
+        }
         const QString path =
             QStringLiteral("%1/quenlix-%2-%3.png").arg(folder, state, label);
         const bool saved = window->grab().save(path);

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 #include "calc/materials.h"
 #include "calc/result_texts.h"
 #include "calc/sound_speed.h"
 #include "calc/units.h"
 #include "calc/variables.h"
+#include "platform/clipboard.h"
 #include "platform/paint_dc.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
@@ -29,7 +31,20 @@ const std::array kMessageMap{
     OnNotification(LBN_SELCHANGE, IDC_DENSITY_UNIT,
                    &CImpedanceDlg::OnSelchangeDensityUnit),
     OnNotification(LBN_SELCHANGE, IDC_AREA_UNIT, &CImpedanceDlg::OnInputChanged),
+    OnNotification(BN_CLICKED, IDM_COPY_RESULTS, &CImpedanceDlg::OnCopyAllResults),
 };
+
+// The key that copies both results, named in the help.
+constexpr const char* kCopyAllResultsKey = "Ctrl+Shift+C";
+
+// A box's text as it shows it: its lines ended by newlines.
+std::string AsShown(const CEdit& box) {
+    CString text;
+    box.GetWindowText(text);
+    std::string shown = text.str();
+    std::erase(shown, '\r');
+    return shown;
+}
 
 void Fill(CListBox& list, std::span<const char* const> entries) {
     int index = 0;
@@ -70,6 +85,7 @@ bool CImpedanceDlg::OnInitDialog() {
     AddAboutToSystemMenu();
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
+    AddCopyAllResults();
     FillLists();
     OnSelchangeMaterial();
     return true;
@@ -86,6 +102,19 @@ void CImpedanceDlg::AddAboutToSystemMenu() {
         systemMenu->AppendMenu(MF_SEPARATOR);
         systemMenu->AppendMenu(MF_STRING, IDM_ABOUT, aboutMenu.GetString());
     }
+}
+
+void CImpedanceDlg::AddCopyAllResults() {
+    CString text;
+    if (text.LoadString(IDS_COPY_RESULTS)) {
+        AddCommand(IDM_COPY_RESULTS, text.GetString(), kCopyAllResultsKey,
+                   {IDC_SPEED, IDC_IMPEDANCE});
+    }
+}
+
+// Both results as the boxes show them, for a report.
+void CImpedanceDlg::OnCopyAllResults() {
+    SetClipboardText(AsShown(m_editSpeed) + "\n" + AsShown(m_editImpedance));
 }
 
 void CImpedanceDlg::OnSysCommand(unsigned id, long param) {

@@ -34,6 +34,7 @@ public:
     void OnSelchangeModulusUnit();
     void OnSelchangeDensityUnit();
     void OnInputChanged();
+    void OnCopyAllResults();
 
     CListBox m_listAreaUnit;
     CListBox m_listDensityUnit;
@@ -52,6 +53,7 @@ protected:
 
 private:
     void AddAboutToSystemMenu();
+    void AddCopyAllResults();
     void StoreSelections();
     void FillLists();
     // Library values in the selected unit, written with the material value format.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/qt/focus_ring.h"
 #include "platform/qt/list_box.h"
 #include "platform/qt/multiline_edit.h"
 #include "platform/qt/value_edit.h"
@@ -55,9 +56,21 @@ void SetTextOf(QWidget& widget, std::string_view text) {
 }
 void NoNotifications(QWidget&, const Notify&) {}
 
+// A push button that shows the keyboard focus from the start.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        DrawFocusRing(*this, *this);
+    }
+};
+
 const Kind kButton{
     [](const DialogControl& control, QWidget* parent, const IconLookup&) -> QWidget* {
-        auto* button = new QPushButton(QString::fromUtf8(control.text), parent);
+        auto* button = new PushButton(QString::fromUtf8(control.text), parent);
         button->setAutoDefault(false);
         button->setDefault(control.kind == ControlKind::DefPushButton);
         return button;
@@ -238,7 +251,8 @@ const Kind& KindOf(const QWidget& widget) {
 }
 
 Qt::FocusPolicy FocusPolicy(const DialogControl& control) {
-    if (control.kind == ControlKind::Static) {
+    // Labels and pictures are never a focus stop.
+    if (control.kind == ControlKind::Static || control.kind == ControlKind::Icon) {
         return Qt::NoFocus;
     }
     return Has(control, ctl::TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
@@ -280,6 +294,18 @@ QSize ContentNeed(const DialogControl& control, const QWidget& widget) {
 
 bool IsLabel(const QWidget& widget) {
     return &KindOf(widget) == &kLabel;
+}
+
+bool HasOwnContextMenu(const QWidget& widget) {
+    return &KindOf(widget) == &kValueBox || &KindOf(widget) == &kResultBox;
+}
+
+bool AddToContextMenu(QWidget& widget, QAction* command) {
+    if (&KindOf(widget) != &kResultBox) {
+        return false;
+    }
+    As<MultiLineEdit>(widget).addContextAction(command);
+    return true;
 }
 
 void LinkLabels(std::span<QWidget* const> controls) {

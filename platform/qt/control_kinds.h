@@ -9,6 +9,7 @@
 #include "platform/dialog_template.h"
 
 class ListBoxWidget;
+class QAction;
 class QIcon;
 class QWidget;
 
@@ -35,6 +36,10 @@ QSize ContentNeed(const DialogControl& control, const QWidget& widget);
 
 // A label belongs to the window's background.
 bool IsLabel(const QWidget& widget);
+// A value box and a result box have a context menu of their own (copy, paste...).
+bool HasOwnContextMenu(const QWidget& widget);
+// Adds a command to a control's own context menu; false for a control without one.
+bool AddToContextMenu(QWidget& widget, QAction* command);
 // Each label names the control whose accessible name is its text, for screen readers.
 void LinkLabels(std::span<QWidget* const> controls);
 // Presses a button (with onlyDefault, only the default button); false if not pressed.

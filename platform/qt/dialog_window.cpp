@@ -1,5 +1,6 @@
 #include "platform/qt/dialog_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -77,6 +78,19 @@ void DialogWindow::fitToContents() {
     m_view = FitWindow(*this, m_host.dialogTemplate(), m_controls);
 }
 
+void DialogWindow::addCommand(int id, const QString& text, const QKeySequence& key,
+                              std::span<QWidget* const> inMenusOf) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::number(id));  // named by its ID, as a control is
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, id] { m_host.command(id); });
+    for (QWidget* control : inMenusOf) {
+        AddToContextMenu(*control, action);
+    }
+}
+
 void DialogWindow::focusFirstTabStop() {
     for (QWidget* widget : m_controls) {
         if (widget->focusPolicy() & Qt::TabFocus) {
@@ -118,6 +132,16 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
             showSystemMenu(mapToGlobal(QPoint(0, 0)));
             return true;
         }
+        // Shift+F10 and the Menu key, which desktops leave to programs, open the
+        // window menu where a control has no context menu of its own, and that
+        // menu where it has.
+        const bool menuKey =
+            (key == Qt::Key_Menu && keyEvent->modifiers() == Qt::NoModifier) ||
+            (key == Qt::Key_F10 && keyEvent->modifiers() == Qt::ShiftModifier);
+        if (menuKey && watched != this) {
+            openContextMenuFromKeyboard(*static_cast<QWidget*>(watched));
+            return true;
+        }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             pressEnter();
             return true;
@@ -132,6 +156,17 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void DialogWindow::openContextMenuFromKeyboard(QWidget& control) {
+    const QPoint centre(control.width() / 2, control.height() / 2);
+    if (!HasOwnContextMenu(control)) {
+        showSystemMenu(control.mapToGlobal(centre));
+        return;
+    }
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre,
+                           control.mapToGlobal(centre));
+    QApplication::sendEvent(&control, &menu);
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeySequence>
 #include <functional>
+#include <span>
 #include <vector>
 
 class DialogHost;
@@ -22,6 +24,10 @@ public:
     void accept() override;
     void reject() override;
 
+    // A command of the dialog's own: on a key anywhere in the window, and in the
+    // context menus of the given controls. Choosing it is the host's command(id).
+    void addCommand(int id, const QString& text, const QKeySequence& key,
+                    std::span<QWidget* const> inMenusOf);
     // Opens the window menu at a point of the screen.
     void showSystemMenu(const QPoint& globalPos);
     // The window's own handling of the message that is being dispatched.
@@ -35,6 +41,7 @@ protected:
 
 private:
     bool isBackground(QWidget* under) const;
+    void openContextMenuFromKeyboard(QWidget& control);
     void pressEnter();
     // Runs a handler of the host with the window's own handling at hand for Default().
     void dispatch(std::function<void()> defaultHandling,

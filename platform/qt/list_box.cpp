@@ -1,6 +1,9 @@
 #include "platform/qt/list_box.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
+
+#include "platform/qt/focus_ring.h"
 
 ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
     setSortingEnabled(false);
@@ -25,6 +28,21 @@ void ListBoxWidget::selectQuietly(int row) {
 int ListBoxWidget::selectedRow() const {
     const auto selected = selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+// The frame is painted by the list itself, the inside by its viewport: the focus
+// ring is drawn on both.
+bool ListBoxWidget::event(QEvent* event) {
+    const bool handled = QListWidget::event(event);
+    if (event->type() == QEvent::Paint) {
+        DrawFocusRing(*this, *this);
+    }
+    return handled;
+}
+
+void ListBoxWidget::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    DrawFocusRing(*this, *viewport());
 }
 
 QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(

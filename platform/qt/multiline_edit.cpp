@@ -1,12 +1,16 @@
 #include "platform/qt/multiline_edit.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 #include <utility>
+
+#include "platform/qt/focus_ring.h"
 
 namespace {
 
@@ -113,11 +117,32 @@ void MultiLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void MultiLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu(event->pos());
+    if (!m_contextActions.empty()) {
+        menu->addSeparator();
+        for (QAction* action : m_contextActions) {
+            menu->addAction(action);
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
 bool MultiLineEdit::event(QEvent* event) {
     if (NeedsTheText(event->type())) {
         showLatestText();
     }
-    return QPlainTextEdit::event(event);
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint) {
+        DrawFocusRing(*this, *this);  // over the frame; paintEvent covers the inside
+    }
+    return handled;
+}
+
+void MultiLineEdit::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    DrawFocusRing(*this, *viewport());
 }
 
 bool MultiLineEdit::viewportEvent(QEvent* event) {

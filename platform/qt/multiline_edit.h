@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <string>
+#include <vector>
 
 // A multi-line edit box. It keeps the text exactly as given, line ends "\r\n"
 // included, and shows its lines.
@@ -23,18 +24,23 @@ public:
     void setRawText(std::string_view text);
     // Brings the shown document up to the stored text, if it is behind.
     void showLatestText();
+    // A command of the dialog's, below the box's own entries in its context menu.
+    void addContextAction(QAction* action) { m_contextActions.push_back(action); }
 
 signals:
     void rawTextChanged();
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     // A double-click on a number selects the whole number ("1.042e+05"), not the
     // word between its point and its sign.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     std::string m_rawText;
     std::string m_shownText;  // the text the document holds
+    std::vector<QAction*> m_contextActions;
 };

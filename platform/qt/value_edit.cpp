@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "platform/qt/focus_ring.h"
+
 ValueEdit::ValueEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, &ValueEdit::rememberEdit);
 }
@@ -47,6 +49,11 @@ void ValueEdit::undoLastEdit() {
     m_shown = restored;
     m_undone = !m_undone;
     setText(restored);  // a change the dialog is told about, as any edit
+}
+
+void ValueEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    DrawFocusRing(*this, *this);
 }
 
 void ValueEdit::keyPressEvent(QKeyEvent* event) {

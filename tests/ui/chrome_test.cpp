@@ -61,6 +61,57 @@ TEST_F(ChromeTest, WindowMenuGreysWhatTheFrameCannotDo) {
                                     "&About Quenlix..."}));
 }
 
+struct MenuKeyCase {
+    const char* name;
+    int controlId;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool windowMenu;  // or the control's own
+};
+
+void PrintTo(const MenuKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MenuKeys : public ChromeTest, public ::testing::WithParamInterface<MenuKeyCase> {};
+
+// Shift+F10 and the Menu key, which desktops leave to programs, open the window menu
+// from a control without a context menu of its own, and that menu from one with.
+TEST_P(MenuKeys, OpenTheWindowMenuOrTheControlsOwn) {
+    const MenuKeyCase& c = GetParam();
+    QStringList texts;
+    if (c.windowMenu) {  // which waits until it is closed
+        WhenOpened(QApplication::activePopupWidget, [&](QWidget* popup) {
+            texts = ActionTexts(popup);
+            popup->close();
+        });
+    }
+    QTest::keyClick(dlg.GetDlgItem(c.controlId), c.key, c.modifiers);
+    if (!c.windowMenu) {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        texts = ActionTexts(popup);
+        popup->close();
+    }
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.last() == "&About Quenlix...", c.windowMenu)
+        << texts.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuKeys,
+    ::testing::Values(MenuKeyCase{"ShiftF10InTheMaterialList", IDC_MATERIAL, Qt::Key_F10,
+                                  Qt::ShiftModifier, true},
+                      MenuKeyCase{"MenuKeyInAUnitList", IDC_AREA_UNIT, Qt::Key_Menu,
+                                  Qt::NoModifier, true},
+                      MenuKeyCase{"ShiftF10OnExit", IDCANCEL, Qt::Key_F10,
+                                  Qt::ShiftModifier, true},
+                      MenuKeyCase{"ShiftF10InAValueBox", IDC_AREA, Qt::Key_F10,
+                                  Qt::ShiftModifier, false},
+                      MenuKeyCase{"MenuKeyInAResultBox", IDC_SPEED, Qt::Key_Menu,
+                                  Qt::NoModifier, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ChromeTest, AboutOpensCentredOverTheCalculatorAndKeepsItsState) {
     Type(dlg, IDC_AREA, "1");
     const std::string impedance = Text(dlg.m_editImpedance);

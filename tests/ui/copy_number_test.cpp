@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 
 #include "res/resource.h"
+#include "tests/popup_helpers.h"
 #include "tests/ui/dialog_fixture.h"
+#include "tests/ui/expected_texts.h"
 #include "tests/ui/user_actions.h"
 
 namespace {
@@ -82,6 +86,48 @@ TEST_F(ResultBoxSelection, DoubleClickOnAWordAndSelectAllWorkAsBefore) {
     EXPECT_EQ(QApplication::clipboard()->text(),
               "Center Excitation \n\n       101.8 lbf sec/in \n   1.783e+04 N sec/m \n\n"
               "Edge Excitation \n\n        50.9 lbf sec/in \n        8914 N sec/m ");
+}
+
+}  // namespace
+
+namespace {
+
+// Both results at once, as the boxes show them, joined by newlines: by the key from
+// any control, or from a result box's context menu.
+class CopyAllResults : public DialogFixture {
+protected:
+    static QString Expected() {
+        return QString::fromUtf8(kAluminumSpeed).remove(u'\r') + u'\n' +
+               QString::fromUtf8(kAluminumOneSquareInch).remove(u'\r');
+    }
+};
+
+TEST_F(CopyAllResults, ByTheKeyFromAnyControl) {
+    Type(dlg, IDC_AREA, "1");
+    for (const int id : {IDC_AREA, IDC_MATERIAL, IDC_SPEED, IDCANCEL}) {
+        QApplication::clipboard()->clear();
+        dlg.widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.widget(), 5000));
+        dlg.GetDlgItem(id)->setFocus();
+        QTest::keyClick(dlg.GetDlgItem(id), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), Expected()) << id;
+    }
+}
+
+TEST_F(CopyAllResults, FromAResultBoxsContextMenu) {
+    Type(dlg, IDC_AREA, "1");
+    QApplication::clipboard()->clear();
+    QWidget* box = dlg.GetDlgItem(IDC_IMPEDANCE);
+    QWidget* inside = box->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport"));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            inside->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(inside, &click);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(ActionTexts(menu).last(), "Copy &All Results");
+    Choose(menu, menu->actions().last());
+    EXPECT_EQ(QApplication::clipboard()->text(), Expected());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -123,7 +124,8 @@ TEST_F(LayoutTest, WindowHasAFixedSizeInTemplateProportions) {
 
 // Every control with an ID in the template is named by it; the members bound in
 // DoDataExchange are exactly the template's lists and boxes; every control the
-// message map names is one of them.
+// message map names is one of them, and every command it names is one the dialog
+// offers.
 TEST_F(LayoutTest, EveryBoundControlIsNamedByItsId) {
     std::set<int> boxesAndLists;
     for (const DialogControl& control : kMainDialog.controls) {
@@ -147,7 +149,13 @@ TEST_F(LayoutTest, EveryBoundControlIsNamedByItsId) {
     }
     EXPECT_EQ(bound, boxesAndLists);
     for (const MessageMapEntry& entry : MessageMapOf(dlg)) {
-        EXPECT_TRUE(bound.contains(entry.controlId)) << entry.controlId;
+        if (entry.notification == BN_CLICKED) {
+            EXPECT_NE(dlg.widget()->findChild<QAction*>(QString::number(entry.controlId)),
+                      nullptr)
+                << entry.controlId;
+        } else {
+            EXPECT_TRUE(bound.contains(entry.controlId)) << entry.controlId;
+        }
     }
 }
 
