@@ -13,8 +13,8 @@ void LoadMaterialProperties() {
         g_dDensityLbmIn3 = material.densityLbmIn3;
         g_dModulusPsi = material.modulusPsi;
     }
-    g_dDensityKgM3 = g_dDensityLbmIn3 * KGM3_PER_LBMIN3;
-    g_dModulusPa = g_dModulusPsi * PA_PER_PSI;
+    g_dDensityKgM3 = KilogramsPerCubicMetre(g_dDensityLbmIn3);
+    g_dModulusPa = PascalsFromPsi(g_dModulusPsi);
 }
 
 void ComputeSoundSpeed() {

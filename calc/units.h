@@ -15,6 +15,14 @@ inline constexpr double M_PER_CM = 0.01;
 // Mass density to lbf sec^2/in^4, with gravity taken as 386 in/sec^2 (not 386.09).
 inline constexpr double LBF_SEC2_PER_LBM_IN = 0.0025906735751295338;
 
+// A modulus and a density in SI units, from US customary ones.
+inline double PascalsFromPsi(double psi) {
+    return psi * PA_PER_PSI;
+}
+inline double KilogramsPerCubicMetre(double lbmPerCubicInch) {
+    return lbmPerCubicInch * KGM3_PER_LBMIN3;
+}
+
 // Computed by division when the program starts.
 extern const double IN_PER_M;   // 1 / 0.0254
 extern const double N_PER_LBF;  // 1 / 0.2248, not 4.44822

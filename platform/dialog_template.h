@@ -20,7 +20,9 @@ enum class ControlKind { PushButton, DefPushButton, Static, Icon, ListBox, Edit 
 // Style flags. Those marked "record" are read by nothing: they are kept only so that
 // a template can be held against the description of its dialog flag by flag
 // (Group and Notify are what Qt does anyway, Sort is never honoured: entries keep
-// the indices they were inserted at).
+// the indices they were inserted at). A multi-line box without AutoHScroll wraps its
+// lines at its width; with VScroll it scrolls, and needs room only for the width of
+// its sizing text.
 namespace ctl {
 inline constexpr unsigned TabStop = 1u << 0;
 inline constexpr unsigned Group = 1u << 1;  // record
@@ -28,7 +30,7 @@ inline constexpr unsigned Border = 1u << 2;
 inline constexpr unsigned VScroll = 1u << 3;
 inline constexpr unsigned MultiLine = 1u << 4;
 inline constexpr unsigned ReadOnly = 1u << 5;
-inline constexpr unsigned AutoHScroll = 1u << 6;  // record
+inline constexpr unsigned AutoHScroll = 1u << 6;
 inline constexpr unsigned CentreText = 1u << 7;
 inline constexpr unsigned Notify = 1u << 8;             // record
 inline constexpr unsigned Sort = 1u << 9;               // record

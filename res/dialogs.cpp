@@ -134,16 +134,17 @@ const DialogTemplate kAboutDialog{
 namespace {
 
 const std::array kHelpControls{
-    DialogControl{IDC_HELP_TEXT,
-                  ControlKind::Edit,
-                  7,
-                  7,
-                  296,
-                  150,
-                  {},
-                  ctl::Border | ctl::TabStop | ctl::MultiLine | ctl::ReadOnly,
-                  "Quenlix Help",
-                  kHelpText},
+    DialogControl{
+        IDC_HELP_TEXT,
+        ControlKind::Edit,
+        7,
+        7,
+        296,
+        150,
+        {},
+        ctl::Border | ctl::TabStop | ctl::MultiLine | ctl::ReadOnly | ctl::VScroll,
+        "Quenlix Help",
+        kHelpText},
     DialogControl{IDC_HELP_ABOUT, ControlKind::PushButton, 7, 164, 80, 14,
                   "&About Quenlix...", ctl::TabStop},
     DialogControl{IDOK, ControlKind::DefPushButton, 243, 164, 60, 14, "Close",

@@ -4,7 +4,7 @@ const std::string_view kHelpText =
     "For a bar vibrating along its axis, Quenlix shows\r\n"
     "  the speed of a longitudinal wave, c = \u221a(E/\u03c1), in in/sec, ft/sec and "
     "m/sec;\r\n"
-    "  the driving point impedance for a force at the centre, Z = 2\u03c1cA,\r\n"
+    "  the driving point impedance for a force at the center, Z = 2\u03c1cA,\r\n"
     "  and at the edge (end), Z = \u03c1cA, in lbf sec/in and N sec/m.\r\n"
     "E is the elastic modulus (psi or Pa), \u03c1 the mass density (lbm/in^3 or\r\n"
     "kg/m^3), A the cross-section area (inch^2 or cm^2). Choose a material to fill\r\n"
@@ -17,6 +17,37 @@ const std::string_view kHelpText =
     "lie between 1e-10 and 1e20 psi and lbm/in^3, whatever unit they are typed in,\r\n"
     "and the area between 0 and 1000000 in its unit, the bounds excluded.\r\n"
     "\r\n"
-    "Enter, Escape, or Space on the Exit button end the program.\r\n"
-    "About Quenlix is in the window menu (right-click the window's background, or\r\n"
-    "Alt+Space), and behind the button below.";
+    "How the numbers are made\r\n"
+    "The results are computed with these factors, which put some last digits off\r\n"
+    "a textbook's (Aluminum shows 4990 m/sec, where exact factors give 4991):\r\n"
+    "  1 psi = 6891.2 Pa (exactly, 6894.757 Pa)\r\n"
+    "  1 lbm/in^3 = 27675 kg/m^3 (exactly, 27679.9 kg/m^3)\r\n"
+    "  g = 386 in/sec^2 (standard gravity is 386.09 in/sec^2), so that a mass\r\n"
+    "    density of 1 lbm/in^3 is 1/386 lbf sec^2/in^4\r\n"
+    "  1 lbf = 1/0.2248 N = 4.448399 N (exactly, 4.448222 N)\r\n"
+    "  1 inch = 0.0254 m; 1 ft = 0.3048 m\r\n"
+    "A material's values are shown in the boxes to four significant digits, and\r\n"
+    "the results use what is shown. In SI units the values are rounded, so\r\n"
+    "switching a unit can move the last digits of a result.\r\n"
+    "With Other, switching a unit keeps the typed number and reads it in the new\r\n"
+    "unit: 1e7 typed in psi becomes 1e7 Pa. It is not converted.\r\n"
+    "\r\n"
+    "The materials, as the program shows them:\r\n";
+
+const std::string_view kHelpMaterialLine =
+    "  %s: E = %s psi = %s Pa; \u03c1 = %s lbm/in^3 = %s kg/m^3\r\n";
+
+const std::string_view kHelpKeys =
+    "\r\n"
+    "Copying\r\n"
+    "A double-click on a result number selects the whole number, which a\r\n"
+    "middle-click then pastes elsewhere; Ctrl+C copies what is selected.\r\n"
+    "Ctrl+Shift+C, or Copy All Results in a result box's context menu, copies\r\n"
+    "both results as they are shown, for a report.\r\n"
+    "\r\n"
+    "Keys\r\n"
+    "Enter, Escape, or Space on the Exit button end the program. F1 opens this\r\n"
+    "help. The window menu, with About Quenlix, opens with Shift+F10 or the Menu\r\n"
+    "key from a list or a button, with Alt+Space where the desktop leaves it free,\r\n"
+    "and with a right-click on the window's background. About is also behind the\r\n"
+    "button below.";

@@ -26,10 +26,12 @@ int main(int argc, char** argv) {
     dlg.Create();
     // Active, as a window the user works in, so that the focus shows.
     const auto save = [&](const char* state, QWidget* window) {
-        window->activateWindow();
+        QApplication::setActiveWindow(window);  // over the window that opened it
         if (!QTest::qWaitForWindowActive(window, 2000)) {
             std::printf("%s did not become active\n", state);
         }
+        window->grab();  // lays out the texts; a scroll bar they need appears after
+        QCoreApplication::sendPostedEvents();
         const QString path =
             QStringLiteral("%1/quenlix-%2-%3.png").arg(folder, state, label);
         const bool saved = window->grab().save(path);

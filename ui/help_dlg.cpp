@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "calc/materials.h"
+#include "calc/result_texts.h"
+#include "calc/units.h"
 #include "res/dialogs.h"
 #include "res/help_text.h"
 #include "res/resource.h"
@@ -28,8 +31,30 @@ std::span<const MessageMapEntry> CHelpDlg::GetMessageMap() const {
 
 bool CHelpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_editText.SetWindowText(std::string(kHelpText).c_str());
+    m_editText.SetWindowText(
+        (std::string(kHelpText) + MaterialTable() + std::string(kHelpKeys)).c_str());
     return true;
+}
+
+// Each library material's values in both unit systems, as the value boxes show them.
+std::string CHelpDlg::MaterialTable() {
+    std::string table;
+    const std::string line(kHelpMaterialLine);
+    CString text;
+    for (std::size_t i = 0; i < kLibraryMaterials.size(); ++i) {
+        const Material& material = kLibraryMaterials[i];
+        const auto shown = [](double value) {
+            std::string text = MaterialValueText(value);
+            return text.substr(text.find_first_not_of(' '));
+        };
+        text.Format(line.c_str(), MaterialName(static_cast<int>(i)),
+                    shown(material.modulusPsi).c_str(),
+                    shown(PascalsFromPsi(material.modulusPsi)).c_str(),
+                    shown(material.densityLbmIn3).c_str(),
+                    shown(KilogramsPerCubicMetre(material.densityLbmIn3)).c_str());
+        table += text.str();
+    }
+    return table;
 }
 
 void CHelpDlg::OnAbout() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/dialog.h"
 #include "platform/edit.h"
 
@@ -17,4 +19,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
+
+private:
+    static std::string MaterialTable();
 };

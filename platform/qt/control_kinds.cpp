@@ -151,9 +151,12 @@ const Kind kResultBox{
     [](const DialogControl& control, QWidget* parent, const IconLookup&) -> QWidget* {
         auto* box = new MultiLineEdit(parent);
         box->setReadOnly(Has(control, ctl::ReadOnly));
-        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setLineWrapMode(Has(control, ctl::AutoHScroll)
+                                 ? QPlainTextEdit::NoWrap
+                                 : QPlainTextEdit::WidgetWidth);
         box->setTabChangesFocus(true);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setVerticalScrollBarPolicy(
+            Has(control, ctl::VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setFrameShape(Has(control, ctl::Border) ? QFrame::StyledPanel
                                                      : QFrame::NoFrame);
@@ -177,6 +180,10 @@ const Kind kResultBox{
         const int margins =
             2 * (box.frameWidth() + static_cast<int>(box.document()->documentMargin()));
         const QSize text = TextBlockSize(QFontMetrics(box.font()), lines);
+        if (Has(control, ctl::VScroll)) {
+            const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            return {text.width() + margins + bar, 0};
+        }
         return {text.width() + margins, text.height() + margins};
     },
 };

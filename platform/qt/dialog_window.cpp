@@ -10,6 +10,8 @@
 
 #include "platform/qt/control_kinds.h"
 #include "platform/qt/dialog_host.h"
+#include "platform/qt/focus_ring.h"
+#include "platform/qt/multiline_edit.h"
 #include "platform/qt/window_fit.h"
 #include "platform/qt/window_menu.h"
 
@@ -52,6 +54,7 @@ DialogWindow::DialogWindow(DialogHost& host, QWidget* parent)
     for (const DialogControl& entry : dialogTemplate.controls) {
         const int id = entry.id;
         QWidget* widget = CreateControl(entry, this, icon, [&host, id](int notification) {
+            const MultiLineEdit::OneActionAtATime action;
             if (notification == BN_CLICKED) {
                 host.command(id);
             } else {
@@ -122,6 +125,10 @@ void DialogWindow::pressEnter() {
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        watched != this) {
+        RepaintFocusRing(*static_cast<QWidget*>(watched));
+    }
     if (event->type() == QEvent::FocusIn && m_view != nullptr) {
         ScrollIntoView(*m_view, *static_cast<QWidget*>(watched));
     }

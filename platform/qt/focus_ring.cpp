@@ -57,3 +57,10 @@ void DrawFocusRing(const QWidget& control, QWidget& target) {
     const QRect ring(target.mapFrom(&control, QPoint(0, 0)), control.size());
     painter.drawRect(QRectF(ring).adjusted(2, 2, -2, -2));
 }
+
+void RepaintFocusRing(QWidget& control) {
+    control.update();
+    for (QWidget* inside : control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        inside->update();
+    }
+}

@@ -11,3 +11,7 @@ class QWidget;
 // Drawn by the control's own paint handler after the control itself, into `target`:
 // the control, or the viewport of a scrolling control, which covers the inside.
 void DrawFocusRing(const QWidget& control, QWidget& target);
+
+// A control gaining or losing the focus repaints whole, ring and all: some controls
+// of Qt's repaint only their text cursor then.
+void RepaintFocusRing(QWidget& control);

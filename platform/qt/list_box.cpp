@@ -23,6 +23,40 @@ void ListBoxWidget::selectQuietly(int row) {
     if (row < 0) {
         clearSelection();
     }
+    if (!hasFocus()) {
+        forgetCurrentRow();
+    }
+}
+
+// Only the focused list has a current item, so a screen reader hears of one focused
+// item, not of one in every list. The selection stays.
+void ListBoxWidget::forgetCurrentRow() {
+    const QSignalBlocker quiet(selectionModel());
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+// The arrow keys move from the selected entry.
+void ListBoxWidget::recallCurrentRow() {
+    if (const int row = selectedRow(); row >= 0 && currentRow() != row) {
+        const QSignalBlocker quiet(selectionModel());
+        selectionModel()->setCurrentIndex(model()->index(row, 0),
+                                          QItemSelectionModel::NoUpdate);
+    }
+}
+
+void ListBoxWidget::focusInEvent(QFocusEvent* event) {
+    recallCurrentRow();
+    QListWidget::focusInEvent(event);
+}
+
+void ListBoxWidget::keyPressEvent(QKeyEvent* event) {
+    recallCurrentRow();
+    QListWidget::keyPressEvent(event);
+}
+
+void ListBoxWidget::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    forgetCurrentRow();
 }
 
 int ListBoxWidget::selectedRow() const {

@@ -1,16 +1,21 @@
 #include "platform/qt/multiline_edit.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 #include <utility>
 
 #include "platform/qt/focus_ring.h"
+#include "platform/qt/quiet_accessibility.h"
 
 namespace {
 
@@ -55,7 +60,57 @@ std::pair<qsizetype, qsizetype> NumberAround(const QString& line, qsizetype at) 
 
 }  // namespace
 
+namespace {
+
+// A box's viewport follows the box's focus, and Qt would tell a screen reader that it
+// is focused too, a second, nameless focus inside the text. It is the box's inside,
+// not a control: never focused, never a focus stop.
+class ViewportAccessible : public QAccessibleWidget {
+public:
+    explicit ViewportAccessible(QWidget* viewport) : QAccessibleWidget(viewport) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        state.focusable = false;
+        return state;
+    }
+};
+
+QAccessibleInterface* BoxViewports(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr ||
+        qobject_cast<MultiLineEdit*>(widget->parentWidget()) == nullptr ||
+        static_cast<QAbstractScrollArea*>(widget->parentWidget())->viewport() != widget) {
+        return nullptr;
+    }
+    return new ViewportAccessible(widget);
+}
+
+int actionDepth = 0;  // nested OneActionAtATime
+std::vector<QPointer<MultiLineEdit>> waitingBoxes;
+
+}  // namespace
+
+MultiLineEdit::OneActionAtATime::OneActionAtATime() {
+    ++actionDepth;
+}
+
+MultiLineEdit::OneActionAtATime::~OneActionAtATime() {
+    if (--actionDepth > 0) {
+        return;
+    }
+    for (const QPointer<MultiLineEdit>& box : std::exchange(waitingBoxes, {})) {
+        if (box != nullptr) {
+            box->showLatestText();
+        }
+    }
+}
+
 MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    static const bool factoryInstalled =
+        (QAccessible::installFactory(&BoxViewports), true);
+    (void)factoryInstalled;
     document()->setUndoRedoEnabled(false);  // only the program writes here
 }
 
@@ -65,10 +120,13 @@ void MultiLineEdit::setRawText(std::string_view text) {
     }
     m_rawText = text;
     emit rawTextChanged();
-    if (QAccessible::isActive()) {
-        showLatestText();  // an assistive technology may read the box at any time
-    } else {
+    if (!QAccessible::isActive()) {
         viewport()->update();
+    } else if (actionDepth == 0) {
+        showLatestText();
+    } else if (std::find(waitingBoxes.begin(), waitingBoxes.end(), this) ==
+               waitingBoxes.end()) {
+        waitingBoxes.emplace_back(this);
     }
 }
 
@@ -79,6 +137,22 @@ void MultiLineEdit::showLatestText() {
     m_shownText = m_rawText;
     QString shown = QString::fromUtf8(m_rawText);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!QAccessible::isActive()) {
+        replaceText(shown);
+        return;
+    }
+    // An assistive technology hears of the new text once, as a whole, not of each
+    // line that is replaced.
+    const QString before = toPlainText();
+    {
+        const QuietAccessibility quiet;
+        replaceText(shown);
+    }
+    QAccessibleTextUpdateEvent change(this, 0, before, shown);
+    QAccessible::updateAccessibility(&change);
+}
+
+void MultiLineEdit::replaceText(const QString& shown) {
     const QStringList lines = shown.split(u'\n');
     if (document()->blockCount() != lines.size()) {
         setPlainText(shown);
@@ -114,6 +188,11 @@ void MultiLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     cursor.setPosition(block.position() + static_cast<int>(start));
     cursor.setPosition(block.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
+    // As a selection made by dragging would: a middle-click pastes it elsewhere.
+    if (QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->supportsSelection()) {
+        clipboard->setText(cursor.selectedText(), QClipboard::Selection);
+    }
     event->accept();
 }
 

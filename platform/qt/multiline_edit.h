@@ -20,6 +20,19 @@ class MultiLineEdit : public QPlainTextEdit {
 public:
     explicit MultiLineEdit(QWidget* parent);
 
+    // While an assistive technology is active, a box shows each new text at once, for
+    // it may be read at any time. While one user action is handled, though, the boxes
+    // wait until it ends and then show their text once: a box written away and back
+    // (blank, then the same result) tells nothing, a box with a new text tells it
+    // once, as one change.
+    class OneActionAtATime {
+    public:
+        OneActionAtATime();
+        ~OneActionAtATime();
+        OneActionAtATime(const OneActionAtATime&) = delete;
+        OneActionAtATime& operator=(const OneActionAtATime&) = delete;
+    };
+
     const std::string& rawText() const { return m_rawText; }
     void setRawText(std::string_view text);
     // Brings the shown document up to the stored text, if it is behind.
@@ -40,6 +53,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Lines that differ are replaced; a text of other lines is set anew.
+    void replaceText(const QString& shown);
+
     std::string m_rawText;
     std::string m_shownText;  // the text the document holds
     std::vector<QAction*> m_contextActions;

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "platform/qt/focus_ring.h"
+#include "platform/qt/quiet_accessibility.h"
 
 ValueEdit::ValueEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, &ValueEdit::rememberEdit);
@@ -30,7 +31,11 @@ void ValueEdit::forgetQtHistory() {
     const int cursor = cursorPosition();
     const int start = selectionStart();
     const int length = static_cast<int>(selectedText().size());
-    setText(text());  // the same text: no change notification, history cleared
+    {
+        // The same text: no change, so nothing for an assistive technology either.
+        const QuietAccessibility quiet;
+        setText(text());  // no change notification; the history is cleared
+    }
     if (start < 0) {
         setCursorPosition(cursor);
     } else if (cursor == start) {

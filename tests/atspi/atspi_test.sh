@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a screen reader sees: the real program in Xvfb, in a private D-Bus session with
 # the AT-SPI bus, walked with pyatspi (walk_tree.py); then the dialog's own tests that
-# need an active accessibility bridge (screen_reader_tests), on the same display.
+# need a real display and an active accessibility bridge (display_tests) on it.
 set -u
 program=$(realpath "$1")
 in_process_tests=$(realpath "$2")
@@ -19,5 +19,5 @@ background "$program" 2>"$work/app.log"
 # Aluminum is chosen at start, so the speed box holds its text for the walk to read.
 /usr/bin/python3 "$here/walk_tree.py" || fail "the walk over AT-SPI"
 QT_QPA_PLATFORM=xcb "$in_process_tests" --gtest_brief=1 >"$work/in_process.log" 2>&1 ||
-    { cat "$work/in_process.log"; fail "the screen reader's tests in the process"; }
+    { cat "$work/in_process.log"; fail "the display tests in the process"; }
 finish "at-spi: the program as a screen reader sees it"

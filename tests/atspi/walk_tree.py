@@ -1,11 +1,16 @@
 #!/usr/bin/python3
 """Walks what a screen reader sees of the running calculator over AT-SPI and checks
 every control's name, role and label relation, and that a result box's text can be
-read. Prints each finding; exits 1 if there is any."""
+read; then types a digit into the area box and listens for text changes, which
+only the area box and the impedance box may send; checks that only the focused
+list's current item reports focused, and that the help window's focus is on its
+text. Prints each finding; exits 1 if there is any."""
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 CAPTION = "Driving Point Impedance of a Beam, Longitudinal,  ver 1.0 by Ostravel"
 # name: (role, the name of the label that labels it, or None)
@@ -55,6 +60,50 @@ def label_names(accessible):
     return names
 
 
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
+
+
+def focused(node):
+    return [c for c in controls(node) if c.getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+def focused_items(window):
+    return [c.name for c in focused(window) if c.getRole() == pyatspi.ROLE_LIST_ITEM]
+
+
+def run_loop_until(done, seconds):
+    """Runs the AT-SPI event loop until done() holds, or for at most `seconds`."""
+    deadline = time.monotonic() + seconds
+
+    def check():
+        if done() or time.monotonic() > deadline:
+            pyatspi.Registry.stop()
+            return False
+        return True
+    GLib.timeout_add(50, check)
+    pyatspi.Registry.start()
+
+
+def text_changes_of_one_digit(window, failures):
+    """Types 1 into the area box and collects who says its text changed."""
+    subprocess.run(["xdotool", "search", "--name", f"^{CAPTION}$", "windowfocus", "--sync"],
+                   check=True, capture_output=True)
+    keys("Tab", "Tab", "Tab", "Tab", "Tab")  # Exit has the focus at start
+    run_loop_until(lambda: False, 0.5)
+    sources = []
+
+    def heard(event):
+        sources.append(event.source.name if event.source else None)
+    pyatspi.Registry.registerEventListener(heard, "object:text-changed")
+    keys("1")
+    run_loop_until(lambda: "Driving Point Impedance" in sources, 10)
+    run_loop_until(lambda: False, 0.5)  # anything said late
+    pyatspi.Registry.deregisterEventListener(heard, "object:text-changed")
+    if set(sources) != {"Enter Cross-Section Area", "Driving Point Impedance"}:
+        failures.append(f"one digit in the area box: text changes from {sources}")
+
+
 def main():
     window = find_window()
     if window is None:
@@ -84,10 +133,28 @@ def main():
         shown = text.getText(0, text.characterCount)
         if shown != SPEED_TEXT:
             failures.append(f"the speed box reads {shown!r}")
+    if focused_items(window):
+        failures.append(f"list items report focused while Exit has the focus: "
+                        f"{focused_items(window)}")
+    text_changes_of_one_digit(window, failures)
+    keys("Tab")  # from the area box to its unit list
+    run_loop_until(lambda: focused_items(window) == ["inch^2"], 5)
+    if focused_items(window) != ["inch^2"]:
+        failures.append(f"with the area unit list focused: {focused_items(window)}")
+    keys("F1")
+    help_focus = []
+    run_loop_until(lambda: help_focus.extend(
+        f for app in pyatspi.Registry.getDesktop(0) if app is not None
+        for w in app if w is not None and w.name == "Quenlix Help" for f in focused(w))
+        or help_focus, 10)
+    if [(f.name, f.getRole()) for f in help_focus] != [("Quenlix Help", pyatspi.ROLE_TEXT)]:
+        failures.append(f"the help window's focus: {[(f.name, f.getRoleName()) for f in help_focus]}")
+    keys("Escape")
     for failure in failures:
         print("FAIL:", failure)
     if not failures:
-        print(f"at-spi: {len(seen)} controls named, labelled and readable")
+        print(f"at-spi: {len(seen)} controls named, labelled and readable; one digit "
+              f"heard from the area and impedance boxes only")
     return 1 if failures else 0
 
 

@@ -28,19 +28,7 @@ void PrintTo(const CopyCase& c, std::ostream* os) {
 }
 
 class CopyOneNumber : public DialogFixture,
-                      public ::testing::WithParamInterface<CopyCase> {
-protected:
-    // Double-clicks inside the given character of the box's text, as a user would.
-    static void DoubleClickAt(QPlainTextEdit* box, int position) {
-        QTextCursor cursor(box->document());
-        cursor.setPosition(position);
-        const QRect before = box->cursorRect(cursor);
-        cursor.setPosition(position + 1);
-        const QPoint inside((before.left() + box->cursorRect(cursor).left()) / 2,
-                            before.center().y());
-        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, inside);
-    }
-};
+                      public ::testing::WithParamInterface<CopyCase> {};
 
 TEST_P(CopyOneNumber, DoubleClickSelectsTheWholeNumberAndCtrlCCopiesIt) {
     const CopyCase& c = GetParam();
@@ -54,7 +42,7 @@ TEST_P(CopyOneNumber, DoubleClickSelectsTheWholeNumberAndCtrlCCopiesIt) {
     }
     ASSERT_GE(at, 0) << c.number;
     // In the middle of the number, at its point or sign where it has one.
-    DoubleClickAt(box, static_cast<int>(at + std::strlen(c.number) / 2));
+    DoubleClickInside(box, static_cast<int>(at + std::strlen(c.number) / 2));
     EXPECT_EQ(box->textCursor().selectedText(), c.number);
     QApplication::clipboard()->clear();
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);

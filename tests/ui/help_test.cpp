@@ -13,6 +13,7 @@
 #include "tests/popup_helpers.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/user_actions.h"
+#include "ui/help_dlg.h"
 
 namespace {
 
@@ -125,6 +126,77 @@ TEST_F(HelpTest, AboutIsReachedByKeyboardFromTheHelp) {
         QTest::keyClick(help, Qt::Key_Escape);
     }));
     EXPECT_EQ(aboutCaption, "About Quenlix");
+}
+
+// The help lets an engineer check a number: the factors the results are made with,
+// and each material's values in both unit systems as the program shows them.
+class HelpContents : public DialogFixture {
+protected:
+    std::string HelpText() {
+        CHelpDlg help(&dlg);
+        help.Create();
+        const std::string text = Text(help.m_editText);
+        help.DestroyWindow();
+        return text;
+    }
+};
+
+TEST_F(HelpContents, GivesTheFactorsAndTheKeys) {
+    const std::string text = HelpText();
+    for (const char* part :
+         {"1 psi = 6891.2 Pa", "1 lbm/in^3 = 27675 kg/m^3", "g = 386 in/sec^2",
+          "1 lbf = 1/0.2248 N", "1 inch = 0.0254 m", "1 ft = 0.3048 m",
+          "four significant digits", "It is not converted.", "Ctrl+C", "Ctrl+Shift+C",
+          "Copy All Results", "Shift+F10", "the Menu\r\nkey"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(text.find("centre"), std::string::npos) << "the program's own spelling";
+}
+
+TEST_F(HelpContents, ListsEveryMaterialAsTheProgramShowsIt) {
+    const std::string text = HelpText();
+    for (const char* line :
+         {"  Aluminum: E = 1e+07 psi = 6.891e+10 Pa; \u03c1 = 0.1 lbm/in^3 = 2768 "
+          "kg/m^3\r\n",
+          "  Copper: E = 1.6e+07 psi = 1.103e+11 Pa; \u03c1 = 0.322 lbm/in^3 = 8911 "
+          "kg/m^3\r\n",
+          "  G10: E = 2.7e+06 psi = 1.861e+10 Pa; \u03c1 = 0.065 lbm/in^3 = 1799 "
+          "kg/m^3\r\n",
+          "  Graphite Epoxy: E = 1e+07 psi = 6.891e+10 Pa; \u03c1 = 0.058 lbm/in^3 = "
+          "1605 "
+          "kg/m^3\r\n",
+          "  Magnesium: E = 6.53e+06 psi = 4.5e+10 Pa; \u03c1 = 0.063 lbm/in^3 = 1744 "
+          "kg/m^3\r\n",
+          "  Steel: E = 3e+07 psi = 2.067e+11 Pa; \u03c1 = 0.285 lbm/in^3 = 7887 "
+          "kg/m^3\r\n",
+          "  Titanium: E = 1.68e+07 psi = 1.158e+11 Pa; \u03c1 = 0.163 lbm/in^3 = 4511 "
+          "kg/m^3\r\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+}
+
+// What the table says is what the value boxes show after choosing each material in
+// each unit.
+TEST_F(HelpContents, AgreesWithTheValueBoxes) {
+    const std::string text = HelpText();
+    for (int material = 0; material < 7; ++material) {
+        ClickEntry(dlg, IDC_MATERIAL, material);
+        for (int unit = 0; unit < 2; ++unit) {
+            ClickEntry(dlg, IDC_MODULUS_UNIT, unit);
+            ClickEntry(dlg, IDC_DENSITY_UNIT, unit);
+            const auto shown = [](std::string box) {
+                return box.substr(box.find_first_not_of(' '));
+            };
+            const std::string values = (unit == 0 ? "E = " : " psi = ") +
+                                       shown(Text(dlg.m_editModulus)) +
+                                       (unit == 0 ? " psi" : " Pa;");
+            EXPECT_NE(text.find(values), std::string::npos) << values;
+            const std::string density = (unit == 0 ? "\u03c1 = " : " lbm/in^3 = ") +
+                                        shown(Text(dlg.m_editDensity)) +
+                                        (unit == 0 ? " lbm/in^3" : " kg/m^3");
+            EXPECT_NE(text.find(density), std::string::npos) << density;
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 
 #include "platform/dialog.h"
 
@@ -18,6 +20,17 @@ inline void ClickEntry(const CDialog& dlg, int listId, int row) {
 
 inline void Type(const CDialog& dlg, int editId, const char* text) {
     QTest::keyClicks(dlg.GetDlgItem(editId), QString::fromUtf8(text));
+}
+
+// Double-clicks inside the given character of a box's text.
+inline void DoubleClickInside(QPlainTextEdit* box, int position) {
+    QTextCursor cursor(box->document());
+    cursor.setPosition(position);
+    const QRect before = box->cursorRect(cursor);
+    cursor.setPosition(position + 1);
+    const QPoint inside((before.left() + box->cursorRect(cursor).left()) / 2,
+                        before.center().y());
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, inside);
 }
 
 inline void ReplaceText(const CDialog& dlg, int editId, const char* text) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <string>
 
@@ -10,9 +13,10 @@
 
 namespace {
 
-// The dialog as a screen reader sees it from inside the process. It needs an active
-// accessibility bridge, which only a real display with the AT-SPI bus gives:
-// tests/atspi/atspi_test.sh runs it so.
+// The dialog on a real display: as a screen reader sees it from inside the process,
+// which needs an active accessibility bridge, and the X11 selection, which the
+// offscreen platform has not. tests/atspi/atspi_test.sh runs these on Xvfb with the
+// AT-SPI bus.
 class ScreenReader : public DialogFixture {
 protected:
     void SetUp() override {
@@ -40,6 +44,26 @@ TEST_F(ScreenReader, ReadsTheNewResultRightAfterAKeystroke) {
     EXPECT_EQ(ReadAloud(IDC_IMPEDANCE),
               "Center Excitation \n\n        1018 lbf sec/in \n   1.783e+05 N sec/m \n\n"
               "Edge Excitation \n\n         509 lbf sec/in \n   8.914e+04 N sec/m ");
+}
+
+// A double-click on a number puts it in the selection a middle-click pastes.
+using X11Selection = DialogFixture;
+
+TEST_F(X11Selection, ADoubleClickedNumberIsTheSelectionToPaste) {
+    ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection());
+    Type(dlg, IDC_AREA, "1");
+    auto* box = qobject_cast<QPlainTextEdit*>(dlg.GetDlgItem(IDC_IMPEDANCE));
+    box->grab();  // shown, as on the screen
+    const qsizetype at = box->toPlainText().indexOf(QStringLiteral("101.8"));
+    ASSERT_GE(at, 0);
+    QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    DoubleClickInside(box, static_cast<int>(at + 3));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return QGuiApplication::clipboard()->text(QClipboard::Selection) == "101.8";
+        },
+        5000))
+        << QGuiApplication::clipboard()->text(QClipboard::Selection).toStdString();
 }
 
 }  // namespace
