@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Under a real window manager (openbox), which takes Alt+Space and the title bar's
 # menu for itself, About is still reached by keyboard alone: F1 opens the help, Tab
-# goes to its About button, Space opens the About box. Escape then closes each window
-# in turn and ends the program with exit code 0.
+# goes to its About button, Space opens the About box; and Shift+F10 opens the window
+# menu, whose last entry is About. Escape closes each window in turn, leaves the
+# calculator as it was and ends the program with exit code 0.
 set -u
 program=$(realpath "$1")
 . "$(dirname "$(realpath "$0")")/../lib/display.sh"
@@ -29,6 +30,21 @@ poll visible "Quenlix Help" || fail "closing About closed the help too"
 xdotool key Escape
 poll gone "Quenlix Help" || fail "Escape did not close the help"
 kill -0 "$app_pid" 2>/dev/null || fail "closing the help ended the program"
+# Shift+F10 opens the window menu from Exit, which has no menu of its own; its last
+# entry is About. Escape closes About, and the calculator is as it was.
+xdotool key shift+F10
+menu_open() { [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -gt 1 ]; }
+poll menu_open || fail "Shift+F10 did not open the window menu"
+xdotool key --delay 50 Up Return
+poll visible "About Quenlix" || fail "Shift+F10, Up and Return did not open About"
+xdotool key Escape
+poll gone "About Quenlix" || fail "Escape did not close About"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key ctrl+shift+c
+start_texts=$'   1.965e+05 in/sec \n   1.637e+04 ft/sec \n\n        4990 m/sec \n '
+copied_start() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$start_texts" ]; }
+poll copied_start ||
+    fail "after About the results copied are $(printf %q "$(xclip -o -selection clipboard 2>&1)")"
 xdotool key Escape
 expect_ended "$app_pid" "Escape"
 
@@ -56,4 +72,4 @@ xdotool key Escape
 expect_ended "$app_pid" "Escape at 640x480"
 
 [ $failures -eq 0 ] || cat "$work/app.log"
-finish "window manager: About reached by keyboard under openbox; the whole window on 640x480"
+finish "window manager: About by F1 and by Shift+F10 under openbox; the whole window on 640x480"
