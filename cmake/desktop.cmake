@@ -7,13 +7,15 @@ set(desktop_dir ${PROJECT_SOURCE_DIR}/res/desktop)
 set(generated_dir ${PROJECT_BINARY_DIR}/desktop)
 set(icon_sizes 16 32 48 64 128 256)
 
-# A file of res/ with its @Version@, @AppId@ and version-table fields filled in.
+# A file of res/ with its @Version@, @AppId@ and version-table fields filled in, and
+# the date and items of the changelog's first entry (@ReleaseDate@, @ReleaseNotes@).
+set(changelog_source ${PROJECT_SOURCE_DIR}/res/debian/changelog.in)
 function(quenlix_fill source output)
     add_custom_command(
         OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${generated_dir}
-        COMMAND fill_version_fields ${source} ${output}
-        DEPENDS fill_version_fields ${source}
+        COMMAND fill_version_fields ${source} ${output} ${changelog_source}
+        DEPENDS fill_version_fields ${source} ${changelog_source}
         VERBATIM)
 endfunction()
 set(desktop_entry ${generated_dir}/${QUENLIX_APP_ID}.desktop)
@@ -25,17 +27,19 @@ quenlix_fill(${desktop_dir}/quenlix.desktop.in ${desktop_entry})
 quenlix_fill(${desktop_dir}/quenlix.metainfo.xml.in ${metainfo})
 quenlix_fill(${desktop_dir}/quenlix.1.in ${manpage_text})
 quenlix_fill(${desktop_dir}/quenlix-calc.1.in ${calc_manpage_text})
-quenlix_fill(${PROJECT_SOURCE_DIR}/res/debian/changelog.in ${changelog_text})
+quenlix_fill(${changelog_source} ${changelog_text})
 
 set(icon_pngs)
 foreach(size IN LISTS icon_sizes)
     list(APPEND icon_pngs ${generated_dir}/icons/${size}.png)
 endforeach()
+set(icon_svg ${PROJECT_SOURCE_DIR}/res/icons/quenlix.svg)
 add_custom_command(
     OUTPUT ${icon_pngs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${generated_dir}/icons
-    COMMAND write_icon_pngs ${generated_dir}/icons
-    DEPENDS write_icon_pngs
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:write_icon_pngs> ${generated_dir}/icons ${icon_svg}
+    DEPENDS write_icon_pngs ${icon_svg}
     VERBATIM)
 
 # Compressed the way Debian wants it: best compression, no name or time stamp.
@@ -65,6 +69,8 @@ foreach(size IN LISTS icon_sizes)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${QUENLIX_APP_ID}.png)
 endforeach()
+install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${QUENLIX_APP_ID}.svg)
 install(FILES ${manpage} ${calc_manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/res/shell/quenlix-calc.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions

@@ -7,7 +7,7 @@ set -euo pipefail
 
 build_packages=(
   build-essential cmake make
-  qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland libgl-dev
   fonts-dejavu-core
 )
 test_packages=(

@@ -1,11 +1,15 @@
 // Renders the calculator after start and after an area is typed, the About box and the
-// help window, to PNG files in the folder given (default: the current one), at the
-// scale set by QT_SCALE_FACTOR. The files are named quenlix-STATE-LABEL.png, the label
-// given second or "x" and the scale.
+// help window (at its start and at how the numbers are made), to PNG files in the folder
+// given (default: the current one), at the scale set by QT_SCALE_FACTOR. The files are
+// named quenlix-STATE-LABEL.png, the label given second or "x" and the scale.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <cstdio>
 
 #include "res/resource.h"
@@ -48,6 +52,12 @@ int main(int argc, char** argv) {
     CHelpDlg help(&dlg);
     help.Create();
     ok = save("help", help.widget()) && ok;
+    // Further down: how the numbers are made, and the materials.
+    auto* text = qobject_cast<QPlainTextEdit*>(help.GetDlgItem(IDC_HELP_TEXT));
+    const QTextBlock section =
+        text->document()->find(QStringLiteral("How the numbers")).block();
+    text->verticalScrollBar()->setValue(section.firstLineNumber());
+    ok = save("help-numbers", help.widget()) && ok;
     help.DestroyWindow();
     dlg.DestroyWindow();
     return ok ? 0 : 1;

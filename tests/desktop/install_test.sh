@@ -21,13 +21,22 @@ for size in 16 32 48 64 128 256; do
     [ -f "$icon" ] || fail "no ${size}x${size} icon"
 done
 
+svg=$prefix/share/icons/hicolor/scalable/apps/$app_id.svg
+grep -q '<svg' "$svg" 2>/dev/null || fail "no scalable icon"
+
 # desktop-file-validate exits 0 even on errors: any output is a finding.
 said=$(desktop-file-validate "$desktop" 2>&1)
 [ -z "$said" ] && [ -f "$desktop" ] || fail "desktop-file-validate: $said"
 
-said=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $said"
-grep -q -E '^[EWI]:' <<<"$said" && fail "appstreamcli reported: $said"
+said=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli: $said"
+grep -q -E "^[EWIP]:" <<<"$said" && fail "appstreamcli reported: $said"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+# The release's date and notes are the changelog's first entry, not the build's date.
+changed=$(zcat "$prefix/share/doc/quenlix/changelog.gz" | sed -n 's/^ -- .*>  //p' | head -n 1)
+grep -q "date=\"$(date -u -d "$changed" +%F)\"" "$metainfo" ||
+    fail "the metainfo's release date is not the changelog's ($changed)"
+first_item=$(zcat "$prefix/share/doc/quenlix/changelog.gz" | sed -n 's/^  \* //p' | head -n 1)
+grep -qF "<li>$first_item</li>" "$metainfo" || fail "the metainfo's notes are not the changelog's"
 zcat "$prefix/share/man/man1/quenlix-calc.1.gz" |
     grep -q "^\.TH QUENLIX-CALC 1 .* \"Quenlix $version\"" ||
     fail "the quenlix-calc man page does not name version $version"
