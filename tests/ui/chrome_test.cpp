@@ -190,6 +190,21 @@ TEST_F(ChromeTest, MinimisedWindowShowsOnlyItsIconCentred) {
     EXPECT_EQ(wrong, 0);
 }
 
+// The About box's picture is no focus stop: a keyboard or screen-reader user meets
+// its OK button only.
+TEST_F(ChromeTest, TheAboutBoxsOnlyFocusStopIsOk) {
+    CAboutDlg about(&dlg);
+    about.Create();
+    QStringList stops;
+    for (const QWidget* child : about.widget()->findChildren<QWidget*>()) {
+        if (child->focusPolicy() != Qt::NoFocus) {
+            stops << child->objectName();
+        }
+    }
+    EXPECT_EQ(stops, QStringList{QString::number(IDOK)});
+    about.DestroyWindow();
+}
+
 struct AboutEnd {
     const char* name;
     std::function<void(QWidget*)> act;
