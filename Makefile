@@ -38,21 +38,30 @@ format-check: deps
 
 # The dialog after start and after typing an area, the About box and the help, as PNG
 # files: at scale 1, 1.5 and 2, on a 640x480 screen, and at scale 3 on 1600x1200; and
-# the whole screen under openbox at 640x480 and 800x600.
+# the whole screen under openbox at 640x480 and 800x600; and the German set, at scale
+# 1, 1.5 and 2 and on 640x480.
 SCREENS = $(CURDIR)/tests/screens
 pictures: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target render_pictures
 	@mkdir -p $(BUILD_DIR)/pictures
-	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures x1
-	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/2400x1600.json QT_SCALE_FACTOR=2 \
+	@LANGUAGE=en QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures x1
+	@LANGUAGE=en QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/2400x1600.json QT_SCALE_FACTOR=2 \
 	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures x2
-	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/2400x1600.json QT_SCALE_FACTOR=1.5 \
+	@LANGUAGE=en QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/2400x1600.json QT_SCALE_FACTOR=1.5 \
 	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures x1.5
-	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/640x480.json \
+	@LANGUAGE=en QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/640x480.json \
 	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures 640x480
-	@QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/1600x1200.json QT_SCALE_FACTOR=3 \
+	@LANGUAGE=en QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/1600x1200.json QT_SCALE_FACTOR=3 \
 	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures x3-1600x1200
-	@tools/window_manager_pictures.sh $(BUILD_DIR)/quenlix $(BUILD_DIR)/pictures 640x480 800x600
+	@LANGUAGE=en tools/window_manager_pictures.sh $(BUILD_DIR)/quenlix $(BUILD_DIR)/pictures 640x480 800x600
+	@LANGUAGE=de LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/2400x1600.json \
+	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures de-x1
+	@LANGUAGE=de LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/2400x1600.json \
+	  QT_SCALE_FACTOR=1.5 $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures de-x1.5
+	@LANGUAGE=de LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/2400x1600.json \
+	  QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures de-x2
+	@LANGUAGE=de LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/640x480.json \
+	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures de-640x480
 
 # Keystroke (with and without painting), start-up, memory and quenlix-calc's table
 # throughput, one table.

@@ -88,7 +88,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_PACKAGE_DESCRIPTION
     "A small desktop calculator for engineers. For a bar vibrating along its\n\
 axis it shows the speed of a longitudinal wave and the driving point\n\
-impedance for a force at the centre and at the end, from a material and a\n\
+impedance for a force at the center and at the end, from a material and a\n\
 cross-section area.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -98,5 +98,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The platforms Qt opens windows with: X11 and Wayland. The libraries come from
 # shlibdeps; the plugins are loaded at run time, so they are named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland")
+# Qt's own translations, which its menus and buttons follow in the user's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -4,6 +4,7 @@
 
 #include "calc/text/printf_format.h"
 #include "platform/resources.h"
+#include "platform/translation.h"
 
 void CString::Format(const char* format, ...) {
     va_list args;
@@ -13,6 +14,8 @@ void CString::Format(const char* format, ...) {
 }
 
 bool CString::LoadString(int id) {
-    m_text = GetResourceTable().loadString(id);
+    // A text of the table may be a format: a translation must take its conversions.
+    m_text = TranslatedFormat("Strings",
+                              std::string(GetResourceTable().loadString(id)).c_str());
     return !m_text.empty();
 }

@@ -1,9 +1,11 @@
 #include "platform/dialog.h"
 
 #include "platform/icon.h"
+#include "platform/qt/control_kinds.h"
 #include "platform/qt/dialog_host.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/system_command.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -13,20 +15,23 @@ std::unique_ptr<CMenu> DefaultSystemMenu(unsigned style) {
         return nullptr;
     }
     auto menu = std::make_unique<CMenu>();
+    const auto append = [&menu](unsigned flags, unsigned id, const char* text) {
+        menu->AppendMenu(flags, id, Translated("WindowMenu", text).c_str());
+    };
     const bool minMax = style & (wnd::MinimizeBox | wnd::MaximizeBox);
     if (minMax) {
-        menu->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
+        append(MF_STRING, SC_RESTORE, QT_TRANSLATE_NOOP("WindowMenu", "&Restore"));
     }
-    menu->AppendMenu(MF_STRING, SC_MOVE, "&Move");
-    menu->AppendMenu(MF_GRAYED, SC_SIZE, "&Size");
+    append(MF_STRING, SC_MOVE, QT_TRANSLATE_NOOP("WindowMenu", "&Move"));
+    append(MF_GRAYED, SC_SIZE, QT_TRANSLATE_NOOP("WindowMenu", "&Size"));
     if (style & wnd::MinimizeBox) {
-        menu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+        append(MF_STRING, SC_MINIMIZE, QT_TRANSLATE_NOOP("WindowMenu", "Mi&nimize"));
     }
     if (style & wnd::MaximizeBox) {
-        menu->AppendMenu(MF_STRING, SC_MAXIMIZE, "Ma&ximize");
+        append(MF_STRING, SC_MAXIMIZE, QT_TRANSLATE_NOOP("WindowMenu", "Ma&ximize"));
     }
     menu->AppendMenu(MF_SEPARATOR);
-    menu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+    append(MF_STRING, SC_CLOSE, QT_TRANSLATE_NOOP("WindowMenu", "&Close\tAlt+F4"));
     return menu;
 }
 
@@ -38,6 +43,9 @@ public:
 
     const DialogTemplate& dialogTemplate() const override { return m_dialog.m_template; }
     const QIcon* icon(int resourceId) const override { return LoadIcon(resourceId); }
+    QString text(std::string_view source) const override {
+        return QString::fromStdString(Translated("Dialogs", source));
+    }
     const std::vector<MenuItem>* windowMenu() const override {
         const CMenu* menu = m_dialog.GetSystemMenu(false);
         return menu ? &menu->items() : nullptr;
@@ -101,6 +109,12 @@ void CDialog::EndDialog(int result) {
 
 QWidget* CDialog::GetDlgItem(int controlId) const {
     return m_window ? m_window->control(controlId) : nullptr;
+}
+
+void CDialog::SetSizingText(int controlId, const char* text) {
+    if (QWidget* control = GetDlgItem(controlId)) {
+        ::SetSizingText(*control, QString::fromUtf8(text));
+    }
 }
 
 void CDialog::AddCommand(int commandId, const char* text, const char* key,

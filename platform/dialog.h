@@ -48,6 +48,9 @@ public:
     void EndDialog(int result);
 
     QWidget* GetDlgItem(int controlId) const;
+    // The widest text a control must show whole, where the program knows it better
+    // than the template; given before the window is fitted (in OnInitDialog).
+    void SetSizingText(int controlId, const char* text);
     // A command of the dialog's own, on a key ("Ctrl+Shift+C") anywhere in the window
     // and in the context menus of the given controls; choosing it sends BN_CLICKED
     // with the command's ID through the message map.

@@ -1,14 +1,18 @@
 #include "res/help_text.h"
 
-const std::string_view kHelpText =
+#include "platform/translation.h"
+
+// The texts are UTF-8 as written: lupdate would misread a \u escape before a letter.
+const std::string_view kHelpText = QT_TRANSLATE_NOOP(
+    "Strings",
     "For a bar vibrating along its axis, Quenlix shows\r\n"
-    "  the speed of a longitudinal wave, c = \u221a(E/\u03c1), in in/sec, ft/sec and "
+    "  the speed of a longitudinal wave, c = √(E/ρ), in in/sec, ft/sec and "
     "m/sec;\r\n"
-    "  the driving point impedance for a force at the center, Z = 2\u03c1cA,\r\n"
-    "  and at the edge (end), Z = \u03c1cA, in lbf sec/in and N sec/m.\r\n"
-    "E is the elastic modulus (psi or Pa), \u03c1 the mass density (lbm/in^3 or\r\n"
+    "  the driving point impedance for a force at the center, Z = 2ρcA,\r\n"
+    "  and at the edge (end), Z = ρcA, in lbf sec/in and N sec/m.\r\n"
+    "E is the elastic modulus (psi or Pa), ρ the mass density (lbm/in^3 or\r\n"
     "kg/m^3), A the cross-section area (inch^2 or cm^2). Choose a material to fill\r\n"
-    "in E and \u03c1, or Other to type your own. Results follow every keystroke.\r\n"
+    "in E and ρ, or Other to type your own. Results follow every keystroke.\r\n"
     "\r\n"
     "Numbers are read with a decimal point, in any locale, up to the first\r\n"
     "character that cannot continue a number: 12abc reads as 12, and a box\r\n"
@@ -32,12 +36,13 @@ const std::string_view kHelpText =
     "With Other, switching a unit keeps the typed number and reads it in the new\r\n"
     "unit: 1e7 typed in psi becomes 1e7 Pa. It is not converted.\r\n"
     "\r\n"
-    "The materials, as the program shows them:\r\n";
+    "The materials, as the program shows them:\r\n");
 
-const std::string_view kHelpMaterialLine =
-    "  %s: E = %s psi = %s Pa; \u03c1 = %s lbm/in^3 = %s kg/m^3\r\n";
+const std::string_view kHelpMaterialLine = QT_TRANSLATE_NOOP(
+    "Strings", "  %s: E = %s psi = %s Pa; ρ = %s lbm/in^3 = %s kg/m^3\r\n");
 
-const std::string_view kHelpKeys =
+const std::string_view kHelpKeys = QT_TRANSLATE_NOOP(
+    "Strings",
     "\r\n"
     "Copying\r\n"
     "A double-click on a result number selects the whole number, which a\r\n"
@@ -50,4 +55,4 @@ const std::string_view kHelpKeys =
     "help. The window menu, with About Quenlix, opens with Shift+F10 or the Menu\r\n"
     "key from a list or a button, with Alt+Space where the desktop leaves it free,\r\n"
     "and with a right-click on the window's background. About is also behind the\r\n"
-    "button below.";
+    "button below.");

@@ -1,13 +1,21 @@
 #include "res/strings.h"
 
+#include "platform/translation.h"
+#include "res/help_text.h"
 #include "res/resource.h"
 
 std::string_view LoadResourceString(int id) {
     switch (id) {
         case IDS_ABOUT_MENU:
-            return "&About Quenlix...";
+            return QT_TRANSLATE_NOOP("Strings", "&About Quenlix...");
         case IDS_COPY_RESULTS:
-            return "Copy &All Results";
+            return QT_TRANSLATE_NOOP("Strings", "Copy &All Results");
+        case IDS_HELP_TEXT:
+            return kHelpText;
+        case IDS_HELP_MATERIAL_LINE:
+            return kHelpMaterialLine;
+        case IDS_HELP_KEYS:
+            return kHelpKeys;
         default:
             return {};
     }

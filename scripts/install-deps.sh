@@ -8,6 +8,7 @@ set -euo pipefail
 build_packages=(
   build-essential cmake make
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core
 )
 test_packages=(

@@ -10,8 +10,10 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdio>
 
+#include "platform/translation.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
 #include "ui/about_dlg.h"
@@ -21,6 +23,8 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     SetResourceTable(kApplicationResources);
+    LoadTranslations();
+    TranslateTheToolkit();
     const QString folder =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     const QString label =

@@ -6,8 +6,8 @@
 #include "calc/materials.h"
 #include "calc/result_texts.h"
 #include "calc/units.h"
+#include "platform/translation.h"
 #include "res/dialogs.h"
-#include "res/help_text.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 
@@ -31,24 +31,27 @@ std::span<const MessageMapEntry> CHelpDlg::GetMessageMap() const {
 
 bool CHelpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_editText.SetWindowText(
-        (std::string(kHelpText) + MaterialTable() + std::string(kHelpKeys)).c_str());
+    CString text, keys;
+    text.LoadString(IDS_HELP_TEXT);
+    keys.LoadString(IDS_HELP_KEYS);
+    m_editText.SetWindowText((text.str() + MaterialTable() + keys.str()).c_str());
     return true;
 }
 
 // Each library material's values in both unit systems, as the value boxes show them.
 std::string CHelpDlg::MaterialTable() {
     std::string table;
-    const std::string line(kHelpMaterialLine);
-    CString text;
+    CString line, text;
+    line.LoadString(IDS_HELP_MATERIAL_LINE);
     for (std::size_t i = 0; i < kLibraryMaterials.size(); ++i) {
         const Material& material = kLibraryMaterials[i];
         const auto shown = [](double value) {
             std::string text = MaterialValueText(value);
             return text.substr(text.find_first_not_of(' '));
         };
-        text.Format(line.c_str(), MaterialName(static_cast<int>(i)),
-                    shown(material.modulusPsi).c_str(),
+        const std::string name =
+            Translated("Materials", MaterialName(static_cast<int>(i)));
+        text.Format(line.GetString(), name.c_str(), shown(material.modulusPsi).c_str(),
                     shown(PascalsFromPsi(material.modulusPsi)).c_str(),
                     shown(material.densityLbmIn3).c_str(),
                     shown(KilogramsPerCubicMetre(material.densityLbmIn3)).c_str());

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "calc/text/quoted.h"
+#include "platform/app/startup.h"
+#include "platform/translation.h"
 #include "res/resource_table.h"
 #include "res/version_info.h"
 #include "ui/impedance_dlg.h"
@@ -13,12 +15,13 @@ CImpedanceApp theApp;
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Usage: quenlix [--version | --help] [Qt options such as -platform or -style]\n"
     "Speed of a longitudinal wave in a bar and its driving point impedance.\n"
     "\n"
     "  --version     print the version and exit\n"
-    "  -h, --help    print this help and exit\n";
+    "  -h, --help    print this help and exit\n");
 
 bool AnswersWithoutAWindow(std::string_view arg) {
     return arg == "--help" || arg == "-h" || arg == "--version";
@@ -37,13 +40,14 @@ std::optional<int> CImpedanceApp::AnswerCommandLine(
         return std::nullopt;
     }
     if (option + 1 != args.end()) {
-        std::fprintf(stderr, "quenlix: unexpected argument %s after %.*s (try --help)\n",
-                     Quoted(option[1]).c_str(), static_cast<int>(option->size()),
-                     option->data());
+        Say("quenlix",
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "unexpected argument %s after %s (try --help)"),
+            Quoted(option[1]).c_str(), std::string(*option).c_str());
         return 2;
     }
     if (*option != "--version") {
-        std::fputs(kUsage, stdout);
+        std::fputs(Translated("CommandLine", kUsage).c_str(), stdout);
         return 0;
     }
     const std::string text = std::string(VersionValue("InternalName")) + " " +

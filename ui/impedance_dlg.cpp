@@ -11,10 +11,12 @@
 #include "calc/variables.h"
 #include "platform/clipboard.h"
 #include "platform/paint_dc.h"
+#include "platform/translation.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/help_dlg.h"
+#include "ui/result_formats.h"
 #include "ui/text_buffers.h"
 
 int g_nFormState = FORM_LOADING;
@@ -86,6 +88,8 @@ bool CImpedanceDlg::OnInitDialog() {
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
     AddCopyAllResults();
+    SetSizingText(IDC_SPEED, WidestSpeedText().c_str());
+    SetSizingText(IDC_IMPEDANCE, WidestImpedanceText().c_str());
     FillLists();
     OnSelchangeMaterial();
     return true;
@@ -150,7 +154,7 @@ void CImpedanceDlg::OnHelp() {
 
 void CImpedanceDlg::FillLists() {
     for (int i = 0; i <= MATERIAL_OTHER; ++i) {
-        m_listMaterial.InsertString(i, MaterialName(i));
+        m_listMaterial.InsertString(i, Translated("Materials", MaterialName(i)).c_str());
     }
     m_listMaterial.SetCurSel(0);
     Fill(m_listAreaUnit, kAreaUnits);

@@ -6,7 +6,8 @@
 //   -> Recalculate (ui/recalculate.cpp) reads the three boxes and four lists
 //   -> ComputeResults (calc/results.cpp) sets the calc variables, checks the
 //      validity windows, computes speed and impedance (calc/sound_speed.cpp)
-//   -> SpeedText, ImpedanceText (calc/result_texts.cpp) -> the result boxes.
+//   -> SpeedText, ImpedanceText (calc/result_texts.cpp), in the formats of
+//      ui/result_formats.cpp -> the result boxes.
 // Choosing a material or a unit first writes the library values into the value
 // boxes (with g_nFormState holding back recalculation), then recalculates once.
 

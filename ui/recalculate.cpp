@@ -2,6 +2,7 @@
 #include "calc/result_texts.h"
 #include "calc/results.h"
 #include "ui/impedance_dlg.h"
+#include "ui/result_formats.h"
 #include "ui/text_buffers.h"
 
 namespace {
@@ -29,11 +30,11 @@ void CImpedanceDlg::Recalculate() {
 
     const RecalcResult result = ComputeResults(input);
     if (result.speedValid) {
-        g_strOutput = SpeedText(result);
+        g_strOutput = SpeedText(result, SpeedFormat());
         m_editSpeed.SetWindowText(g_strOutput.GetString());
     }
     if (result.impedanceValid) {
-        g_strOutput = ImpedanceText(result);
+        g_strOutput = ImpedanceText(result, ImpedanceFormat());
         m_editImpedance.SetWindowText(g_strOutput.GetString());
     }
 }

@@ -9,6 +9,7 @@
 
 #include "calc/text/quoted.h"
 #include "platform/app/startup.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -36,26 +37,30 @@ int AfxWinMain(int argc, char** argv) {
     if (theApplication == nullptr) {
         return 0;
     }
+    LoadTranslations();
     if (const auto answered = theApplication->AnswerCommandLine(args)) {
         return *answered;
     }
 
     if (!ScaleFactorIsUsable()) {
-        std::fprintf(stderr,
-                     "%s: QT_SCALE_FACTOR must be a number from %g to %g, not %s\n",
-                     programName.c_str(), kSmallestScale, kLargestScale,
-                     Quoted(qgetenv("QT_SCALE_FACTOR").toStdString()).c_str());
+        Say(programName,
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "QT_SCALE_FACTOR must be a number from %g to %g, not %s"),
+            kSmallestScale, kLargestScale,
+            Quoted(qgetenv("QT_SCALE_FACTOR").toStdString()).c_str());
         return 2;
     }
     KeepDBusFromStartingABus();
     CatchStartupFailures(programName, args);
     QApplication application(argc, argv);
     FinishStartup();
+    TranslateTheToolkit();
 
     // Qt has taken its own options out of argv by now.
     if (argc > 1) {
-        std::fprintf(stderr, "%s: unknown argument %s (try --help)\n",
-                     programName.c_str(), Quoted(argv[1]).c_str());
+        Say(programName,
+            QT_TRANSLATE_NOOP("CommandLine", "unknown argument %s (try --help)"),
+            Quoted(argv[1]).c_str());
         return 2;
     }
     if (!theApplication->m_desktopFileName.empty()) {

@@ -1,6 +1,7 @@
 #include "platform/app/startup.h"
 
 #include "calc/text/quoted.h"
+#include "platform/translation.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -95,35 +97,38 @@ QString Reasons(const QString& fatal, bool genericFatal) {
     return reasons.join(QStringLiteral("; "));
 }
 
-[[noreturn]] void Fail(const QString& what) {
-    std::fprintf(stderr, "%s: %s\n", startingProgram.c_str(), qPrintable(what));
+[[noreturn]] void Exit(int code) {
     std::fflush(stderr);
-    std::_Exit(1);
+    std::_Exit(code);
 }
 
 [[noreturn]] void ExplainAndExit(const QString& fatal) {
     if (const auto unknown = UnknownArgument()) {
-        std::fprintf(stderr, "%s: unknown argument %s (try --help)\n",
-                     startingProgram.c_str(), Quoted(*unknown).c_str());
-        std::_Exit(2);
+        Say(startingProgram,
+            QT_TRANSLATE_NOOP("CommandLine", "unknown argument %s (try --help)"),
+            Quoted(*unknown).c_str());
+        Exit(2);
     }
     const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") &&
                            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (noDisplay && !platformNamed) {
-        Fail(
-            QStringLiteral("cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)"));
+        Say(startingProgram,
+            QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)"));
+        Exit(1);
     }
     const QString available = QStringLiteral("Available platform plugins are: ");
     const qsizetype at = fatal.indexOf(available);
-    if (at < 0) {
-        Fail(QStringLiteral("cannot start the display platform: ") +
-             Reasons(fatal, false));
+    Say(startingProgram,
+        QT_TRANSLATE_NOOP("CommandLine", "cannot start the display platform: %s"),
+        qPrintable(Reasons(fatal, at >= 0)));
+    if (at >= 0) {
+        const QString list = fatal.mid(at + available.size()).section(u'\n', 0, 0);
+        Say(startingProgram, QT_TRANSLATE_NOOP("CommandLine", "available platforms: %s"),
+            qPrintable(list.chopped(list.endsWith(u'.') ? 1 : 0)));
     }
-    std::fprintf(stderr, "%s: cannot start the display platform: %s\n",
-                 startingProgram.c_str(), qPrintable(Reasons(fatal, true)));
-    const QString list = fatal.mid(at + available.size()).section(u'\n', 0, 0);
-    Fail(QStringLiteral("available platforms: ") +
-         list.chopped(list.endsWith(u'.') ? 1 : 0));
+    Exit(1);
 }
 
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
@@ -140,6 +145,16 @@ bool HasUsableScreen() {
 }
 
 }  // namespace
+
+void Say(const std::string& program, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line =
+        program + ": " +
+        FormatPrintf(TranslatedFormat("CommandLine", format).c_str(), args);
+    va_end(args);
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 bool ScaleFactorIsUsable() {
     const QByteArray text = qgetenv("QT_SCALE_FACTOR").trimmed();
@@ -183,9 +198,13 @@ void CatchStartupFailures(std::string programName,
 void FinishStartup() {
     if (!HasUsableScreen()) {
         const QString reasons = Reasons({}, true);
-        Fail(QStringLiteral("the display platform %1 has no screen to show a window on%2")
-                 .arg(QGuiApplication::platformName(),
-                      reasons.isEmpty() ? QString() : QStringLiteral(": ") + reasons));
+        Say(startingProgram,
+            QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "the display platform %s has no screen to show a window on%s"),
+            qPrintable(QGuiApplication::platformName()),
+            qPrintable(reasons.isEmpty() ? QString() : QStringLiteral(": ") + reasons));
+        Exit(1);
     }
     qInstallMessageHandler(defaultMessageHandler);
     // The platform's own complaints are reasons for a failure, not news in a session

@@ -4,7 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "calc/text/printf_format.h"
+
 // What the entry point checks and arranges before the toolkit starts.
+
+// Says a line of the program's on standard error, "quenlix: ...", the format in the
+// user's language (context "CommandLine").
+void Say(const std::string& program, const char* format, ...) PRINTF_LIKE(2, 3);
 
 // Qt takes any QT_SCALE_FACTOR it can read, and then opens no usable window for 0, a
 // negative, nan or a huge one; below 1 (Qt 6.4) it draws the controls at full size in

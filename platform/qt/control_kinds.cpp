@@ -27,10 +27,12 @@ QSize TextBlockSize(const QFontMetrics& metrics, const QStringList& lines) {
     return {width, static_cast<int>(lines.size()) * metrics.lineSpacing()};
 }
 
+constexpr char kSizingProperty[] = "sizingText";
+
 // Each kind of control, once. A widget is tagged with its kind when it is made, so
 // the functions of a kind are only ever given a widget of the kind's class.
 struct Kind {
-    QWidget* (*create)(const DialogControl&, QWidget* parent, const IconLookup&);
+    QWidget* (*create)(const DialogControl&, QWidget* parent, const ControlResources&);
     std::string (*text)(const QWidget&);
     void (*setText)(QWidget&, std::string_view);
     void (*connect)(QWidget&, const Notify&);
@@ -69,8 +71,9 @@ protected:
 };
 
 const Kind kButton{
-    [](const DialogControl& control, QWidget* parent, const IconLookup&) -> QWidget* {
-        auto* button = new PushButton(QString::fromUtf8(control.text), parent);
+    [](const DialogControl& control, QWidget* parent,
+       const ControlResources& resources) -> QWidget* {
+        auto* button = new PushButton(resources.text(control.text), parent);
         button->setAutoDefault(false);
         button->setDefault(control.kind == ControlKind::DefPushButton);
         return button;
@@ -96,9 +99,8 @@ QSize LabelNeed(const DialogControl&, const QWidget& widget) {
 }
 
 const Kind kLabel{
-    [](const DialogControl& control, QWidget* parent, const IconLookup&) -> QWidget* {
-        return new QLabel(QString::fromUtf8(control.text), parent);
-    },
+    [](const DialogControl& control, QWidget* parent, const ControlResources& resources)
+        -> QWidget* { return new QLabel(resources.text(control.text), parent); },
     &TextOf<QLabel>,
     &SetTextOf<QLabel>,
     &NoNotifications,
@@ -107,9 +109,9 @@ const Kind kLabel{
 
 const Kind kIcon{
     [](const DialogControl& control, QWidget* parent,
-       const IconLookup& icon) -> QWidget* {
+       const ControlResources& resources) -> QWidget* {
         auto* label = new QLabel(parent);
-        if (const QIcon* image = icon(control.iconId)) {
+        if (const QIcon* image = resources.icon(control.iconId)) {
             label->setPixmap(image->pixmap(32));
         }
         return label;
@@ -121,7 +123,8 @@ const Kind kIcon{
 };
 
 const Kind kValueBox{
-    [](const DialogControl& control, QWidget* parent, const IconLookup&) -> QWidget* {
+    [](const DialogControl& control, QWidget* parent,
+       const ControlResources&) -> QWidget* {
         auto* edit = new ValueEdit(parent);
         edit->setFrame(Has(control, ctl::Border));
         edit->setReadOnly(Has(control, ctl::ReadOnly));
@@ -148,7 +151,8 @@ const Kind kValueBox{
 };
 
 const Kind kResultBox{
-    [](const DialogControl& control, QWidget* parent, const IconLookup&) -> QWidget* {
+    [](const DialogControl& control, QWidget* parent,
+       const ControlResources&) -> QWidget* {
         auto* box = new MultiLineEdit(parent);
         box->setReadOnly(Has(control, ctl::ReadOnly));
         box->setLineWrapMode(Has(control, ctl::AutoHScroll)
@@ -176,7 +180,7 @@ const Kind kResultBox{
     [](const DialogControl& control, const QWidget& widget) -> QSize {
         const auto& box = As<MultiLineEdit>(widget);
         const QStringList lines =
-            QString::fromUtf8(control.sizingText).split(QStringLiteral("\r\n"));
+            widget.property(kSizingProperty).toString().split(QStringLiteral("\r\n"));
         const int margins =
             2 * (box.frameWidth() + static_cast<int>(box.document()->documentMargin()));
         const QSize text = TextBlockSize(QFontMetrics(box.font()), lines);
@@ -189,7 +193,8 @@ const Kind kResultBox{
 };
 
 const Kind kList{
-    [](const DialogControl& control, QWidget* parent, const IconLookup&) -> QWidget* {
+    [](const DialogControl& control, QWidget* parent,
+       const ControlResources&) -> QWidget* {
         auto* list = new ListBoxWidget(parent);
         list->setVerticalScrollBarPolicy(
             Has(control, ctl::VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -268,9 +273,9 @@ Qt::FocusPolicy FocusPolicy(const DialogControl& control) {
 }  // namespace
 
 QWidget* CreateControl(const DialogControl& control, QWidget* parent,
-                       const IconLookup& icon, const Notify& notify) {
+                       const ControlResources& resources, const Notify& notify) {
     const std::size_t index = KindIndex(control);
-    QWidget* widget = kKinds[index]->create(control, parent, icon);
+    QWidget* widget = kKinds[index]->create(control, parent, resources);
     widget->setProperty(kKindProperty, static_cast<uint>(index));
     kKinds[index]->connect(*widget, notify);
     if (control.id != IDC_STATIC) {
@@ -278,13 +283,19 @@ QWidget* CreateControl(const DialogControl& control, QWidget* parent,
     }
     widget->setFocusPolicy(FocusPolicy(control));
     if (!control.accessibleName.empty()) {
-        widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
+        widget->setAccessibleName(resources.text(control.accessibleName));
     }
     if (!control.accessibleDescription.empty()) {
-        widget->setAccessibleDescription(
-            QString::fromUtf8(control.accessibleDescription));
+        widget->setAccessibleDescription(resources.text(control.accessibleDescription));
+    }
+    if (!control.sizingText.empty()) {
+        SetSizingText(*widget, resources.text(control.sizingText));
     }
     return widget;
+}
+
+void SetSizingText(QWidget& widget, const QString& text) {
+    widget.setProperty(kSizingProperty, text);
 }
 
 std::string ControlText(const QWidget& widget) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <functional>
 #include <span>
 #include <string>
@@ -18,13 +19,24 @@ class QWidget;
 // read and written, which notifications it sends and what size it needs. The rest of
 // the layer reaches a control's widget only through these functions.
 
-using IconLookup = std::function<const QIcon*(int resourceId)>;
+// What the controls of a template draw on: the icon resource an Icon control shows,
+// and the text a template's text stands for in the user's language.
+struct ControlResources {
+    std::function<const QIcon*(int resourceId)> icon = [](int) { return nullptr; };
+    std::function<QString(std::string_view)> text = [](std::string_view source) {
+        return QString::fromUtf8(source.data(), static_cast<qsizetype>(source.size()));
+    };
+};
 using Notify = std::function<void(int notification)>;
 
 // The widget for a control of a template, named by its ID, not yet placed. `notify`
 // receives each of its notifications.
 QWidget* CreateControl(const DialogControl& control, QWidget* parent,
-                       const IconLookup& icon, const Notify& notify);
+                       const ControlResources& resources, const Notify& notify);
+
+// The widest text a control must show whole, where it is not its own: the template's,
+// or one the program gives it before the window is fitted.
+void SetSizingText(QWidget& widget, const QString& text);
 
 // A control's text as the program reads and writes it; a window's is its caption. A
 // write reports its change before it returns.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <string_view>
 #include <vector>
 
 #include "platform/dialog_template.h"
@@ -15,6 +17,8 @@ public:
     virtual const DialogTemplate& dialogTemplate() const = 0;
     // The icon resource an Icon control shows; null when there is none.
     virtual const QIcon* icon(int resourceId) const = 0;
+    // A text of the template in the user's language.
+    virtual QString text(std::string_view source) const = 0;
     // The window menu's items; null when the window has none.
     virtual const std::vector<MenuItem>* windowMenu() const = 0;
 

@@ -47,20 +47,23 @@ DialogWindow::DialogWindow(DialogHost& host, QWidget* parent)
     : QDialog(parent), m_host(host) {
     const DialogTemplate& dialogTemplate = host.dialogTemplate();
     setWindowFlags(WindowFlags(dialogTemplate.style));
-    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    setWindowTitle(host.text(dialogTemplate.caption));
     setFont(DialogFont(dialogTemplate.pointSize));
     installEventFilter(this);
-    const IconLookup icon = [&host](int id) { return host.icon(id); };
+    const ControlResources resources{
+        [&host](int id) { return host.icon(id); },
+        [&host](std::string_view source) { return host.text(source); }};
     for (const DialogControl& entry : dialogTemplate.controls) {
         const int id = entry.id;
-        QWidget* widget = CreateControl(entry, this, icon, [&host, id](int notification) {
-            const MultiLineEdit::OneActionAtATime action;
-            if (notification == BN_CLICKED) {
-                host.command(id);
-            } else {
-                host.notify(id, notification);
-            }
-        });
+        QWidget* widget =
+            CreateControl(entry, this, resources, [&host, id](int notification) {
+                const MultiLineEdit::OneActionAtATime action;
+                if (notification == BN_CLICKED) {
+                    host.command(id);
+                } else {
+                    host.notify(id, notification);
+                }
+            });
         widget->installEventFilter(this);
         m_controls.push_back(widget);
     }

@@ -42,6 +42,24 @@ for display in "QT_QPA_PLATFORM=offscreen" "-u DISPLAY -u WAYLAND_DISPLAY -u QT_
     done
 done
 
+# In German, the usage and the start-up messages are German; the numbers in them stay.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=de LANG=de_DE.UTF-8 "$program" --help)
+[[ $out == "Aufruf: quenlix "* ]] || fail "--help in German printed: $out"
+err=$(QT_QPA_PLATFORM=offscreen LANGUAGE=de LANG=de_DE.UTF-8 "$program" --bogus 2>&1 >/dev/null |
+      grep -v XDG_RUNTIME_DIR)
+[ "$err" = "quenlix: unbekanntes Argument '--bogus' (siehe --help)" ] ||
+    fail "an unknown argument in German said: $err"
+err=$(QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=0.5 LANGUAGE=de LANG=de_DE.UTF-8 "$program" 2>&1 |
+      grep -v XDG_RUNTIME_DIR)
+[ "$err" = "quenlix: QT_SCALE_FACTOR muss eine Zahl von 1 bis 16 sein, nicht '0.5'" ] ||
+    fail "a scale factor in German said: $err"
+# Without a translation for the language, English exactly.
+for language in "LANGUAGE=en" "LC_ALL=C" "LANGUAGE=fr LANG=fr_FR.UTF-8"; do
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE $language "$program" --help | head -n 1)
+    [ "$out" = "Usage: quenlix [--version | --help] [Qt options such as -platform or -style]" ] ||
+        fail "--help with $language printed: $out"
+done
+
 # A scale factor Qt cannot use, or below 1, where Qt 6.4 cuts the texts: one line,
 # exit code 2, before any window.
 for scale in 0 -1 0.01 0.5 0.99 nan inf 1e308 17 abc 1,5; do

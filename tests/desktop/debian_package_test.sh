@@ -16,7 +16,7 @@ deb=$(ls "$work"/out/quenlix_${version}_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { fail "no package built"; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in qt6-qpa-plugins qt6-wayland; do
+for needed in qt6-qpa-plugins qt6-wayland qt6-translations-l10n; do
     grep -qw "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 

@@ -31,6 +31,11 @@ said=$(desktop-file-validate "$desktop" 2>&1)
 said=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli: $said"
 grep -q -E "^[EWIP]:" <<<"$said" && fail "appstreamcli reported: $said"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+for key in 'Name\[de\]' 'GenericName\[de\]' 'Comment\[de\]' 'Keywords\[de\]'; do
+    grep -q "^$key=" "$desktop" || fail "the desktop entry has no $key"
+done
+grep -q '<summary xml:lang="de">' "$metainfo" || fail "the metainfo has no German summary"
+
 # The release's date and notes are the changelog's first entry, not the build's date.
 changed=$(zcat "$prefix/share/doc/quenlix/changelog.gz" | sed -n 's/^ -- .*>  //p' | head -n 1)
 grep -q "date=\"$(date -u -d "$changed" +%F)\"" "$metainfo" ||

@@ -2,8 +2,8 @@
 """Checks every #include of the libraries against the allowed arrows:
 ui -> calc, platform, platform/app, res; res -> platform; cli -> calc and the
 generated version header; platform -> platform/qt, calc/text; platform/qt -> the
-platform's schema headers and Qt; platform/app -> calc/text, Qt; calc -> calc/text
--> std. The platform's own headers include no Qt header, so Qt stays behind it.
+platform's schema headers and Qt; platform/app -> platform, calc/text, Qt;
+calc -> calc/text -> std. The platform's own headers include no Qt header, so Qt stays behind it.
 Prints each include that breaks them and exits 1 if there is any."""
 import pathlib
 import re
@@ -20,7 +20,7 @@ ALLOWED = {
     "cli": ({"cli", "calc", "calc/text"}, {"res/version.h"}, False, False),
     "platform": ({"platform", "platform/qt", "calc/text"}, set(), True, False),
     "platform/qt": ({"platform/qt"}, SCHEMA, True, True),
-    "platform/app": ({"platform/app", "calc/text"}, set(), True, True),
+    "platform/app": ({"platform/app", "platform", "calc/text"}, set(), True, True),
     "res": ({"res", "res/icons", "platform"}, set(), False, False),
     "ui": ({"ui", "calc", "calc/text", "platform", "platform/app", "res"}, set(), False,
            False),

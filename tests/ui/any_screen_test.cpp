@@ -102,7 +102,9 @@ TEST_F(AnyScreen, BackgroundStillOpensTheWindowMenu) {
                             window->mapToGlobal(spot));
     QApplication::sendEvent(under, &event);
     ASSERT_FALSE(texts.isEmpty());
-    EXPECT_EQ(texts.last(), "&About Quenlix...");
+    CString about;  // in the language of the run
+    about.LoadString(IDS_ABOUT_MENU);
+    EXPECT_EQ(texts.last().toStdString(), about.str());
 }
 
 }  // namespace

@@ -70,6 +70,21 @@ xdotool windowfocus --sync "$window"
 expect_exit "Escape" xdotool key Escape
 
 start && expect_exit "Enter" xdotool key Return
+# Started in German: the German caption, and Escape still ends it.
+german_caption='Eingangsimpedanz eines Stabes, längs,  Ver. 1.0 von Ostravel'
+LANGUAGE=de LANG=de_DE.UTF-8 background "$program" 2>>"$work/app.log"
+app_pid=${pids[-1]}
+german_window() {
+    window=$(xdotool search --onlyvisible --pid "$app_pid" --name "^${german_caption}\$" \
+             2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+if poll german_window; then
+    xdotool windowfocus --sync "$window"
+    expect_exit "Escape in German" xdotool key Escape
+else
+    fail "no window with the German caption"
+fi
 # Debian's own Python, which has python3-xlib.
 start && expect_exit "the close box" /usr/bin/python3 "$here/close_box.py" "$window"
 

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>QT_SCALE_FACTOR must be a number from %g to %g, not %s</source>
+        <translation>QT_SCALE_FACTOR muss eine Zahl von %g bis %g sein, nicht %s</translation>
+    </message>
+    <message>
+        <source>unknown argument %s (try --help)</source>
+        <translation>unbekanntes Argument %s (siehe --help)</translation>
+    </message>
+    <message>
+        <source>cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)</source>
+        <translation>kann keine Anzeige öffnen (ist DISPLAY oder WAYLAND_DISPLAY gesetzt?)</translation>
+    </message>
+    <message>
+        <source>cannot start the display platform: %s</source>
+        <translation>kann die Anzeigeplattform nicht starten: %s</translation>
+    </message>
+    <message>
+        <source>available platforms: %s</source>
+        <translation>verfügbare Plattformen: %s</translation>
+    </message>
+    <message>
+        <source>the display platform %s has no screen to show a window on%s</source>
+        <translation>die Anzeigeplattform %s hat keinen Bildschirm für ein Fenster%s</translation>
+    </message>
+    <message>
+        <source>Usage: quenlix [--version | --help] [Qt options such as -platform or -style]
+Speed of a longitudinal wave in a bar and its driving point impedance.
+
+  --version     print the version and exit
+  -h, --help    print this help and exit
+</source>
+        <translation>Aufruf: quenlix [--version | --help] [Qt-Optionen wie -platform oder -style]
+Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
+
+  --version     die Version ausgeben und beenden
+  -h, --help    diese Hilfe ausgeben und beenden
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument %s after %s (try --help)</source>
+        <translation>unerwartetes Argument %s nach %s (siehe --help)</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Select Material</source>
+        <translation>Werkstoff wählen</translation>
+    </message>
+    <message>
+        <source>Enter Elastic Modulus</source>
+        <translation>Elastizitätsmodul eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Mass Density</source>
+        <translation>Dichte eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Cross-Section Area</source>
+        <translation>Querschnittsfläche eingeben</translation>
+    </message>
+    <message>
+        <source>Speed of Sound</source>
+        <translation>Schallgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Driving Point Impedance</source>
+        <translation>Eingangsimpedanz</translation>
+    </message>
+    <message>
+        <source>Elastic Modulus unit</source>
+        <translation>Einheit des Elastizitätsmoduls</translation>
+    </message>
+    <message>
+        <source>Cross-Section Area unit</source>
+        <translation>Einheit der Querschnittsfläche</translation>
+    </message>
+    <message>
+        <source>Mass Density unit</source>
+        <translation>Einheit der Dichte</translation>
+    </message>
+    <message>
+        <source>Speed of a longitudinal wave in the bar, in in/sec, ft/sec and m/sec; blank while the modulus or density cannot be used</source>
+        <translation>Geschwindigkeit einer Längswelle im Stab, in in/sec, ft/sec und m/sec; leer, solange Elastizitätsmodul oder Dichte nicht verwendbar sind</translation>
+    </message>
+    <message>
+        <source>Driving point impedance for a force at the center and at the edge, in lbf sec/in and N sec/m; blank while an input cannot be used</source>
+        <translation>Eingangsimpedanz für eine Kraft in der Mitte und am Ende, in lbf sec/in und N sec/m; leer, solange eine Eingabe nicht verwendbar ist</translation>
+    </message>
+    <message>
+        <source>Driving Point Impedance of a Beam, Longitudinal,  ver 1.0 by Ostravel</source>
+        <translation>Eingangsimpedanz eines Stabes, längs,  Ver. 1.0 von Ostravel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Quenlix</source>
+        <translation>Über Quenlix</translation>
+    </message>
+    <message>
+        <source>Quenlix Help</source>
+        <translation>Quenlix-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Quenlix...</source>
+        <translation>Ü&amp;ber Quenlix...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Materials</name>
+    <message>
+        <source>Aluminum</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Kupfer</translation>
+    </message>
+    <message>
+        <source>G10</source>
+        <translation>G10</translation>
+    </message>
+    <message>
+        <source>Graphite Epoxy</source>
+        <translation>Graphit-Epoxid</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Magnesium</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Stahl</translation>
+    </message>
+    <message>
+        <source>Titanium</source>
+        <translation>Titan</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source> %11.4g in/sec <byte value="xd"/>
+ %11.4g ft/sec <byte value="xd"/>
+<byte value="xd"/>
+ %11.4g m/sec </source>
+        <translation> %11.4g in/sec <byte value="xd"/>
+ %11.4g ft/sec <byte value="xd"/>
+<byte value="xd"/>
+ %11.4g m/sec </translation>
+    </message>
+    <message>
+        <source>Center Excitation <byte value="xd"/>
+<byte value="xd"/>
+ %11.4g lbf sec/in <byte value="xd"/>
+ %11.4g N sec/m <byte value="xd"/>
+<byte value="xd"/>
+Edge Excitation <byte value="xd"/>
+<byte value="xd"/>
+ %11.4g lbf sec/in <byte value="xd"/>
+ %11.4g N sec/m </source>
+        <translation>Anregung in der Mitte <byte value="xd"/>
+<byte value="xd"/>
+ %11.4g lbf sec/in <byte value="xd"/>
+ %11.4g N sec/m <byte value="xd"/>
+<byte value="xd"/>
+Anregung am Ende <byte value="xd"/>
+<byte value="xd"/>
+ %11.4g lbf sec/in <byte value="xd"/>
+ %11.4g N sec/m </translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>  %s: E = %s psi = %s Pa; ρ = %s lbm/in^3 = %s kg/m^3<byte value="xd"/>
+</source>
+        <translation>  %s: E = %s psi = %s Pa; ρ = %s lbm/in^3 = %s kg/m^3<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Copying<byte value="xd"/>
+A double-click on a result number selects the whole number, which a<byte value="xd"/>
+middle-click then pastes elsewhere; Ctrl+C copies what is selected.<byte value="xd"/>
+Ctrl+Shift+C, or Copy All Results in a result box&apos;s context menu, copies<byte value="xd"/>
+both results as they are shown, for a report.<byte value="xd"/>
+<byte value="xd"/>
+Keys<byte value="xd"/>
+Enter, Escape, or Space on the Exit button end the program. F1 opens this<byte value="xd"/>
+help. The window menu, with About Quenlix, opens with Shift+F10 or the Menu<byte value="xd"/>
+key from a list or a button, with Alt+Space where the desktop leaves it free,<byte value="xd"/>
+and with a right-click on the window&apos;s background. About is also behind the<byte value="xd"/>
+button below.</source>
+        <translation><byte value="xd"/>
+Kopieren<byte value="xd"/>
+Ein Doppelklick auf eine Ergebniszahl wählt die ganze Zahl aus; ein Mittelklick<byte value="xd"/>
+fügt sie anderswo ein. Strg+C kopiert die Auswahl. Strg+Umschalt+C oder „Alle<byte value="xd"/>
+Ergebnisse kopieren“ im Kontextmenü eines Ergebnisfelds kopiert beide<byte value="xd"/>
+Ergebnisse, wie sie angezeigt werden, etwa für einen Bericht.<byte value="xd"/>
+<byte value="xd"/>
+Tasten<byte value="xd"/>
+Eingabe, Escape oder die Leertaste auf „Beenden“ beenden das Programm. F1<byte value="xd"/>
+öffnet diese Hilfe. Das Fenstermenü mit „Über Quenlix“ öffnet sich mit<byte value="xd"/>
+Umschalt+F10 oder der Menütaste in einer Liste oder auf einer Schaltfläche, mit<byte value="xd"/>
+Alt+Leertaste, wo die Arbeitsumgebung sie frei lässt, und mit einem Rechtsklick<byte value="xd"/>
+auf den Fensterhintergrund. „Über Quenlix“ erreichen Sie auch über die<byte value="xd"/>
+Schaltfläche unten.</translation>
+    </message>
+    <message>
+        <source>&amp;About Quenlix...</source>
+        <translation>Ü&amp;ber Quenlix...</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All Results</source>
+        <translation>&amp;Alle Ergebnisse kopieren</translation>
+    </message>
+    <message>
+        <source>For a bar vibrating along its axis, Quenlix shows<byte value="xd"/>
+  the speed of a longitudinal wave, c = √(E/ρ), in in/sec, ft/sec and m/sec;<byte value="xd"/>
+  the driving point impedance for a force at the center, Z = 2ρcA,<byte value="xd"/>
+  and at the edge (end), Z = ρcA, in lbf sec/in and N sec/m.<byte value="xd"/>
+E is the elastic modulus (psi or Pa), ρ the mass density (lbm/in^3 or<byte value="xd"/>
+kg/m^3), A the cross-section area (inch^2 or cm^2). Choose a material to fill<byte value="xd"/>
+in E and ρ, or Other to type your own. Results follow every keystroke.<byte value="xd"/>
+<byte value="xd"/>
+Numbers are read with a decimal point, in any locale, up to the first<byte value="xd"/>
+character that cannot continue a number: 12abc reads as 12, and a box<byte value="xd"/>
+without a number reads as 0.<byte value="xd"/>
+A blank result means the input cannot be used. The modulus and density must<byte value="xd"/>
+lie between 1e-10 and 1e20 psi and lbm/in^3, whatever unit they are typed in,<byte value="xd"/>
+and the area between 0 and 1000000 in its unit, the bounds excluded.<byte value="xd"/>
+<byte value="xd"/>
+How the numbers are made<byte value="xd"/>
+The results are computed with these factors, which put some last digits off<byte value="xd"/>
+a textbook&apos;s (Aluminum shows 4990 m/sec, where exact factors give 4991):<byte value="xd"/>
+  1 psi = 6891.2 Pa (exactly, 6894.757 Pa)<byte value="xd"/>
+  1 lbm/in^3 = 27675 kg/m^3 (exactly, 27679.9 kg/m^3)<byte value="xd"/>
+  g = 386 in/sec^2 (standard gravity is 386.09 in/sec^2), so that a mass<byte value="xd"/>
+    density of 1 lbm/in^3 is 1/386 lbf sec^2/in^4<byte value="xd"/>
+  1 lbf = 1/0.2248 N = 4.448399 N (exactly, 4.448222 N)<byte value="xd"/>
+  1 inch = 0.0254 m; 1 ft = 0.3048 m<byte value="xd"/>
+A material&apos;s values are shown in the boxes to four significant digits, and<byte value="xd"/>
+the results use what is shown. In SI units the values are rounded, so<byte value="xd"/>
+switching a unit can move the last digits of a result.<byte value="xd"/>
+With Other, switching a unit keeps the typed number and reads it in the new<byte value="xd"/>
+unit: 1e7 typed in psi becomes 1e7 Pa. It is not converted.<byte value="xd"/>
+<byte value="xd"/>
+The materials, as the program shows them:<byte value="xd"/>
+</source>
+        <translation>Für einen Stab, der in Längsrichtung schwingt, zeigt Quenlix<byte value="xd"/>
+  die Geschwindigkeit einer Längswelle, c = √(E/ρ), in in/sec, ft/sec und m/sec;<byte value="xd"/>
+  die Eingangsimpedanz für eine Kraft in der Mitte, Z = 2ρcA,<byte value="xd"/>
+  und am Ende, Z = ρcA, in lbf sec/in und N sec/m.<byte value="xd"/>
+E ist der Elastizitätsmodul (psi oder Pa), ρ die Dichte (lbm/in^3 oder kg/m^3),<byte value="xd"/>
+A die Querschnittsfläche (inch^2 oder cm^2). Ein Werkstoff aus der Liste setzt<byte value="xd"/>
+E und ρ ein; bei „Andere“ geben Sie beide selbst ein. Die Ergebnisse<byte value="xd"/>
+folgen jeder Eingabe.<byte value="xd"/>
+<byte value="xd"/>
+Zahlen werden mit Dezimalpunkt gelesen, nicht mit Komma, in jeder<byte value="xd"/>
+Spracheinstellung, bis zum ersten Zeichen, das keine Zahl fortsetzen kann:<byte value="xd"/>
+12abc gilt als 12, 2,5 als 2, und ein Feld ohne Zahl als 0.<byte value="xd"/>
+Ein leeres Ergebnis heißt, dass die Eingabe nicht verwendbar ist.<byte value="xd"/>
+Elastizitätsmodul und Dichte müssen zwischen 1e-10 und 1e20 psi bzw. lbm/in^3<byte value="xd"/>
+liegen, in welcher Einheit sie auch eingegeben sind, die Querschnittsfläche<byte value="xd"/>
+zwischen 0 und 1000000 in ihrer Einheit, die Grenzen ausgenommen.<byte value="xd"/>
+<byte value="xd"/>
+Wie die Zahlen entstehen<byte value="xd"/>
+Die Ergebnisse werden mit diesen Faktoren berechnet, die manche letzte Stelle<byte value="xd"/>
+von einem Lehrbuchwert abweichen lassen (Aluminium ergibt 4990 m/sec, mit<byte value="xd"/>
+exakten Faktoren wären es 4991):<byte value="xd"/>
+  1 psi = 6891.2 Pa (genau: 6894.757 Pa)<byte value="xd"/>
+  1 lbm/in^3 = 27675 kg/m^3 (genau: 27679.9 kg/m^3)<byte value="xd"/>
+  g = 386 in/sec^2 (Normfallbeschleunigung: 386.09 in/sec^2); damit ist eine<byte value="xd"/>
+    Dichte von 1 lbm/in^3 gleich 1/386 lbf sec^2/in^4<byte value="xd"/>
+  1 lbf = 1/0.2248 N = 4.448399 N (genau: 4.448222 N)<byte value="xd"/>
+  1 inch = 0.0254 m; 1 ft = 0.3048 m<byte value="xd"/>
+Die Werte eines Werkstoffs stehen in den Feldern mit vier gültigen Ziffern, und<byte value="xd"/>
+die Ergebnisse verwenden, was dort steht. In SI-Einheiten sind die Werte<byte value="xd"/>
+gerundet; ein Wechsel der Einheit kann daher die letzten Stellen eines<byte value="xd"/>
+Ergebnisses ändern.<byte value="xd"/>
+Bei „Andere“ behält ein Wechsel der Einheit die eingegebene Zahl und liest<byte value="xd"/>
+sie in der neuen Einheit: 1e7 in psi wird zu 1e7 Pa. Sie wird nicht umgerechnet.<byte value="xd"/>
+<byte value="xd"/>
+Die Werkstoffe, wie das Programm sie zeigt:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Größe ändern</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimieren</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close	Alt+F4</source>
+        <translation>&amp;Schließen	Alt+F4</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <charconv>
+#include <sstream>
+
+#include "calc/result_texts.h"
+#include "cli/bar.h"
+#include "res/resource.h"
+#include "tests/popup_helpers.h"
+#include "tests/ui/dialog_fixture.h"
+#include "tests/ui/user_actions.h"
+#include "ui/about_dlg.h"
+#include "ui/help_dlg.h"
+
+namespace {
+
+// A source text of the translation file and its German.
+struct Message {
+    QString source;
+    QString translation;
+};
+
+// The text of the element the reader stands on; lupdate writes a carriage return as
+// <byte value="xd"/>.
+QString ElementText(QXmlStreamReader& xml) {
+    QString text;
+    const QString name = xml.name().toString();
+    while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == name)) {
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == u"byte") {
+            // "xd": a hexadecimal code after an x
+            text += QChar(xml.attributes()
+                              .value(QLatin1String("value"))
+                              .mid(1)
+                              .toUInt(nullptr, 16));
+        }
+        if (xml.atEnd()) {
+            break;
+        }
+    }
+    return text;
+}
+
+std::vector<Message> Messages() {
+    QFile file(QStringLiteral(QUENLIX_GERMAN_TS));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << QUENLIX_GERMAN_TS;
+    QXmlStreamReader xml(&file);
+    std::vector<Message> messages;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"source") {
+            messages.push_back({ElementText(xml), {}});
+        } else if (xml.name() == u"translation" && !messages.empty()) {
+            messages.back().translation = ElementText(xml);
+        }
+    }
+    return messages;
+}
+
+QStringList LinesOf(const QString& text) {
+    QString plain = text;
+    plain.remove(u'\r');
+    return plain.split(u'\n');
+}
+
+// The lines of the English source texts that German says otherwise: none of them may
+// be shown in a German run.
+QStringList EnglishOnlyLines() {
+    QStringList english;
+    for (const Message& message : Messages()) {
+        const QStringList german = LinesOf(message.translation);
+        for (const QString& line : LinesOf(message.source)) {
+            const bool hasWords =
+                line.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}")));
+            if (hasWords && !german.contains(line) && !english.contains(line)) {
+                english << line;
+            }
+        }
+    }
+    return english;
+}
+
+// Every text a window shows or tells a screen reader, line by line.
+QStringList ShownLines(QWidget* window) {
+    QStringList shown = LinesOf(window->windowTitle());
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        shown << widget->accessibleName() << widget->accessibleDescription();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            shown << label->text();
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            shown << button->text();
+        } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+            for (int row = 0; row < list->count(); ++row) {
+                shown << list->item(row)->text();
+            }
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+            box->grab();  // shown, as on the screen
+            shown << LinesOf(box->toPlainText());
+        }
+    }
+    return shown;
+}
+
+class InGerman : public DialogFixture {
+protected:
+    static void ExpectNoEnglish(QWidget* window) {
+        const QStringList english = EnglishOnlyLines();
+        ASSERT_GT(english.size(), 40);  // the translation file was read
+        for (const QString& line : ShownLines(window)) {
+            EXPECT_FALSE(english.contains(line))
+                << window->windowTitle().toStdString() << ": " << line.toStdString();
+        }
+    }
+};
+
+// No window shows an English text German says otherwise: its caption, labels,
+// buttons, lists, results and help, nor what a screen reader is told of them.
+TEST_F(InGerman, NoWindowShowsAnEnglishText) {
+    Type(dlg, IDC_AREA, "1");
+    ExpectNoEnglish(dlg.widget());
+    CHelpDlg help(&dlg);
+    help.Create();
+    ExpectNoEnglish(help.widget());
+    help.DestroyWindow();
+    CAboutDlg about(&dlg);
+    about.Create();
+    ExpectNoEnglish(about.widget());
+    about.DestroyWindow();
+}
+
+TEST_F(InGerman, TheWindowMenuIsGerman) {
+    const QStringList english = EnglishOnlyLines();
+    for (const MenuItem& item : dlg.GetSystemMenu(false)->items()) {
+        EXPECT_FALSE(english.contains(QString::fromStdString(item.text))) << item.text;
+    }
+}
+
+// Qt's own menu of a value box follows the language too.
+TEST_F(InGerman, AValueBoxsOwnMenuIsQtsGerman) {
+    QWidget* box = dlg.GetDlgItem(IDC_AREA);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(3, 3),
+                            box->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(box, &click);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    const QString undo = menu->findChild<QAction*>(QStringLiteral("edit-undo"))->text();
+    menu->close();
+    EXPECT_TRUE(undo.contains(QStringLiteral("Strg+Z"))) << undo.toStdString();
+    EXPECT_FALSE(undo.contains(QStringLiteral("Undo"))) << undo.toStdString();
+}
+
+// The numbers of a text, read the same in every locale.
+std::vector<double> NumbersIn(const std::string& text) {
+    std::vector<double> numbers;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        double value = 0;
+        const auto [end, error] =
+            std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error == std::errc() && end == word.data() + word.size()) {
+            numbers.push_back(value);
+        }
+    }
+    return numbers;
+}
+
+// The result boxes show, number for number and digit for digit, what they show in
+// English: the English texts are calc's own formats filled for the same bar.
+TEST_F(InGerman, ResultsHaveTheNumbersOfAnEnglishRun) {
+    for (int material = 0; material < 7; ++material) {
+        for (int units = 0; units < 4; ++units) {
+            ClickEntry(dlg, IDC_MATERIAL, material);
+            ClickEntry(dlg, IDC_MODULUS_UNIT, units & 1);
+            ClickEntry(dlg, IDC_AREA_UNIT, units >> 1);
+            ReplaceText(dlg, IDC_AREA, "2.5");
+            Bar bar;
+            bar.material = material;
+            bar.modulusUnit = units & 1;
+            bar.areaUnit = units >> 1;
+            bar.area = 2.5;
+            const RecalcResult english = ComputeBar(bar);
+            EXPECT_EQ(NumbersIn(Text(dlg.m_editSpeed)), NumbersIn(SpeedText(english)));
+            EXPECT_EQ(NumbersIn(Text(dlg.m_editImpedance)),
+                      NumbersIn(ImpedanceText(english)));
+            EXPECT_EQ(Text(dlg.m_editSpeed).find(','), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
