@@ -20,6 +20,7 @@
 #include "res/resource.h"
 #include "tests/popup_helpers.h"
 #include "tests/ui/dialog_fixture.h"
+#include "tests/ui/numbers_in.h"
 #include "tests/ui/user_actions.h"
 #include "ui/about_dlg.h"
 #include "ui/help_dlg.h"
@@ -162,21 +163,6 @@ TEST_F(InGerman, AValueBoxsOwnMenuIsQtsGerman) {
     menu->close();
     EXPECT_TRUE(undo.contains(QStringLiteral("Strg+Z"))) << undo.toStdString();
     EXPECT_FALSE(undo.contains(QStringLiteral("Undo"))) << undo.toStdString();
-}
-
-// The numbers of a text, read the same in every locale.
-std::vector<double> NumbersIn(const std::string& text) {
-    std::vector<double> numbers;
-    std::istringstream words(text);
-    for (std::string word; words >> word;) {
-        double value = 0;
-        const auto [end, error] =
-            std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error == std::errc() && end == word.data() + word.size()) {
-            numbers.push_back(value);
-        }
-    }
-    return numbers;
 }
 
 // The result boxes show, number for number and digit for digit, what they show in

@@ -8,6 +8,7 @@
 #include "calc/variables.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/expected_texts.h"
+#include "tests/ui/numbers_in.h"
 #include "ui/impedance_dlg.h"
 
 namespace {
@@ -146,21 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class RecalculateValues : public DialogFixture {};
-
-// The numbers of a result text, read the same in every locale.
-std::vector<double> NumbersIn(const std::string& text) {
-    std::vector<double> numbers;
-    std::istringstream words(text);
-    for (std::string word; words >> word;) {
-        double value = 0;
-        const auto [end, error] =
-            std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error == std::errc() && end == word.data() + word.size()) {
-            numbers.push_back(value);
-        }
-    }
-    return numbers;
-}
 
 TEST_F(RecalculateValues, AluminumSpeedsAreExact) {
     WriteQuietly(dlg.m_editArea, "1");
