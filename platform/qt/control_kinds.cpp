@@ -29,9 +29,10 @@ QSize TextBlockSize(const QFontMetrics& metrics, const QStringList& lines) {
 
 constexpr char kSizingProperty[] = "sizingText";
 
-// Each kind of control, once. A widget is tagged with its kind when it is made, so
-// the functions of a kind are only ever given a widget of the kind's class.
+// Each kind of control, once. A kind's widget is of a class of its own (a picture is
+// a label that shows an image), by which the kind of a widget is known again.
 struct Kind {
+    const QMetaObject* widgetClass;
     QWidget* (*create)(const DialogControl&, QWidget* parent, const ControlResources&);
     std::string (*text)(const QWidget&);
     void (*setText)(QWidget&, std::string_view);
@@ -71,6 +72,7 @@ protected:
 };
 
 const Kind kButton{
+    &QPushButton::staticMetaObject,  // PushButton only paints: no class of its own
     [](const DialogControl& control, QWidget* parent,
        const ControlResources& resources) -> QWidget* {
         auto* button = new PushButton(resources.text(control.text), parent);
@@ -99,6 +101,7 @@ QSize LabelNeed(const DialogControl&, const QWidget& widget) {
 }
 
 const Kind kLabel{
+    &QLabel::staticMetaObject,
     [](const DialogControl& control, QWidget* parent, const ControlResources& resources)
         -> QWidget* { return new QLabel(resources.text(control.text), parent); },
     &TextOf<QLabel>,
@@ -108,6 +111,7 @@ const Kind kLabel{
 };
 
 const Kind kIcon{
+    &QLabel::staticMetaObject,
     [](const DialogControl& control, QWidget* parent,
        const ControlResources& resources) -> QWidget* {
         auto* label = new QLabel(parent);
@@ -123,6 +127,7 @@ const Kind kIcon{
 };
 
 const Kind kValueBox{
+    &ValueEdit::staticMetaObject,
     [](const DialogControl& control, QWidget* parent,
        const ControlResources&) -> QWidget* {
         auto* edit = new ValueEdit(parent);
@@ -151,6 +156,7 @@ const Kind kValueBox{
 };
 
 const Kind kResultBox{
+    &MultiLineEdit::staticMetaObject,
     [](const DialogControl& control, QWidget* parent,
        const ControlResources&) -> QWidget* {
         auto* box = new MultiLineEdit(parent);
@@ -193,6 +199,7 @@ const Kind kResultBox{
 };
 
 const Kind kList{
+    &ListBoxWidget::staticMetaObject,
     [](const DialogControl& control, QWidget* parent,
        const ControlResources&) -> QWidget* {
         auto* list = new ListBoxWidget(parent);
@@ -228,6 +235,7 @@ const Kind kList{
 // The dialog's own window: its text is the caption.
 const Kind kWindow{
     nullptr,
+    nullptr,
     [](const QWidget& widget) { return widget.windowTitle().toStdString(); },
     [](QWidget& widget, std::string_view text) {
         widget.setWindowTitle(QString::fromUtf8(text));
@@ -238,7 +246,6 @@ const Kind kWindow{
 
 const std::array<const Kind*, 6> kKinds{&kButton,   &kLabel,     &kIcon,
                                         &kValueBox, &kResultBox, &kList};
-constexpr char kKindProperty[] = "controlKind";
 
 std::size_t KindIndex(const DialogControl& control) {
     switch (control.kind) {
@@ -257,9 +264,15 @@ std::size_t KindIndex(const DialogControl& control) {
     return 1;
 }
 
+// A picture is found as a label, which it is but for how it is made.
 const Kind& KindOf(const QWidget& widget) {
-    const QVariant index = widget.property(kKindProperty);
-    return index.isValid() ? *kKinds[index.toUInt()] : kWindow;
+    const QMetaObject* widgetClass = widget.metaObject();
+    for (const Kind* kind : kKinds) {
+        if (kind->widgetClass == widgetClass) {
+            return *kind;
+        }
+    }
+    return kWindow;
 }
 
 Qt::FocusPolicy FocusPolicy(const DialogControl& control) {
@@ -276,7 +289,6 @@ QWidget* CreateControl(const DialogControl& control, QWidget* parent,
                        const ControlResources& resources, const Notify& notify) {
     const std::size_t index = KindIndex(control);
     QWidget* widget = kKinds[index]->create(control, parent, resources);
-    widget->setProperty(kKindProperty, static_cast<uint>(index));
     kKinds[index]->connect(*widget, notify);
     if (control.id != IDC_STATIC) {
         widget->setObjectName(QString::number(control.id));
