@@ -78,10 +78,13 @@ public:
 };
 
 QAccessibleInterface* BoxViewports(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr ||
-        qobject_cast<MultiLineEdit*>(widget->parentWidget()) == nullptr ||
-        static_cast<QAbstractScrollArea*>(widget->parentWidget())->viewport() != widget) {
+    if (!object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    QWidget* box = widget->parentWidget();
+    if (box == nullptr || box->metaObject() != &MultiLineEdit::staticMetaObject ||
+        static_cast<MultiLineEdit*>(box)->viewport() != widget) {
         return nullptr;
     }
     return new ViewportAccessible(widget);
