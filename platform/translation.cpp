@@ -4,7 +4,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <cstring>
+
+#include "calc/text/printf_format.h"
 
 namespace {
 
@@ -16,25 +17,6 @@ QTranslator& Ours() {
 QTranslator& Qts() {
     static QTranslator translator;
     return translator;
-}
-
-// The conversions of a printf format, "%%" left out: "%11.4g %s" gives "gs".
-std::string Conversions(std::string_view format) {
-    std::string kinds;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%') {
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < format.size() && std::strchr("-+ 0#.123456789", format[end])) {
-            ++end;
-        }
-        if (end < format.size() && format[end] != '%') {
-            kinds += format[end];
-        }
-        i = end;
-    }
-    return kinds;
 }
 
 }  // namespace
@@ -67,5 +49,6 @@ std::string Translated(const char* context, std::string_view source) {
 
 std::string TranslatedFormat(const char* context, const char* source) {
     std::string translation = Translated(context, source);
-    return Conversions(translation) == Conversions(source) ? translation : source;
+    return ConversionsOf(translation.c_str()) == ConversionsOf(source) ? translation
+                                                                       : source;
 }

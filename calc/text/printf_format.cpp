@@ -160,3 +160,20 @@ std::string Sprintf(const char* format, ...) {
     va_end(args);
     return text;
 }
+
+std::string ConversionsOf(const char* format) {
+    std::string kinds;
+    for (const char* p = std::strchr(format, '%'); p != nullptr;
+         p = std::strchr(p, '%')) {
+        ++p;
+        const Conversion c = ReadConversion(p);
+        if (c.type == '\0') {
+            break;
+        }
+        if (c.type != '%') {
+            kinds += c.type;
+        }
+        ++p;
+    }
+    return kinds;
+}

@@ -16,3 +16,6 @@
 // '*', '#' and length modifiers are not, and any other conversion is copied as text.
 std::string FormatPrintf(const char* format, va_list args);
 std::string Sprintf(const char* format, ...) PRINTF_LIKE(1, 2);
+// The conversions a format takes, in order, as FormatPrintf reads it: "%11.4g %s%%"
+// gives "gs".
+std::string ConversionsOf(const char* format);

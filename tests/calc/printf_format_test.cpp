@@ -113,6 +113,13 @@ TEST_F(PrintfFormat, TextsIntegersAndPercent) {
     EXPECT_EQ(Ours(" %11.4g in/sec \r\n", 196458.0802153192), "   1.965e+05 in/sec \r\n");
 }
 
+// What a translated format is held against: the conversions, flags and widths aside.
+TEST_F(PrintfFormat, ConversionsAreListedInOrder) {
+    EXPECT_EQ(ConversionsOf(" %11.4g in/sec \r\n %-5s|%+d 100%% %.2f"), "gsdf");
+    EXPECT_EQ(ConversionsOf("no conversions"), "");
+    EXPECT_EQ(ConversionsOf("%s: %"), "s");
+}
+
 TEST_F(PrintfFormat, UnknownConversionsAreCopied) {
     EXPECT_EQ(Ours("100%"), "100%");
 }
