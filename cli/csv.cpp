@@ -81,3 +81,11 @@ void AppendCsvField(std::string& out, std::string_view field) {
     }
     out += '"';
 }
+
+std::string_view TrimmedField(std::string_view field) {
+    const auto first = field.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return field.substr(first, field.find_last_not_of(" \t") - first + 1);
+}

@@ -34,5 +34,8 @@ private:
     bool m_openQuote = false;
 };
 
+// A field without the blanks and tabs around it.
+std::string_view TrimmedField(std::string_view field);
+
 // Appends a field, in quotes where it needs them.
 void AppendCsvField(std::string& out, std::string_view field);

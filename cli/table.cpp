@@ -9,16 +9,8 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 bool IsBlank(const std::vector<std::string>& fields) {
-    return fields.size() == 1 && Trimmed(fields[0]).empty();
+    return fields.size() == 1 && TrimmedField(fields[0]).empty();
 }
 
 std::string LowerCase(std::string_view text) {
@@ -35,7 +27,7 @@ std::optional<std::string> ReadHeader(const std::vector<std::string>& fields,
     columns.clear();
     std::array<bool, kInputNames.size()> seen{};
     for (const std::string& field : fields) {
-        const std::string name = LowerCase(Trimmed(field));
+        const std::string name = LowerCase(TrimmedField(field));
         std::size_t input = 0;
         while (input < kInputNames.size() && kInputNames[input] != name) {
             ++input;
@@ -63,7 +55,7 @@ std::variant<Bar, std::string> ReadRow(const std::vector<std::string>& fields,
     }
     InputTexts inputs;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (const std::string_view text = Trimmed(fields[i]); !text.empty()) {
+        if (const std::string_view text = TrimmedField(fields[i]); !text.empty()) {
             inputs[columns[i]] = text;
         }
     }

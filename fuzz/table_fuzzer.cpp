@@ -10,6 +10,7 @@
 
 #include "calc/result_texts.h"
 #include "calc/units.h"
+#include "cli/csv.h"
 #include "cli/names.h"
 #include "cli/row.h"
 #include "cli/table.h"
@@ -17,13 +18,6 @@
 #include "tests/soak/reference_model.h"
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    return first == std::string_view::npos
-               ? std::string_view()
-               : text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // Holds each accepted row against the model.
 class ModelChecker final : public RowWriter {
@@ -36,7 +30,7 @@ public:
         for (std::size_t i = 0; i < m_columns.size(); ++i) {
             for (std::size_t input = 0; input < kInputNames.size(); ++input) {
                 if (m_columns[i] == kInputNames[input]) {
-                    field[input] = Trimmed(fields[i]);
+                    field[input] = TrimmedField(fields[i]);
                 }
             }
         }
