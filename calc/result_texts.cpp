@@ -19,3 +19,14 @@ std::string ImpedanceText(const RecalcResult& result, const char* format) {
 std::string MaterialValueText(double value) {
     return Sprintf(kMaterialValueFormat, value);
 }
+
+std::string AsShown(std::string_view boxText) {
+    std::string shown;
+    shown.reserve(boxText.size());
+    for (std::size_t i = 0; i < boxText.size(); ++i) {
+        if (!(boxText[i] == '\r' && i + 1 < boxText.size() && boxText[i + 1] == '\n')) {
+            shown += boxText[i];
+        }
+    }
+    return shown;
+}

@@ -29,3 +29,5 @@ std::string SpeedText(const RecalcResult& result, const char* format = kSpeedFor
 std::string ImpedanceText(const RecalcResult& result,
                           const char* format = kImpedanceFormat);
 std::string MaterialValueText(double value);
+// A box's text as it shows it, and as it is copied or printed: "\r\n" as "\n".
+std::string AsShown(std::string_view boxText);

@@ -170,15 +170,7 @@ public:
     void end() override {}
 
 private:
-    void Append(const std::string& box) {
-        std::string& out = m_sink.text();
-        for (std::size_t i = 0; i < box.size(); ++i) {
-            if (!(box[i] == '\r' && i + 1 < box.size() && box[i + 1] == '\n')) {
-                out += box[i];
-            }
-        }
-        out += '\n';
-    }
+    void Append(const std::string& box) { m_sink.text().append(AsShown(box)) += '\n'; }
 
     OutputSink& m_sink;
 };

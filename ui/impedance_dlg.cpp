@@ -39,13 +39,10 @@ const std::array kMessageMap{
 // The key that copies both results, named in the help.
 constexpr const char* kCopyAllResultsKey = "Ctrl+Shift+C";
 
-// A box's text as it shows it: its lines ended by newlines.
-std::string AsShown(const CEdit& box) {
+std::string TextOf(const CEdit& box) {
     CString text;
     box.GetWindowText(text);
-    std::string shown = text.str();
-    std::erase(shown, '\r');
-    return shown;
+    return text.str();
 }
 
 void Fill(CListBox& list, std::span<const char* const> entries) {
@@ -118,7 +115,8 @@ void CImpedanceDlg::AddCopyAllResults() {
 
 // Both results as the boxes show them, for a report.
 void CImpedanceDlg::OnCopyAllResults() {
-    SetClipboardText(AsShown(m_editSpeed) + "\n" + AsShown(m_editImpedance));
+    SetClipboardText(AsShown(TextOf(m_editSpeed)) + "\n" +
+                     AsShown(TextOf(m_editImpedance)));
 }
 
 void CImpedanceDlg::OnSysCommand(unsigned id, long param) {
