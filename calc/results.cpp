@@ -2,7 +2,6 @@
 
 #include "calc/sound_speed.h"
 #include "calc/units.h"
-#include "calc/variables.h"
 
 namespace {
 
@@ -16,32 +15,12 @@ bool InWindow(double value) {
 }
 
 // Both windows are tested on the US customary values, whatever unit was typed.
-bool MaterialIsValid(double modulusPsi, double densityLbmIn3) {
-    return InWindow(modulusPsi) && InWindow(densityLbmIn3);
+bool MaterialIsValid(const MaterialProperties& p) {
+    return InWindow(p.modulusPsi) && InWindow(p.densityLbmIn3);
 }
 
 bool AreaIsValid(double area) {
     return 0 < area && area < kAreaHigh;
-}
-
-void SetModulus(double typed, int unit) {
-    if (unit == UNIT_US) {
-        g_dModulusPsi = typed;
-        g_dModulusPa = typed * PA_PER_PSI;
-    } else {
-        g_dModulusPa = typed;
-        g_dModulusPsi = typed * PSI_PER_PA;
-    }
-}
-
-void SetDensity(double typed, int unit) {
-    if (unit == UNIT_US) {
-        g_dDensityLbmIn3 = typed;
-        g_dDensityKgM3 = typed * KGM3_PER_LBMIN3;
-    } else {
-        g_dDensityKgM3 = typed;
-        g_dDensityLbmIn3 = typed * LBMIN3_PER_KGM3;
-    }
 }
 
 double SquareInches(double area, int areaUnit) {
@@ -69,27 +48,23 @@ void ComputeImpedance(double densityLbmIn3, double speedInSec, double squareInch
 }  // namespace
 
 RecalcResult ComputeResults(const RecalcInput& input) {
-    g_nMaterial = input.material;
-    g_nDensityUnit = input.densityUnit;
-    g_nModulusUnit = input.modulusUnit;
-    SetModulus(input.modulus, input.modulusUnit);
-    SetDensity(input.density, input.densityUnit);
-    g_dSpeedInSec = 0;
-
     RecalcResult result;
-    if (MaterialIsValid(g_dModulusPsi, g_dDensityLbmIn3)) {
-        ComputeSoundSpeed();
+    result.read =
+        FromTyped(input.modulus, input.modulusUnit, input.density, input.densityUnit);
+    if (MaterialIsValid(result.read)) {
+        const SoundSpeed speed =
+            SpeedOfSound(result.read.modulusPa, result.read.densityKgM3);
         result.speedValid = true;
-        result.speedInSec = g_dSpeedInSec;
-        result.speedFtSec = g_dSpeedFtSec;
-        result.speedMSec = g_dSpeedMSec;
+        result.speedInSec = speed.inSec;
+        result.speedFtSec = speed.ftSec;
+        result.speedMSec = speed.mSec;
     }
     // The windows are tested a second time, as the calculator always has. With the
-    // speed set in this call they always pass; the test stays so that the impedance
-    // follows the same rule if the speed test ever changes.
-    if (g_dSpeedInSec > 0 && AreaIsValid(input.area) &&
-        MaterialIsValid(g_dModulusPsi, g_dDensityLbmIn3)) {
-        ComputeImpedance(g_dDensityLbmIn3, g_dSpeedInSec,
+    // speed set here they always pass; the test stays so that the impedance follows
+    // the same rule if the speed test ever changes.
+    if (result.speedInSec > 0 && AreaIsValid(input.area) &&
+        MaterialIsValid(result.read)) {
+        ComputeImpedance(result.read.densityLbmIn3, result.speedInSec,
                          SquareInches(input.area, input.areaUnit), result);
     }
     return result;

@@ -1,11 +1,10 @@
 #pragma once
 
-// The results of one recalculation of the dialog, without the dialog: the numbers as read
-// from the three value boxes and the four list selections in, the results out.
-//
-// It writes the shared calculation variables in the order the calculator always
-// has (selections, modulus, density, speed reset, speed), so that every handler that
-// reads them afterwards sees what it did before.
+#include "calc/properties.h"
+
+// The results of one recalculation of the dialog, as a function of its inputs alone:
+// the numbers as read from the three value boxes and the four list selections in,
+// everything the window shows out. It keeps and writes no state.
 
 struct RecalcInput {
     double modulus = 0;  // in the unit of modulusUnit
@@ -18,6 +17,8 @@ struct RecalcInput {
 };
 
 struct RecalcResult {
+    // The modulus and density as read, in both unit systems.
+    MaterialProperties read;
     // Modulus and density both lie in their windows.
     bool speedValid = false;
     double speedInSec = 0, speedFtSec = 0, speedMSec = 0;

@@ -1,9 +1,10 @@
 #pragma once
 
-// Sets the modulus and density variables from the library row of g_nMaterial; any
-// other index keeps the values last parsed. Both SI companions are then recomputed.
-void LoadMaterialProperties();
+// The speed of a longitudinal wave in each of the three units the window shows.
+struct SoundSpeed {
+    double inSec = 0, ftSec = 0, mSec = 0;
+};
 
-// Longitudinal wave speed in a bar, c = sqrt(E / rho), from g_dModulusPa and
-// g_dDensityKgM3 into the three speed variables.
-void ComputeSoundSpeed();
+// Longitudinal wave speed in a bar, c = sqrt(E / rho), computed in SI units and
+// converted from m/sec, in that order.
+SoundSpeed SpeedOfSound(double modulusPa, double densityKgM3);

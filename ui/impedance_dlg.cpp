@@ -6,7 +6,6 @@
 
 #include "calc/materials.h"
 #include "calc/result_texts.h"
-#include "calc/sound_speed.h"
 #include "calc/units.h"
 #include "calc/variables.h"
 #include "platform/clipboard.h"

@@ -4,8 +4,9 @@
 //   a value box's text changes -> EN_CHANGE (platform/qt/control_kinds.cpp)
 //   -> the message map below -> OnInputChanged (ui/impedance_dlg.cpp)
 //   -> Recalculate (ui/recalculate.cpp) reads the three boxes and four lists
-//   -> ComputeResults (calc/results.cpp) sets the calc variables, checks the
-//      validity windows, computes speed and impedance (calc/sound_speed.cpp)
+//   -> ComputeResults (calc/results.cpp), a pure function of those inputs, checks
+//      the validity windows and computes speed and impedance; Recalculate keeps
+//      the shared calc variables from it (calc/variables.h)
 //   -> SpeedText, ImpedanceText (calc/result_texts.cpp), in the formats of
 //      ui/result_formats.cpp -> the result boxes.
 // Choosing a material or a unit first writes the library values into the value

@@ -1,6 +1,7 @@
 #include "calc/number_text.h"
 #include "calc/result_texts.h"
 #include "calc/results.h"
+#include "calc/variables.h"
 #include "ui/impedance_dlg.h"
 #include "ui/result_formats.h"
 #include "ui/text_buffers.h"
@@ -10,6 +11,22 @@ namespace {
 double ReadBox(const CEdit& box) {
     box.GetWindowText(g_strInput);
     return ReadDecimalPrefix(g_strInput.str());
+}
+
+// The shared variables as a recalculation leaves them: the selections, modulus and
+// density in both systems, the speed reset and, where it exists, computed.
+void KeepCalculationVariables(const RecalcInput& input, const RecalcResult& result) {
+    g_nMaterial = input.material;
+    g_nDensityUnit = input.densityUnit;
+    g_nModulusUnit = input.modulusUnit;
+    g_dModulusPsi = result.read.modulusPsi;
+    g_dModulusPa = result.read.modulusPa;
+    g_dDensityLbmIn3 = result.read.densityLbmIn3;
+    g_dDensityKgM3 = result.read.densityKgM3;
+    g_dSpeedInSec = 0;
+    if (result.speedValid) {
+        ComputeSoundSpeed();
+    }
 }
 
 }  // namespace
@@ -29,6 +46,7 @@ void CImpedanceDlg::Recalculate() {
     input.areaUnit = m_listAreaUnit.GetCurSel();
 
     const RecalcResult result = ComputeResults(input);
+    KeepCalculationVariables(input, result);
     if (result.speedValid) {
         g_strOutput = SpeedText(result, SpeedFormat());
         m_editSpeed.SetWindowText(g_strOutput.GetString());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "calc/materials.h"
-#include "calc/sound_speed.h"
 #include "calc/units.h"
 #include "calc/variables.h"
 

@@ -4,17 +4,11 @@
 #include <limits>
 
 #include "calc/results.h"
-#include "calc/variables.h"
 
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-class RecalculationTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetCalculationVariables(); }
-};
 
 RecalcInput Aluminum(double area) {
     RecalcInput input;
@@ -24,7 +18,7 @@ RecalcInput Aluminum(double area) {
     return input;
 }
 
-TEST_F(RecalculationTest, AluminumOneSquareInchIsExact) {
+TEST(Recalculation, AluminumOneSquareInchIsExact) {
     const RecalcResult r = ComputeResults(Aluminum(1));
     ASSERT_TRUE(r.speedValid);
     ASSERT_TRUE(r.impedanceValid);
@@ -37,34 +31,30 @@ TEST_F(RecalculationTest, AluminumOneSquareInchIsExact) {
     EXPECT_EQ(r.edgeSi, 8913.588229511197);
 }
 
-TEST_F(RecalculationTest, WritesTheSharedVariables) {
+TEST(Recalculation, ReturnsTheValuesAsReadInBothSystems) {
     RecalcInput input;
     input.material = 7;
     input.modulusUnit = 1;
     input.densityUnit = 1;
     input.modulus = 100000;
     input.density = 2767.5;
-    ComputeResults(input);
-    EXPECT_EQ(g_nMaterial, 7);
-    EXPECT_EQ(g_nModulusUnit, 1);
-    EXPECT_EQ(g_nDensityUnit, 1);
-    EXPECT_EQ(g_dModulusPa, 100000.0);
-    EXPECT_EQ(g_dModulusPsi, 14.511260738332949);
-    EXPECT_EQ(g_dDensityKgM3, 2767.5);
-    EXPECT_EQ(g_dDensityLbmIn3, 0.09999999999999999);
+    const MaterialProperties read = ComputeResults(input).read;
+    EXPECT_EQ(read.modulusPa, 100000.0);
+    EXPECT_EQ(read.modulusPsi, 14.511260738332949);
+    EXPECT_EQ(read.densityKgM3, 2767.5);
+    EXPECT_EQ(read.densityLbmIn3, 0.09999999999999999);
 }
 
-TEST_F(RecalculationTest, InvalidMaterialResetsTheSpeed) {
-    ComputeResults(Aluminum(1));
+TEST(Recalculation, InvalidMaterialHasNoSpeed) {
     RecalcInput input = Aluminum(1);
     input.modulus = 0;
     const RecalcResult r = ComputeResults(input);
     EXPECT_FALSE(r.speedValid);
     EXPECT_FALSE(r.impedanceValid);
-    EXPECT_EQ(g_dSpeedInSec, 0.0);
+    EXPECT_EQ(r.speedInSec, 0.0);
 }
 
-TEST_F(RecalculationTest, SquareCentimetresAreConvertedBeforeTheImpedance) {
+TEST(Recalculation, SquareCentimetresAreConvertedBeforeTheImpedance) {
     RecalcInput input;
     input.modulus = 3e7;
     input.density = 0.285;
@@ -89,8 +79,7 @@ void PrintTo(const WindowCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ValidityWindows : public RecalculationTest,
-                        public ::testing::WithParamInterface<WindowCase> {};
+class ValidityWindows : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(ValidityWindows, DecideWhichResultsExist) {
     const WindowCase& c = GetParam();
@@ -103,7 +92,7 @@ TEST_P(ValidityWindows, DecideWhichResultsExist) {
     const RecalcResult r = ComputeResults(input);
     EXPECT_EQ(r.speedValid, c.speedValid);
     EXPECT_EQ(r.impedanceValid, c.impedanceValid);
-    EXPECT_EQ(g_dSpeedInSec > 0, c.speedValid);
+    EXPECT_EQ(r.speedInSec > 0, c.speedValid);
 }
 
 const double kBelowLow = std::nextafter(1e-10, 0.0);

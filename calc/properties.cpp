@@ -1,0 +1,74 @@
+#include "calc/properties.h"
+
+#include <array>
+
+#include "calc/materials.h"
+#include "calc/number_text.h"
+#include "calc/result_texts.h"
+#include "calc/units.h"
+
+namespace {
+
+double AsShownInValueBox(double value) {
+    return ReadDecimalPrefix(MaterialValueText(value));
+}
+
+}  // namespace
+
+MaterialProperties FromUsCustomary(double modulusPsi, double densityLbmIn3) {
+    return {modulusPsi, PascalsFromPsi(modulusPsi), densityLbmIn3,
+            KilogramsPerCubicMetre(densityLbmIn3)};
+}
+
+std::optional<MaterialProperties> LibraryProperties(int material) {
+    if (material < 0 || material >= MATERIAL_OTHER) {
+        return std::nullopt;
+    }
+    const Material& row = kLibraryMaterials[static_cast<std::size_t>(material)];
+    return FromUsCustomary(row.modulusPsi, row.densityLbmIn3);
+}
+
+MaterialProperties FromTyped(double modulus, int modulusUnit, double density,
+                             int densityUnit) {
+    MaterialProperties p;
+    if (modulusUnit == UNIT_US) {
+        p.modulusPsi = modulus;
+        p.modulusPa = modulus * PA_PER_PSI;
+    } else {
+        p.modulusPa = modulus;
+        p.modulusPsi = modulus * PSI_PER_PA;
+    }
+    if (densityUnit == UNIT_US) {
+        p.densityLbmIn3 = density;
+        p.densityKgM3 = density * KGM3_PER_LBMIN3;
+    } else {
+        p.densityKgM3 = density;
+        p.densityLbmIn3 = density * LBMIN3_PER_KGM3;
+    }
+    return p;
+}
+
+std::optional<ShownValues> ShownLibraryValues(int material, int modulusUnit,
+                                              int densityUnit) {
+    struct Shown {
+        double modulus[2];  // psi, Pa
+        double density[2];  // lbm/in^3, kg/m^3
+    };
+    // The same for every call: worked out once, for a table of a million rows.
+    static const auto table = [] {
+        std::array<Shown, kLibraryMaterials.size()> shown{};
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const MaterialProperties p = *LibraryProperties(static_cast<int>(i));
+            shown[i] = {
+                {AsShownInValueBox(p.modulusPsi), AsShownInValueBox(p.modulusPa)},
+                {AsShownInValueBox(p.densityLbmIn3), AsShownInValueBox(p.densityKgM3)}};
+        }
+        return shown;
+    }();
+    if (material < 0 || material >= MATERIAL_OTHER) {
+        return std::nullopt;
+    }
+    const Shown& shown = table[static_cast<std::size_t>(material)];
+    return ShownValues{shown.modulus[modulusUnit == UNIT_US ? 0 : 1],
+                       shown.density[densityUnit == UNIT_US ? 0 : 1]};
+}

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "calc/materials.h"
+#include "calc/properties.h"
+#include "calc/sound_speed.h"
+
+namespace {
+
+TEST(LibraryProperties, SteelInBothSystems) {
+    const auto steel = LibraryProperties(5);
+    ASSERT_TRUE(steel);
+    EXPECT_EQ(steel->modulusPsi, 3.0e7);
+    EXPECT_EQ(steel->modulusPa, 2.06736e11);
+    EXPECT_EQ(steel->densityLbmIn3, 0.285);
+    EXPECT_EQ(steel->densityKgM3, 7887.374999999999);
+}
+
+TEST(LibraryProperties, NoneForOtherOrNoSelection) {
+    EXPECT_FALSE(LibraryProperties(MATERIAL_OTHER));
+    EXPECT_FALSE(LibraryProperties(-1));
+    EXPECT_FALSE(ShownLibraryValues(MATERIAL_OTHER, 0, 0));
+    EXPECT_FALSE(ShownLibraryValues(-1, 0, 0));
+}
+
+TEST(FromTyped, PascalsAndKilogramsAreConvertedByTheReverseFactors) {
+    const MaterialProperties p = FromTyped(100000, 1, 2767.5, 1);
+    EXPECT_EQ(p.modulusPa, 100000.0);
+    EXPECT_EQ(p.modulusPsi, 14.511260738332949);
+    EXPECT_EQ(p.densityKgM3, 2767.5);
+    EXPECT_EQ(p.densityLbmIn3, 0.09999999999999999);
+}
+
+struct ShownCase {
+    const char* name;
+    int material, modulusUnit, densityUnit;
+    double modulus, density;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShownValuesTest : public ::testing::TestWithParam<ShownCase> {};
+
+// As the value boxes show them, at four significant digits.
+TEST_P(ShownValuesTest, AreTheValueBoxesNumbers) {
+    const ShownCase& c = GetParam();
+    const auto shown = ShownLibraryValues(c.material, c.modulusUnit, c.densityUnit);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->modulus, c.modulus);
+    EXPECT_EQ(shown->density, c.density);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Library, ShownValuesTest,
+    ::testing::Values(ShownCase{"AluminumUs", 0, 0, 0, 1e7, 0.1},
+                      ShownCase{"AluminumSi", 0, 1, 1, 6.891e10, 2768},
+                      ShownCase{"SteelSi", 5, 1, 1, 2.067e11, 7887},
+                      ShownCase{"SteelPaAndLbm", 5, 1, 0, 2.067e11, 0.285},
+                      ShownCase{"TitaniumSi", 6, 1, 1, 1.158e11, 4511}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpeedOfSound, AluminumInThreeUnits) {
+    const SoundSpeed speed = SpeedOfSound(6.8912e10, 2767.5);
+    EXPECT_EQ(speed.mSec, 4990.035237469108);
+    EXPECT_EQ(speed.ftSec, 16371.506684609934);
+    EXPECT_EQ(speed.inSec, 196458.0802153192);
+}
+
+}  // namespace
