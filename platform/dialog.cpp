@@ -63,7 +63,7 @@ private:
 };
 
 void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control) {
-    control.Attach(pDX->dialog.GetDlgItem(controlId));
+    control.Attach(pDX->dialog.GetDlgItem(controlId), controlId);
 }
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent)
@@ -149,7 +149,7 @@ void CDialog::OnCommand(int id) {
 void CDialog::OnNotify(int controlId, int notification) {
     for (const MessageMapEntry& entry : GetMessageMap()) {
         if (entry.controlId == controlId && entry.notification == notification) {
-            (this->*entry.handler)();
+            entry.handler(*this);
             return;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -15,15 +16,18 @@ class QWidget;
 struct MessageMapEntry {
     int notification;
     int controlId;
-    void (CDialog::*handler)();
+    std::function<void(CDialog&)> handler;
 };
 
 // An entry of a dialog class's message map: the notification of a control, and the
-// member of the class it goes to.
+// member of the class it goes to. The dialog is checked to be of that class: an
+// entry of another class's map throws std::bad_cast instead of calling into the
+// wrong object.
 template <class Dialog>
 MessageMapEntry OnNotification(int notification, int controlId,
                                void (Dialog::*handler)()) {
-    return {notification, controlId, static_cast<void (CDialog::*)()>(handler)};
+    return {notification, controlId,
+            [handler](CDialog& dialog) { (dynamic_cast<Dialog&>(dialog).*handler)(); }};
 }
 
 struct CDataExchange {

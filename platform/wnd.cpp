@@ -5,12 +5,6 @@
 
 #include "platform/qt/control_kinds.h"
 
-int CWnd::GetDlgCtrlID() const {
-    bool ok = false;
-    const int id = m_widget ? m_widget->objectName().toInt(&ok) : 0;
-    return ok ? id : 0;
-}
-
 void CWnd::GetWindowText(CString& text) const {
     text = CString(ControlText(*m_widget));
 }

@@ -20,9 +20,14 @@ public:
     CWnd& operator=(const CWnd&) = delete;
     virtual ~CWnd() = default;
 
-    void Attach(QWidget* widget) { m_widget = widget; }
+    // A control with its ID; a dialog's own window has none. The ID is 0 while no
+    // widget is attached.
+    void Attach(QWidget* widget, int controlId = 0) {
+        m_widget = widget;
+        m_controlId = controlId;
+    }
     QWidget* widget() const { return m_widget; }
-    int GetDlgCtrlID() const;
+    int GetDlgCtrlID() const { return m_widget ? m_controlId : 0; }
 
     virtual void GetWindowText(CString& text) const;
     virtual void SetWindowText(const char* text);
@@ -34,4 +39,7 @@ public:
 
 protected:
     QWidget* m_widget = nullptr;
+
+private:
+    int m_controlId = 0;
 };

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/qt/focus_ring.h"
 #include "platform/qt/list_box.h"
@@ -28,11 +29,12 @@ QSize TextBlockSize(const QFontMetrics& metrics, const QStringList& lines) {
 }
 
 constexpr char kSizingProperty[] = "sizingText";
+// The index in kKinds of the kind a control was created as.
+constexpr char kKindProperty[] = "controlKind";
 
-// Each kind of control, once. A kind's widget is of a class of its own (a picture is
-// a label that shows an image), by which the kind of a widget is known again.
+// Each kind of control, once. Two kinds may share a widget class (a picture is a
+// label that shows an image): a control's kind is stored when it is made.
 struct Kind {
-    const QMetaObject* widgetClass;
     QWidget* (*create)(const DialogControl&, QWidget* parent, const ControlResources&);
     std::string (*text)(const QWidget&);
     void (*setText)(QWidget&, std::string_view);
@@ -42,11 +44,13 @@ struct Kind {
 
 template <class Widget>
 const Widget& As(const QWidget& widget) {
-    return *qobject_cast<const Widget*>(&widget);
+    const auto* typed = qobject_cast<const Widget*>(&widget);
+    Q_ASSERT_X(typed != nullptr, "As", "a control of another kind");
+    return *typed;
 }
 template <class Widget>
 Widget& As(QWidget& widget) {
-    return *qobject_cast<Widget*>(&widget);
+    return const_cast<Widget&>(As<Widget>(std::as_const(widget)));
 }
 
 template <class Widget>
@@ -72,7 +76,6 @@ protected:
 };
 
 const Kind kButton{
-    &QPushButton::staticMetaObject,  // PushButton only paints: no class of its own
     [](const DialogControl& control, QWidget* parent,
        const ControlResources& resources) -> QWidget* {
         auto* button = new PushButton(resources.text(control.text), parent);
@@ -101,7 +104,6 @@ QSize LabelNeed(const DialogControl&, const QWidget& widget) {
 }
 
 const Kind kLabel{
-    &QLabel::staticMetaObject,
     [](const DialogControl& control, QWidget* parent, const ControlResources& resources)
         -> QWidget* { return new QLabel(resources.text(control.text), parent); },
     &TextOf<QLabel>,
@@ -111,7 +113,6 @@ const Kind kLabel{
 };
 
 const Kind kIcon{
-    &QLabel::staticMetaObject,
     [](const DialogControl& control, QWidget* parent,
        const ControlResources& resources) -> QWidget* {
         auto* label = new QLabel(parent);
@@ -127,7 +128,6 @@ const Kind kIcon{
 };
 
 const Kind kValueBox{
-    &ValueEdit::staticMetaObject,
     [](const DialogControl& control, QWidget* parent,
        const ControlResources&) -> QWidget* {
         auto* edit = new ValueEdit(parent);
@@ -156,7 +156,6 @@ const Kind kValueBox{
 };
 
 const Kind kResultBox{
-    &MultiLineEdit::staticMetaObject,
     [](const DialogControl& control, QWidget* parent,
        const ControlResources&) -> QWidget* {
         auto* box = new MultiLineEdit(parent);
@@ -199,7 +198,6 @@ const Kind kResultBox{
 };
 
 const Kind kList{
-    &ListBoxWidget::staticMetaObject,
     [](const DialogControl& control, QWidget* parent,
        const ControlResources&) -> QWidget* {
         auto* list = new ListBoxWidget(parent);
@@ -235,7 +233,6 @@ const Kind kList{
 // The dialog's own window: its text is the caption.
 const Kind kWindow{
     nullptr,
-    nullptr,
     [](const QWidget& widget) { return widget.windowTitle().toStdString(); },
     [](QWidget& widget, std::string_view text) {
         widget.setWindowTitle(QString::fromUtf8(text));
@@ -264,15 +261,14 @@ std::size_t KindIndex(const DialogControl& control) {
     return 1;
 }
 
-// A picture is found as a label, which it is but for how it is made.
+// The kind a control was made as. A widget made as none must be a dialog's window.
 const Kind& KindOf(const QWidget& widget) {
-    const QMetaObject* widgetClass = widget.metaObject();
-    for (const Kind* kind : kKinds) {
-        if (kind->widgetClass == widgetClass) {
-            return *kind;
-        }
+    const QVariant stored = widget.property(kKindProperty);
+    if (!stored.isValid()) {
+        Q_ASSERT_X(widget.isWindow(), "KindOf", "a widget made as no control");
+        return kWindow;
     }
-    return kWindow;
+    return *kKinds[stored.toUInt()];
 }
 
 Qt::FocusPolicy FocusPolicy(const DialogControl& control) {
@@ -289,6 +285,7 @@ QWidget* CreateControl(const DialogControl& control, QWidget* parent,
                        const ControlResources& resources, const Notify& notify) {
     const std::size_t index = KindIndex(control);
     QWidget* widget = kKinds[index]->create(control, parent, resources);
+    widget->setProperty(kKindProperty, static_cast<unsigned>(index));
     kKinds[index]->connect(*widget, notify);
     if (control.id != IDC_STATIC) {
         widget->setObjectName(QString::number(control.id));
@@ -374,9 +371,10 @@ void PrepareToPaint(QWidget& widget) {
 }
 
 ListBoxWidget& AsListBox(QWidget& widget) {
-    return As<ListBoxWidget>(widget);
+    return const_cast<ListBoxWidget&>(AsListBox(std::as_const(widget)));
 }
 
 const ListBoxWidget& AsListBox(const QWidget& widget) {
+    Q_ASSERT_X(&KindOf(widget) == &kList, "AsListBox", "a control of another kind");
     return As<ListBoxWidget>(widget);
 }

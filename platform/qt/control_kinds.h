@@ -16,8 +16,11 @@ class QWidget;
 
 // The kinds of control a template holds (button, label, icon, value box, result box,
 // list), each described once in control_kinds.cpp: how it is made, how its text is
-// read and written, which notifications it sends and what size it needs. The rest of
-// the layer reaches a control's widget only through these functions.
+// read and written, which notifications it sends and what size it needs. A control's
+// kind is stored when it is made; using a control as another kind fails an assertion
+// in a debug build. The rest of the layer reads and writes a control's text, asks its
+// size and presses it through these functions, and reaches a list's entries through
+// AsListBox; the window places, focuses and repaints controls as plain widgets.
 
 // What the controls of a template draw on: the icon resource an Icon control shows,
 // and the text a template's text stands for in the user's language.

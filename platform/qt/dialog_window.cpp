@@ -66,18 +66,16 @@ DialogWindow::DialogWindow(DialogHost& host, QWidget* parent)
             });
         widget->installEventFilter(this);
         m_controls.push_back(widget);
+        if (id != IDC_STATIC) {
+            m_controlById.emplace(id, widget);
+        }
     }
     LinkLabels(m_controls);
 }
 
 QWidget* DialogWindow::control(int controlId) const {
-    const QString name = QString::number(controlId);
-    for (QWidget* widget : m_controls) {
-        if (widget->objectName() == name) {
-            return widget;
-        }
-    }
-    return nullptr;
+    const auto found = m_controlById.find(controlId);
+    return found != m_controlById.end() ? found->second : nullptr;
 }
 
 void DialogWindow::fitToContents() {

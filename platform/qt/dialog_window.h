@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <functional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 class DialogHost;
@@ -49,6 +50,7 @@ private:
 
     DialogHost& m_host;
     std::vector<QWidget*> m_controls;  // template order
+    std::unordered_map<int, QWidget*> m_controlById;
     std::function<void()> m_defaultHandling;
     QScrollArea* m_view = nullptr;  // only on a screen too small for the window
 };
