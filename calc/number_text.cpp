@@ -113,3 +113,9 @@ std::optional<double> ReadDecimalNumber(std::string_view text) {
     }
     return ValueOf(text);
 }
+
+std::string ShortestText(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Reads a number the way the calculator always has (C atof): leading white space is
@@ -12,3 +13,6 @@ double ReadDecimalPrefix(std::string_view text);
 // The same reading for a text that must be a decimal number and nothing else: no
 // blank before or after it, nothing after it. Nothing for any other text.
 std::optional<double> ReadDecimalNumber(std::string_view text);
+
+// The shortest decimal text that reads back as the same double ("6891.2", "27675").
+std::string ShortestText(double value);

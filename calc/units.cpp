@@ -1,4 +1,4 @@
 #include "calc/units.h"
 
-const double IN_PER_M = 1.0 / 0.0254;
-const double N_PER_LBF = 1.0 / 0.2248;
+const double IN_PER_M = 1.0 / M_PER_IN;
+const double N_PER_LBF = 1.0 / LBF_PER_N;

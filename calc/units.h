@@ -12,7 +12,11 @@ inline constexpr double LBMIN3_PER_KGM3 = 3.6133694670280034e-05;
 inline constexpr double M_PER_FT = 0.3048;
 inline constexpr double IN_PER_FT = 12.0;
 inline constexpr double M_PER_CM = 0.01;
-// Mass density to lbf sec^2/in^4, with gravity taken as 386 in/sec^2 (not 386.09).
+inline constexpr double M_PER_IN = 0.0254;
+inline constexpr double LBF_PER_N = 0.2248;  // not 0.224809
+// Mass density to lbf sec^2/in^4, with gravity taken as 386 in/sec^2 (not 386.09):
+// the double nearest 1/386.
+inline constexpr double GRAVITY_IN_PER_SEC2 = 386.0;
 inline constexpr double LBF_SEC2_PER_LBM_IN = 0.0025906735751295338;
 
 // A modulus and a density in SI units, from US customary ones.
@@ -24,8 +28,8 @@ inline double KilogramsPerCubicMetre(double lbmPerCubicInch) {
 }
 
 // Computed by division when the program starts.
-extern const double IN_PER_M;   // 1 / 0.0254
-extern const double N_PER_LBF;  // 1 / 0.2248, not 4.44822
+extern const double IN_PER_M;   // 1 / M_PER_IN
+extern const double N_PER_LBF;  // 1 / LBF_PER_N, not 4.44822
 
 // Unit list indices: 0 is the US customary unit of each list.
 inline constexpr int UNIT_US = 0;

@@ -8,40 +8,10 @@
 
 #include "cli/options.h"
 #include "cli/table.h"
+#include "cli/usage.h"
 #include "res/version.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "Usage: quenlix-calc [--material NAME | --modulus E --density RHO] [--area A]\n"
-    "                    [--modulus-unit U] [--density-unit U] [--area-unit U]\n"
-    "                    [--format text|csv|json]\n"
-    "       quenlix-calc --table FILE|- [--format csv|json]\n"
-    "The speed of a longitudinal wave in a bar and its driving point impedance, as\n"
-    "the Quenlix window computes them.\n"
-    "\n"
-    "  --material NAME      Aluminum, Copper, G10, Graphite Epoxy, Magnesium, Steel,\n"
-    "                       Titanium, or Other (the default), in any case\n"
-    "  --modulus E          the elastic modulus, with Other\n"
-    "  --modulus-unit U     psi (the default) or Pa\n"
-    "  --density RHO        the mass density, with Other\n"
-    "  --density-unit U     lbm/in^3 (the default) or kg/m^3\n"
-    "  --area A             the cross-section area; without it, no impedance\n"
-    "  --area-unit U        inch^2 (the default) or cm^2\n"
-    "  --format F           text: the window's two result texts (the default);\n"
-    "                       csv or json: every number in full precision\n"
-    "  --table FILE         CSV rows under a header naming their columns: material,\n"
-    "                       modulus, modulus_unit, density, density_unit, area,\n"
-    "                       area_unit; - reads standard input. Each row is written\n"
-    "                       with its results, as csv (the default) or json\n"
-    "  -h, --help           print this help and exit\n"
-    "  --version            print the version and exit\n"
-    "\n"
-    "Numbers are decimal, read with a point in any locale. A blank result, an empty\n"
-    "field or null, is one the window leaves blank. Exit status: 0 done; 1 a row of\n"
-    "the table was bad (the others are written); 2 the command line, a number, a\n"
-    "name, or the table's header is wrong, or the table cannot be read; 3 the output\n"
-    "could not be written.\n";
 
 constexpr int kBadRows = 1;
 constexpr int kBadInput = 2;
@@ -116,7 +86,7 @@ int main(int argc, char** argv) {
     OutputSink sink(stdout);
     switch (options.action) {
         case Options::Action::Help:
-            sink.text() = kUsage;
+            sink.text() = Usage();
             return Finish(sink, 0);
         case Options::Action::Version:
             sink.text() = "quenlix-calc " QUENLIX_VERSION "\n" QUENLIX_RIGHTS_NOTICE "\n";

@@ -3,7 +3,8 @@
 # folder of its own, another library) is not. The headers of the layers below come
 # with the libraries it links. A header of a higher or an inner layer is therefore not
 # found, and a wrong include fails to build. HEADERS names the headers to offer where
-# they are not all of the folder's.
+# they are not all of the folder's. The headers are the library's sources as well, so
+# that the tools that read a target's sources (lupdate, an IDE) see them.
 function(quenlix_layer target folder)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "HEADERS")
     set(source ${PROJECT_SOURCE_DIR}/${folder})
@@ -22,6 +23,8 @@ function(quenlix_layer target folder)
     else()
         target_include_directories(${target} PUBLIC ${root})
         target_link_libraries(${target} PRIVATE quenlix_warnings)
+        list(TRANSFORM arg_HEADERS PREPEND ${source}/ OUTPUT_VARIABLE headers)
+        target_sources(${target} PRIVATE ${headers})
     endif()
 endfunction()
 

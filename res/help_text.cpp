@@ -23,13 +23,19 @@ const std::string_view kHelpText = QT_TRANSLATE_NOOP(
     "\r\n"
     "How the numbers are made\r\n"
     "The results are computed with these factors, which put some last digits off\r\n"
-    "a textbook's (Aluminum shows 4990 m/sec, where exact factors give 4991):\r\n"
-    "  1 psi = 6891.2 Pa (exactly, 6894.757 Pa)\r\n"
-    "  1 lbm/in^3 = 27675 kg/m^3 (exactly, 27679.9 kg/m^3)\r\n"
-    "  g = 386 in/sec^2 (standard gravity is 386.09 in/sec^2), so that a mass\r\n"
-    "    density of 1 lbm/in^3 is 1/386 lbf sec^2/in^4\r\n"
-    "  1 lbf = 1/0.2248 N = 4.448399 N (exactly, 4.448222 N)\r\n"
-    "  1 inch = 0.0254 m; 1 ft = 0.3048 m\r\n"
+    "a textbook's (Aluminum shows 4990 m/sec, where exact factors give 4991):\r\n");
+
+const std::string_view kHelpFactors = QT_TRANSLATE_NOOP(
+    "Strings",
+    "  1 psi = %s Pa (exactly, 6894.757 Pa)\r\n"
+    "  1 lbm/in^3 = %s kg/m^3 (exactly, 27679.9 kg/m^3)\r\n"
+    "  g = %s in/sec^2 (standard gravity is 386.09 in/sec^2), so that a mass\r\n"
+    "    density of 1 lbm/in^3 is 1/%s lbf sec^2/in^4\r\n"
+    "  1 lbf = 1/%s N = %s N (exactly, 4.448222 N)\r\n"
+    "  1 inch = %s m; 1 ft = %s m\r\n");
+
+const std::string_view kHelpShownValues = QT_TRANSLATE_NOOP(
+    "Strings",
     "A material's values are shown in the boxes to four significant digits, and\r\n"
     "the results use what is shown. In SI units the values are rounded, so\r\n"
     "switching a unit can move the last digits of a result.\r\n"

@@ -24,6 +24,8 @@ inline constexpr int IDS_COPY_RESULTS = 104;
 inline constexpr int IDS_HELP_TEXT = 105;
 inline constexpr int IDS_HELP_MATERIAL_LINE = 106;
 inline constexpr int IDS_HELP_KEYS = 107;
+inline constexpr int IDS_HELP_FACTORS = 108;
+inline constexpr int IDS_HELP_SHOWN_VALUES = 109;
 
 // System command of the window menu's About entry: a multiple of 16 below 0xF000.
 inline constexpr int IDM_ABOUT = 0x0010;

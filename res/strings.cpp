@@ -12,6 +12,10 @@ std::string_view LoadResourceString(int id) {
             return QT_TRANSLATE_NOOP("Strings", "Copy &All Results");
         case IDS_HELP_TEXT:
             return kHelpText;
+        case IDS_HELP_FACTORS:
+            return kHelpFactors;
+        case IDS_HELP_SHOWN_VALUES:
+            return kHelpShownValues;
         case IDS_HELP_MATERIAL_LINE:
             return kHelpMaterialLine;
         case IDS_HELP_KEYS:

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "calc/materials.h"
+#include "calc/number_text.h"
 #include "calc/result_texts.h"
+#include "calc/text/printf_format.h"
 #include "calc/units.h"
 #include "platform/translation.h"
 #include "res/dialogs.h"
@@ -31,11 +33,26 @@ std::span<const MessageMapEntry> CHelpDlg::GetMessageMap() const {
 
 bool CHelpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    CString text, keys;
+    CString text, shownValues, keys;
     text.LoadString(IDS_HELP_TEXT);
+    shownValues.LoadString(IDS_HELP_SHOWN_VALUES);
     keys.LoadString(IDS_HELP_KEYS);
-    m_editText.SetWindowText((text.str() + MaterialTable() + keys.str()).c_str());
+    m_editText.SetWindowText(
+        (text.str() + Factors() + shownValues.str() + MaterialTable() + keys.str())
+            .c_str());
     return true;
+}
+
+// The factors as calc holds them.
+std::string CHelpDlg::Factors() {
+    CString format, text;
+    format.LoadString(IDS_HELP_FACTORS);
+    const std::string gravity = ShortestText(GRAVITY_IN_PER_SEC2);
+    text.Format(format.GetString(), ShortestText(PA_PER_PSI).c_str(),
+                ShortestText(KGM3_PER_LBMIN3).c_str(), gravity.c_str(), gravity.c_str(),
+                ShortestText(LBF_PER_N).c_str(), Sprintf("%.7g", N_PER_LBF).c_str(),
+                ShortestText(M_PER_IN).c_str(), ShortestText(M_PER_FT).c_str());
+    return text.str();
 }
 
 // Each library material's values in both unit systems, as the value boxes show them.

@@ -21,5 +21,6 @@ protected:
     std::span<const MessageMapEntry> GetMessageMap() const override;
 
 private:
+    static std::string Factors();
     static std::string MaterialTable();
 };

@@ -253,19 +253,6 @@ and the area between 0 and 1000000 in its unit, the bounds excluded.<byte value=
 How the numbers are made<byte value="xd"/>
 The results are computed with these factors, which put some last digits off<byte value="xd"/>
 a textbook&apos;s (Aluminum shows 4990 m/sec, where exact factors give 4991):<byte value="xd"/>
-  1 psi = 6891.2 Pa (exactly, 6894.757 Pa)<byte value="xd"/>
-  1 lbm/in^3 = 27675 kg/m^3 (exactly, 27679.9 kg/m^3)<byte value="xd"/>
-  g = 386 in/sec^2 (standard gravity is 386.09 in/sec^2), so that a mass<byte value="xd"/>
-    density of 1 lbm/in^3 is 1/386 lbf sec^2/in^4<byte value="xd"/>
-  1 lbf = 1/0.2248 N = 4.448399 N (exactly, 4.448222 N)<byte value="xd"/>
-  1 inch = 0.0254 m; 1 ft = 0.3048 m<byte value="xd"/>
-A material&apos;s values are shown in the boxes to four significant digits, and<byte value="xd"/>
-the results use what is shown. In SI units the values are rounded, so<byte value="xd"/>
-switching a unit can move the last digits of a result.<byte value="xd"/>
-With Other, switching a unit keeps the typed number and reads it in the new<byte value="xd"/>
-unit: 1e7 typed in psi becomes 1e7 Pa. It is not converted.<byte value="xd"/>
-<byte value="xd"/>
-The materials, as the program shows them:<byte value="xd"/>
 </source>
         <translation>Für einen Stab, der in Längsrichtung schwingt, zeigt Quenlix<byte value="xd"/>
   die Geschwindigkeit einer Längswelle, c = √(E/ρ), in in/sec, ft/sec und m/sec;<byte value="xd"/>
@@ -288,13 +275,34 @@ Wie die Zahlen entstehen<byte value="xd"/>
 Die Ergebnisse werden mit diesen Faktoren berechnet, die manche letzte Stelle<byte value="xd"/>
 von einem Lehrbuchwert abweichen lassen (Aluminium ergibt 4990 m/sec, mit<byte value="xd"/>
 exakten Faktoren wären es 4991):<byte value="xd"/>
-  1 psi = 6891.2 Pa (genau: 6894.757 Pa)<byte value="xd"/>
-  1 lbm/in^3 = 27675 kg/m^3 (genau: 27679.9 kg/m^3)<byte value="xd"/>
-  g = 386 in/sec^2 (Normfallbeschleunigung: 386.09 in/sec^2); damit ist eine<byte value="xd"/>
-    Dichte von 1 lbm/in^3 gleich 1/386 lbf sec^2/in^4<byte value="xd"/>
-  1 lbf = 1/0.2248 N = 4.448399 N (genau: 4.448222 N)<byte value="xd"/>
-  1 inch = 0.0254 m; 1 ft = 0.3048 m<byte value="xd"/>
-Die Werte eines Werkstoffs stehen in den Feldern mit vier gültigen Ziffern, und<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>  1 psi = %s Pa (exactly, 6894.757 Pa)<byte value="xd"/>
+  1 lbm/in^3 = %s kg/m^3 (exactly, 27679.9 kg/m^3)<byte value="xd"/>
+  g = %s in/sec^2 (standard gravity is 386.09 in/sec^2), so that a mass<byte value="xd"/>
+    density of 1 lbm/in^3 is 1/%s lbf sec^2/in^4<byte value="xd"/>
+  1 lbf = 1/%s N = %s N (exactly, 4.448222 N)<byte value="xd"/>
+  1 inch = %s m; 1 ft = %s m<byte value="xd"/>
+</source>
+        <translation>  1 psi = %s Pa (genau: 6894.757 Pa)<byte value="xd"/>
+  1 lbm/in^3 = %s kg/m^3 (genau: 27679.9 kg/m^3)<byte value="xd"/>
+  g = %s in/sec^2 (Normfallbeschleunigung: 386.09 in/sec^2); damit ist eine<byte value="xd"/>
+    Dichte von 1 lbm/in^3 gleich 1/%s lbf sec^2/in^4<byte value="xd"/>
+  1 lbf = 1/%s N = %s N (genau: 4.448222 N)<byte value="xd"/>
+  1 inch = %s m; 1 ft = %s m<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>A material&apos;s values are shown in the boxes to four significant digits, and<byte value="xd"/>
+the results use what is shown. In SI units the values are rounded, so<byte value="xd"/>
+switching a unit can move the last digits of a result.<byte value="xd"/>
+With Other, switching a unit keeps the typed number and reads it in the new<byte value="xd"/>
+unit: 1e7 typed in psi becomes 1e7 Pa. It is not converted.<byte value="xd"/>
+<byte value="xd"/>
+The materials, as the program shows them:<byte value="xd"/>
+</source>
+        <translation>Die Werte eines Werkstoffs stehen in den Feldern mit vier gültigen Ziffern, und<byte value="xd"/>
 die Ergebnisse verwenden, was dort steht. In SI-Einheiten sind die Werte<byte value="xd"/>
 gerundet; ein Wechsel der Einheit kann daher die letzten Stellen eines<byte value="xd"/>
 Ergebnisses ändern.<byte value="xd"/>

@@ -1,0 +1,92 @@
+#include "cli/usage.h"
+
+#include <array>
+#include <string_view>
+
+#include "calc/materials.h"
+#include "calc/units.h"
+
+namespace {
+
+constexpr std::string_view kIndent = "                       ";
+constexpr std::size_t kWidth = 80;
+
+// Words after an option's name, wrapped under its column of descriptions.
+std::string Wrapped(std::string_view text) {
+    std::string out;
+    std::size_t column = kIndent.size();
+    while (!text.empty()) {
+        const std::size_t end = text.find(' ');
+        const std::string_view word = text.substr(0, end);
+        if (column + 1 + word.size() > kWidth) {
+            out.append("\n").append(kIndent);
+            column = kIndent.size();
+        } else if (!out.empty()) {
+            out += ' ';
+            ++column;
+        }
+        out.append(word);
+        column += word.size();
+        text = end == std::string_view::npos ? "" : text.substr(end + 1);
+    }
+    return out + "\n";
+}
+
+std::string Materials() {
+    std::string list;
+    for (int i = 0; i < MATERIAL_OTHER; ++i) {
+        list.append(MaterialName(i)).append(", ");
+    }
+    return list + "or " + MaterialName(MATERIAL_OTHER) + " (the default), in any case";
+}
+
+std::string Units(const std::array<const char*, 2>& units) {
+    return std::string(units[0]) + " (the default) or " + units[1];
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "Usage: quenlix-calc [--material NAME | --modulus E --density RHO] [--area "
+           "A]\n"
+           "                    [--modulus-unit U] [--density-unit U] [--area-unit U]\n"
+           "                    [--format text|csv|json]\n"
+           "       quenlix-calc --table FILE|- [--format csv|json]\n"
+           "The speed of a longitudinal wave in a bar and its driving point impedance, "
+           "as\n"
+           "the Quenlix window computes them.\n"
+           "\n"
+           "  --material NAME      " +
+           Wrapped(Materials()) +
+           "  --modulus E          the elastic modulus, with Other\n"
+           "  --modulus-unit U     " +
+           Units(kModulusUnits) +
+           "\n"
+           "  --density RHO        the mass density, with Other\n"
+           "  --density-unit U     " +
+           Units(kDensityUnits) +
+           "\n"
+           "  --area A             the cross-section area; without it, no impedance\n"
+           "  --area-unit U        " +
+           Units(kAreaUnits) +
+           "\n"
+           "  --format F           text: the window's two result texts (the default);\n"
+           "                       csv or json: every number in full precision\n"
+           "  --table FILE         CSV rows under a header naming their columns: "
+           "material,\n"
+           "                       modulus, modulus_unit, density, density_unit, area,\n"
+           "                       area_unit; - reads standard input. Each row is "
+           "written\n"
+           "                       with its results, as csv (the default) or json\n"
+           "  -h, --help           print this help and exit\n"
+           "  --version            print the version and exit\n"
+           "\n"
+           "Numbers are decimal, read with a point in any locale. A blank result, an "
+           "empty\n"
+           "field or null, is one the window leaves blank. Exit status: 0 done; 1 a row "
+           "of\n"
+           "the table was bad (the others are written); 2 the command line, a number, a\n"
+           "name, or the table's header is wrong, or the table cannot be read; 3 the "
+           "output\n"
+           "could not be written.\n";
+}
