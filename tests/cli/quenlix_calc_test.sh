@@ -101,6 +101,29 @@ Titanium,,' ] || fail "the table wrote: $(cat "$work/out.csv")"
 /usr/bin/python3 -c 'import json,sys; rows=json.load(open(sys.argv[1])); sys.exit(len(rows) != 3 or rows[2]["center_lbf_sec_in"] is not None)' \
     "$work/out.json" || fail "the table as JSON: $(cat "$work/out.json")"
 
+# Bars one after another in one process give what a fresh process gives for each
+# alone: nothing of one bar is left over for the next (Other after Steel above all).
+cat >"$work/sequence.csv" <<'CSV'
+material,modulus,modulus_unit,density,density_unit,area,area_unit
+Steel,,Pa,,kg/m^3,2,cm^2
+Other,7e10,Pa,2700,kg/m^3,1,inch^2
+Other,1e7,psi,0.1,lbm/in^3,,
+Titanium,,psi,,kg/m^3,3,inch^2
+Other,1e5,Pa,0.285,lbm/in^3,999999,cm^2
+CSV
+"$calc" --table "$work/sequence.csv" >"$work/sequence.out" || fail "the sequence exits $?"
+line=1
+while IFS=, read -r material modulus modulus_unit density density_unit area area_unit; do
+    line=$((line + 1))
+    args=(--material "$material" --modulus-unit "$modulus_unit" --density-unit "$density_unit")
+    [ -n "$modulus" ] && args+=(--modulus "$modulus" --density "$density")
+    [ -n "$area" ] && args+=(--area "$area" --area-unit "$area_unit")
+    alone=$("$calc" "${args[@]}" --format csv | sed -n 2p | cut -d, -f8-)
+    in_table=$(sed -n "${line}p" "$work/sequence.out" | cut -d, -f8-)
+    [ -n "$alone" ] && [ "$alone" = "$in_table" ] ||
+        fail "row $line: alone $alone, after the others $in_table"
+done < <(tail -n +2 "$work/sequence.csv")
+
 # A header that is not one: exit code 2, nothing written.
 printf 'material,weight\nSteel,1\n' >"$work/header.csv"
 err=$("$calc" --table "$work/header.csv" 2>&1 >"$work/none.csv"); rc=$?
