@@ -1,0 +1,150 @@
+#include "calc/finite_bar.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "calc/units.h"
+
+namespace {
+
+using Complex = std::complex<double>;
+
+struct SinCos {
+    double sin, cos;
+};
+
+// sin(pi t) and cos(pi t), exact where t is a multiple of 1/2: at a resonance or an
+// antiresonance without loss the impedance is then exactly zero or not finite.
+SinCos SinCosPi(double t) {
+    const double r = t - 2.0 * std::nearbyint(t * 0.5);        // [-1, 1], exact
+    const double quadrant = std::nearbyint(r * 2.0);           // -2 to 2
+    const double a = std::numbers::pi * (r - quadrant * 0.5);  // [-pi/4, pi/4]
+    const double s = std::sin(a), c = std::cos(a);
+    switch (static_cast<int>(quadrant)) {
+        case 1:
+            return {c, -s};
+        case -1:
+            return {-c, s};
+        case 2:
+        case -2:
+            return {-s, -c};
+        default:
+            return {s, c};
+    }
+}
+
+// Beyond this |Im| of the argument cos^2 and sin^2 vanish beside sinh^2, and
+// sinh and cosh would soon overflow.
+constexpr double kLargeImaginary = 20;
+
+// tan(pi t) or, with `cotangent`, cot(pi t) for a complex t, written so that neither
+// overflows nor loses its digits: tan(x + iy) = (sin x cos x + i sinh y cosh y) /
+// (cos^2 x + sinh^2 y), and cot with sin^2 x below and the imaginary part negated.
+Complex TanOrCotPi(Complex t, bool cotangent) {
+    const SinCos x = SinCosPi(t.real());
+    const double y = std::numbers::pi * t.imag();
+    const double sign = cotangent ? -1.0 : 1.0;
+    if (std::abs(y) > kLargeImaginary) {
+        return {4.0 * x.sin * x.cos * std::exp(-2.0 * std::abs(y)),
+                sign * std::copysign(1.0, y)};
+    }
+    const double sh = std::sinh(y), ch = std::cosh(y);
+    const double across = cotangent ? x.sin : x.cos;
+    const double below = across * across + sh * sh;
+    return {x.sin * x.cos / below, sign * sh * ch / below};
+}
+
+// Z_end / Z0 for a bar whose length holds `cycles` wavelengths: j s tan(k'L) for a
+// free far end, -j s cot(k'L) for a fixed one, with k'L = 2 pi cycles / s.
+Complex EndFactor(const FiniteBar& bar, double cycles) {
+    const Complex turns = 2.0 * cycles * bar.inverseLossRoot;
+    const bool fixed = bar.ends == BarEnds::Fixed;
+    const Complex j(0.0, fixed ? -1.0 : 1.0);
+    return j * bar.lossRoot * TanOrCotPi(turns, fixed);
+}
+
+// c / (4 L) for the length a drive sees: the whole bar at an end, a half at the
+// centre.
+double Quarter(const FiniteBar& bar, Drive drive) {
+    return (drive == Drive::Centre ? 2.0 * bar.fundamental : bar.fundamental) * 0.25;
+}
+
+}  // namespace
+
+bool LengthIsValid(double length) {
+    return 0 < length && length <= kLongestBar;
+}
+
+bool LossFactorIsValid(double lossFactor) {
+    return 0 <= lossFactor && lossFactor <= kLargestLossFactor;
+}
+
+bool FrequencyIsValid(double frequency) {
+    return 0 < frequency && frequency <= kHighestFrequency;
+}
+
+FiniteBar::FiniteBar(double speed, double length, double lossFactor, BarEnds ends,
+                     double edgeLbfSecPerIn, double edgeNSecPerM)
+    : speed(speed),
+      length(length),
+      lossFactor(lossFactor),
+      ends(ends),
+      edgeImpedance{edgeLbfSecPerIn, edgeNSecPerM},
+      fundamental(speed / length),
+      lossRoot(std::sqrt(Complex(1.0, lossFactor))),
+      inverseLossRoot(1.0 / lossRoot) {}
+
+std::optional<FiniteBar> FiniteBarOf(const RecalcResult& results, const BarShape& shape) {
+    if (!results.impedanceValid || !LengthIsValid(shape.length) ||
+        !LossFactorIsValid(shape.lossFactor)) {
+        return std::nullopt;
+    }
+    const double speed = shape.lengthUnit == LengthUnit::Inch
+                             ? results.speedInSec
+                             : results.speedMSec / M_PER_CM;
+    return FiniteBar(speed, shape.length, shape.lossFactor, shape.ends, results.edge,
+                     results.edgeSi);
+}
+
+ResponseFactors FactorsAt(const FiniteBar& bar, double frequency) {
+    const double cycles = frequency / bar.fundamental;  // wavelengths in L
+    // Two halves side by side, each driven at its end.
+    return {2.0 * EndFactor(bar, cycles * 0.5), EndFactor(bar, cycles)};
+}
+
+std::optional<std::complex<double>> Impedance(const FiniteBar& bar,
+                                              const ResponseFactors& factors, Drive drive,
+                                              ImpedanceUnit unit) {
+    const Complex factor = drive == Drive::Centre ? factors.centre : factors.edge;
+    const Complex z = bar.edgeImpedance[static_cast<int>(unit)] * factor;
+    if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) {
+        return std::nullopt;
+    }
+    return z;
+}
+
+double InfiniteBarImpedance(const FiniteBar& bar, Drive drive, ImpedanceUnit unit) {
+    const double edge = bar.edgeImpedance[static_cast<int>(unit)];
+    return drive == Drive::Centre ? edge + edge : edge;
+}
+
+double Resonance(const FiniteBar& bar, Drive drive, int n) {
+    const double odd = 2.0 * n - 1.0, even = 2.0 * n;
+    return (bar.ends == BarEnds::Free ? even : odd) * Quarter(bar, drive);
+}
+
+double Antiresonance(const FiniteBar& bar, Drive drive, int n) {
+    const double odd = 2.0 * n - 1.0, even = 2.0 * n;
+    return (bar.ends == BarEnds::Free ? odd : even) * Quarter(bar, drive);
+}
+
+double SweepFrequency(double from, double to, long count, long i) {
+    if (i <= 0) {
+        return from;
+    }
+    if (i >= count - 1) {
+        return to;
+    }
+    return from *
+           std::pow(to / from, static_cast<double>(i) / static_cast<double>(count - 1));
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <complex>
+#include <optional>
+
+#include "calc/results.h"
+
+// A finite bar's driving point impedance over frequency: a thin bar (plane
+// longitudinal waves), harmonic motion as e^{jwt}, damping as a complex modulus
+// E(1 + j eta). With Z0 the window's edge impedance (rho c A) and c its speed:
+//   Z0' = Z0 sqrt(1 + j eta),  k' = 2 pi f / (c sqrt(1 + j eta))
+//   force at one end, far end free:   Z_end = j Z0' tan(k' L)
+//   force at one end, far end fixed:  Z_end = -j Z0' cot(k' L)
+//   force at the centre:              Z_centre = 2 Z_end(L / 2)
+// Nothing here keeps or writes state.
+
+enum class BarEnds { Free, Fixed };
+enum class LengthUnit { Inch, Centimetre };
+enum class ImpedanceUnit { LbfSecPerIn, NSecPerM };
+enum class Drive { Centre, End };
+
+// The limits of the inputs, both bounds included but for the zeros.
+inline constexpr double kLongestBar = 1000000;    // in its unit, above 0
+inline constexpr double kLargestLossFactor = 1;   // from 0
+inline constexpr double kHighestFrequency = 1e9;  // Hz, above 0
+
+// What the model needs of a bar beyond the window's results.
+struct BarShape {
+    double length = 0;  // in lengthUnit
+    LengthUnit lengthUnit = LengthUnit::Inch;
+    double lossFactor = 0;
+    BarEnds ends = BarEnds::Free;
+};
+
+bool LengthIsValid(double length);
+bool LossFactorIsValid(double lossFactor);
+bool FrequencyIsValid(double frequency);
+
+// The bar as the model sees it: its speed in the length's unit per second (in/sec
+// for inch, cm/sec for cm), its length, loss factor and ends, and its edge impedance
+// rho c A in both impedance units.
+struct FiniteBar {
+    FiniteBar(double speed, double length, double lossFactor, BarEnds ends,
+              double edgeLbfSecPerIn, double edgeNSecPerM);
+
+    double speed, length, lossFactor;
+    BarEnds ends;
+    double edgeImpedance[2];  // indexed by ImpedanceUnit
+    // Worked out once for every frequency: c / L, sqrt(1 + j eta) and its reciprocal.
+    double fundamental;
+    std::complex<double> lossRoot, inverseLossRoot;
+};
+
+// The bar for the window's results; nothing where they hold no impedance or the
+// shape is out of its limits.
+std::optional<FiniteBar> FiniteBarOf(const RecalcResult& results, const BarShape& shape);
+
+// Z / Z0 at a frequency for each drive: the same in both impedance units. Not finite
+// where the impedance is infinite (no loss, at an antiresonance).
+struct ResponseFactors {
+    std::complex<double> centre, edge;
+};
+ResponseFactors FactorsAt(const FiniteBar& bar, double frequency);
+
+// The impedance of one drive in one unit, or nothing where it is not finite.
+std::optional<std::complex<double>> Impedance(const FiniteBar& bar,
+                                              const ResponseFactors& factors, Drive drive,
+                                              ImpedanceUnit unit);
+// The infinite-bar value the response tends to: the window's 2 rho c A and rho c A.
+double InfiniteBarImpedance(const FiniteBar& bar, Drive drive, ImpedanceUnit unit);
+
+// The n-th (from 1) resonance, where |Z| is least, and antiresonance, where it is
+// greatest, of a drive, in Hz, for a small loss factor.
+double Resonance(const FiniteBar& bar, Drive drive, int n);
+double Antiresonance(const FiniteBar& bar, Drive drive, int n);
+
+// The i-th of `count` frequencies (count >= 2) spaced evenly on a log scale from
+// `from` to `to`, both included exactly: from * (to / from)^(i / (count - 1)).
+double SweepFrequency(double from, double to, long count, long i);
