@@ -120,7 +120,7 @@ std::optional<std::complex<double>> Impedance(const FiniteBar& bar,
     if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) {
         return std::nullopt;
     }
-    return z;
+    return z + Complex(0.0, 0.0);  // no negative zeros in what is shown
 }
 
 double InfiniteBarImpedance(const FiniteBar& bar, Drive drive, ImpedanceUnit unit) {

@@ -115,7 +115,13 @@ std::optional<double> ReadDecimalNumber(std::string_view text) {
 }
 
 std::string ShortestText(double value) {
+    std::string text;
+    AppendShortestText(text, value);
+    return text;
+}
+
+void AppendShortestText(std::string& out, double value) {
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    out.append(buffer, end);
 }

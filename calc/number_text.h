@@ -16,3 +16,4 @@ std::optional<double> ReadDecimalNumber(std::string_view text);
 
 // The shortest decimal text that reads back as the same double ("6891.2", "27675").
 std::string ShortestText(double value);
+void AppendShortestText(std::string& out, double value);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "cli/response_output.h"
 #include "cli/table.h"
 #include "cli/usage.h"
 #include "res/version.h"
@@ -47,6 +48,23 @@ int OneBar(const Options& options, OutputSink& sink) {
     writer->begin(columns);
     writer->row(fields, ComputeBar(std::get<Bar>(bar)));
     writer->end();
+    return Finish(sink, 0);
+}
+
+int Response(const Options& options, OutputSink& sink) {
+    const auto bar = ReadBar(options.inputs);
+    if (const auto* error = std::get_if<InputError>(&bar)) {
+        Complain(OptionFor(error->input) + " " + error->what);
+        return kBadInput;
+    }
+    const auto request = ReadResponse(options.response);
+    if (const auto* error = std::get_if<std::string>(&request)) {
+        Complain(*error);
+        return kBadInput;
+    }
+    const ResponseRequest& asked = std::get<ResponseRequest>(request);
+    WriteResponse(options.format, sink,
+                  FiniteBarOf(ComputeBar(std::get<Bar>(bar)), asked.shape), asked);
     return Finish(sink, 0);
 }
 
@@ -93,6 +111,8 @@ int main(int argc, char** argv) {
             return Finish(sink, 0);
         case Options::Action::Table:
             return Table(options, sink);
+        case Options::Action::Response:
+            return Response(options, sink);
         case Options::Action::Bar:
             break;
     }

@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <array>
 #include <optional>
 
 #include "calc/text/quoted.h"
@@ -37,6 +38,38 @@ bool AnyInput(const InputTexts& inputs) {
     return false;
 }
 
+struct ResponseOption {
+    std::string_view name;
+    std::optional<std::string_view> ResponseTexts::*text;
+};
+constexpr std::array<ResponseOption, 6> kResponseOptions{{
+    {"--length", &ResponseTexts::length},
+    {"--length-unit", &ResponseTexts::lengthUnit},
+    {"--loss-factor", &ResponseTexts::lossFactor},
+    {"--ends", &ResponseTexts::ends},
+    {"--frequency", &ResponseTexts::frequency},
+    {"--sweep", &ResponseTexts::sweep},
+}};
+
+std::optional<std::string_view> ResponseTexts::*ResponseOptionNamed(
+    std::string_view name) {
+    for (const ResponseOption& option : kResponseOptions) {
+        if (option.name == name) {
+            return option.text;
+        }
+    }
+    return nullptr;
+}
+
+bool AnyResponseOption(const ResponseTexts& texts) {
+    for (const ResponseOption& option : kResponseOptions) {
+        if (texts.*option.text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string OptionFor(Input input) {
@@ -67,7 +100,8 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
         const auto input = InputOption(name);
-        if (!input && name != "--format" && name != "--table") {
+        const auto response = ResponseOptionNamed(name);
+        if (!input && !response && name != "--format" && name != "--table") {
             return "unknown option " + Quoted(name) + " (try --help)";
         }
         std::string_view value;
@@ -78,14 +112,15 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
         } else {
             return std::string(name) + " needs a value";
         }
-        if (input) {
-            if (options.inputs[*input]) {
+        if (input || response) {
+            auto& given = input ? options.inputs[*input] : options.response.*response;
+            if (given) {
                 return std::string(name) + " is given twice";
             }
             if (value.empty()) {
                 return std::string(name) + " is given an empty value";
             }
-            options.inputs[*input] = value;
+            given = value;
         } else if (name == "--format") {
             format = FormatNamed(value);
             if (!format) {
@@ -101,6 +136,9 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
         }
     }
     if (tableGiven) {
+        if (AnyResponseOption(options.response)) {
+            return "--table computes the bars of the table, not a response";
+        }
         if (AnyInput(options.inputs)) {
             return "--table takes its bars from the table, not from options";
         }
@@ -110,6 +148,9 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
         options.action = Options::Action::Table;
         options.format = format.value_or(Format::Csv);
     } else {
+        if (AnyResponseOption(options.response)) {
+            options.action = Options::Action::Response;
+        }
         options.format = format.value_or(Format::Text);
     }
     return options;

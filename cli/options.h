@@ -8,11 +8,18 @@
 #include "cli/output.h"
 #include "cli/row.h"
 
+// The options of a finite bar's response, as given.
+struct ResponseTexts {
+    std::optional<std::string_view> length, lengthUnit, lossFactor, ends, frequency,
+        sweep;
+};
+
 // What the command line asks for.
 struct Options {
-    enum class Action { Bar, Table, Help, Version };
+    enum class Action { Bar, Response, Table, Help, Version };
     Action action = Action::Bar;
     InputTexts inputs;       // one bar
+    ResponseTexts response;  // its response, where any of these is given
     std::string_view table;  // a file, or "-" for standard input
     Format format = Format::Text;
 };

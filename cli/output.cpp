@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <optional>
 
+#include "calc/number_text.h"
 #include "calc/result_texts.h"
 #include "cli/csv.h"
 
@@ -29,13 +29,6 @@ std::array<std::optional<double>, 7> Values(const RecalcResult& r) {
         values[6] = r.edgeSi;
     }
     return values;
-}
-
-// The shortest text that reads back to the same double.
-void AppendNumber(std::string& out, double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
 }
 
 // A JSON string. Bytes that are not UTF-8 become U+FFFD, so the output always is.
@@ -92,7 +85,7 @@ public:
         }
         for (const auto& value : Values(result)) {
             if (value) {
-                AppendNumber(out, *value);
+                AppendShortestText(out, *value);
             }
             out += ',';
         }
@@ -132,7 +125,7 @@ public:
         for (std::size_t i = 0; i < values.size(); ++i) {
             out.append(i == 0 ? "\"" : ", \"").append(kResultColumns[i]).append("\": ");
             if (values[i]) {
-                AppendNumber(out, *values[i]);
+                AppendShortestText(out, *values[i]);
             } else {
                 out += "null";
             }

@@ -1,23 +1,33 @@
-# bash completion for quenlix-calc: its options, the materials and the units.
+# bash completion for quenlix-calc: its options, the materials and the units, matched
+# without regard to case, as the program matches them.
+_quenlix_calc_words() {
+    local current=$1 word
+    shift
+    COMPREPLY=()
+    for word in "$@"; do
+        # A blank escaped, as in a shell word: "Graphite Epoxy".
+        [[ ${word,,} == "${current,,}"* ]] && COMPREPLY+=("${word// /\\ }")
+    done
+}
+
 _quenlix_calc() {
     local current=${COMP_WORDS[COMP_CWORD]} previous=${COMP_WORDS[COMP_CWORD-1]}
-    local IFS=$'\n'
     case $previous in
         --material)
-            # Escaped as a shell word: "Graphite Epoxy" holds a blank.
-            local material
-            COMPREPLY=()
-            for material in Aluminum Copper G10 "Graphite Epoxy" Magnesium Steel Titanium Other; do
-                [[ $material == "$current"* ]] && COMPREPLY+=("$(printf %q "$material")")
-            done
+            _quenlix_calc_words "$current" Aluminum Copper G10 "Graphite Epoxy" Magnesium \
+                Steel Titanium Other
             return ;;
-        --modulus-unit) COMPREPLY=($(compgen -W $'psi\nPa' -- "$current")); return ;;
-        --density-unit) COMPREPLY=($(compgen -W $'lbm/in^3\nkg/m^3' -- "$current")); return ;;
-        --area-unit) COMPREPLY=($(compgen -W $'inch^2\ncm^2' -- "$current")); return ;;
-        --format) COMPREPLY=($(compgen -W $'text\ncsv\njson' -- "$current")); return ;;
-        --table) COMPREPLY=($(compgen -f -- "$current")); return ;;
-        --modulus|--density|--area) return ;;
+        --modulus-unit) _quenlix_calc_words "$current" psi Pa; return ;;
+        --density-unit) _quenlix_calc_words "$current" lbm/in^3 kg/m^3; return ;;
+        --area-unit) _quenlix_calc_words "$current" inch^2 cm^2; return ;;
+        --length-unit) _quenlix_calc_words "$current" inch cm; return ;;
+        --ends) _quenlix_calc_words "$current" free fixed; return ;;
+        --format) _quenlix_calc_words "$current" text csv json; return ;;
+        --table) local IFS=$'\n'; COMPREPLY=($(compgen -f -- "$current")); return ;;
+        --modulus|--density|--area|--length|--loss-factor|--frequency|--sweep) return ;;
     esac
-    COMPREPLY=($(compgen -W $'--material\n--modulus\n--modulus-unit\n--density\n--density-unit\n--area\n--area-unit\n--format\n--table\n--help\n--version' -- "$current"))
+    _quenlix_calc_words "$current" --material --modulus --modulus-unit --density \
+        --density-unit --area --area-unit --length --length-unit --loss-factor --ends \
+        --frequency --sweep --format --table --help --version
 }
 complete -F _quenlix_calc quenlix-calc

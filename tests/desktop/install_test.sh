@@ -60,6 +60,10 @@ complete_for() {
     fail "completing a material: $(complete_for --material G)"
 [ "$(complete_for --density-unit '')" = $'lbm/in^3\nkg/m^3' ] ||
     fail "completing a density unit: $(complete_for --density-unit '')"
+# Without regard to case, as the program matches them.
+[ "$(complete_for --material st)" = Steel ] || fail "completing st: $(complete_for --material st)"
+[ "$(complete_for --area-unit CM)" = cm^2 ] || fail "completing CM: $(complete_for --area-unit CM)"
+[ "$(complete_for --ends f)" = $'free\nfixed' ] || fail "completing --ends: $(complete_for --ends f)"
 
 zcat "$prefix/share/man/man1/quenlix.1.gz" | grep -q "^\.TH QUENLIX 1 .* \"Quenlix $version\"" ||
     fail "the man page does not name version $version"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/finite_bar.h"
+
+// A finite bar's response at one frequency as a row of numbers, for the shell and the
+// response window's export alike: the frequency, then for the centre and the end
+// drive the real and imaginary parts and the magnitude in each impedance unit, and the
+// phase in degrees. None where the impedance is not finite.
+inline constexpr std::array<std::string_view, 15> kResponseColumns{
+    "frequency_hz",
+    "center_real_lbf_sec_in",
+    "center_imag_lbf_sec_in",
+    "center_magnitude_lbf_sec_in",
+    "center_real_n_sec_m",
+    "center_imag_n_sec_m",
+    "center_magnitude_n_sec_m",
+    "center_phase_deg",
+    "edge_real_lbf_sec_in",
+    "edge_imag_lbf_sec_in",
+    "edge_magnitude_lbf_sec_in",
+    "edge_real_n_sec_m",
+    "edge_imag_n_sec_m",
+    "edge_magnitude_n_sec_m",
+    "edge_phase_deg"};
+
+using ResponseRow = std::array<std::optional<double>, kResponseColumns.size()>;
+
+// The row of a bar at a frequency; a bar that has no impedance leaves every number
+// but the frequency blank.
+ResponseRow ResponseRowAt(const std::optional<FiniteBar>& bar, double frequency);
+
+// The angle of a complex impedance in degrees, -180 to 180.
+double PhaseDegrees(std::complex<double> z);
+
+// CSV: the header line, and a row's line, each number the shortest text that reads
+// back as the same double, a blank an empty field.
+void AppendResponseCsvHeader(std::string& out);
+void AppendResponseCsvRow(std::string& out, const ResponseRow& row);

@@ -1,0 +1,134 @@
+#include "cli/response.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "calc/number_text.h"
+#include "calc/text/quoted.h"
+#include "cli/names.h"
+
+namespace {
+
+constexpr std::array<const char*, 2> kLengthUnits{"inch", "cm"};
+constexpr std::array<const char*, 2> kEnds{"free", "fixed"};
+
+using Error = std::optional<std::string>;
+
+// A whole decimal number that is finite.
+Error ReadFinite(std::string_view option, std::string_view text, double& value) {
+    const auto number = ReadDecimalNumber(text);
+    if (!number) {
+        return std::string(option) + " " + Quoted(text) + " is not a decimal number";
+    }
+    value = *number;
+    return std::nullopt;
+}
+
+Error ReadFrequency(std::string_view option, std::string_view text, double& frequency) {
+    if (Error error = ReadFinite(option, text, frequency)) {
+        return error;
+    }
+    if (!FrequencyIsValid(frequency)) {
+        return std::string(option) + " " + Quoted(text) +
+               " must be above 0 and at most 1e9 Hz";
+    }
+    return std::nullopt;
+}
+
+Error ReadCount(std::string_view text, long& count) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (ec != std::errc() || end != text.data() + text.size() || text.starts_with('+') ||
+        count < 2 || count > kLongestSweep) {
+        return "--sweep count " + Quoted(text) +
+               " must be a whole number from 2 to 1000000";
+    }
+    return std::nullopt;
+}
+
+// FROM:TO:COUNT, upwards.
+Error ReadSweep(std::string_view text, ResponseRequest& request) {
+    const std::size_t first = text.find(':');
+    const std::size_t second =
+        first == std::string_view::npos ? first : text.find(':', first + 1);
+    if (second == std::string_view::npos) {
+        return "--sweep " + Quoted(text) + " is not FROM:TO:COUNT";
+    }
+    Error error = ReadFrequency("--sweep from", text.substr(0, first), request.from);
+    if (!error) {
+        error = ReadFrequency("--sweep to", text.substr(first + 1, second - first - 1),
+                              request.to);
+    }
+    if (!error) {
+        error = ReadCount(text.substr(second + 1), request.count);
+    }
+    if (!error && !(request.from < request.to)) {
+        error = "--sweep " + Quoted(text) + " must go upwards, from a lower frequency";
+    }
+    request.sweep = true;
+    return error;
+}
+
+Error ReadShape(const ResponseTexts& texts, BarShape& shape) {
+    if (Error error = ReadFinite("--length", *texts.length, shape.length)) {
+        return error;
+    }
+    if (!LengthIsValid(shape.length)) {
+        return "--length " + Quoted(*texts.length) +
+               " must be above 0 and at most 1000000";
+    }
+    const auto unit = FindUnit(kLengthUnits, texts.lengthUnit.value_or(kLengthUnits[0]));
+    if (!unit) {
+        return "--length-unit " + Quoted(*texts.lengthUnit) + " is none of inch, cm";
+    }
+    shape.lengthUnit = *unit == 1 ? LengthUnit::Centimetre : LengthUnit::Inch;
+    if (texts.lossFactor) {
+        if (Error error =
+                ReadFinite("--loss-factor", *texts.lossFactor, shape.lossFactor)) {
+            return error;
+        }
+        if (!LossFactorIsValid(shape.lossFactor)) {
+            return "--loss-factor " + Quoted(*texts.lossFactor) + " must be from 0 to 1";
+        }
+    }
+    const auto ends = FindUnit(kEnds, texts.ends.value_or(kEnds[0]));
+    if (!ends) {
+        return "--ends " + Quoted(*texts.ends) + " is none of free, fixed";
+    }
+    shape.ends = *ends == 1 ? BarEnds::Fixed : BarEnds::Free;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<ResponseRequest, std::string> ReadResponse(const ResponseTexts& texts) {
+    if (texts.frequency && texts.sweep) {
+        return "--frequency and --sweep are given both: choose one";
+    }
+    const bool frequencies = texts.frequency || texts.sweep;
+    if (frequencies && !texts.length) {
+        return std::string(texts.frequency ? "--frequency" : "--sweep") +
+               " needs --length";
+    }
+    if (!frequencies) {
+        return std::string(texts.length       ? "--length"
+                           : texts.lengthUnit ? "--length-unit"
+                           : texts.lossFactor ? "--loss-factor"
+                                              : "--ends") +
+               " needs --frequency or --sweep";
+    }
+    ResponseRequest request;
+    if (Error error = ReadShape(texts, request.shape)) {
+        return *error;
+    }
+    Error error = texts.sweep
+                      ? ReadSweep(*texts.sweep, request)
+                      : ReadFrequency("--frequency", *texts.frequency, request.from);
+    if (error) {
+        return *error;
+    }
+    if (!request.sweep) {
+        request.to = request.from;
+    }
+    return request;
+}

@@ -1,0 +1,154 @@
+#!/usr/bin/python3
+"""quenlix-calc's response of a finite bar: sweeps over materials, unit systems,
+lengths and ends against the formulas evaluated here with Python's own complex
+functions, from the bar's speed and edge impedance as quenlix-calc gives them; every
+error of the response options; and a sweep of a million frequencies in the memory of
+a thousand.
+  response_test.py QUENLIX_CALC"""
+import cmath
+import csv
+import io
+import json
+import math
+import resource
+import subprocess
+import sys
+
+CALC = sys.argv[1]
+failures = []
+
+
+def fail(what):
+    failures.append(what)
+    print("FAIL:", what)
+
+
+def run(*args):
+    return subprocess.run([CALC, *args], capture_output=True, text=True, timeout=60)
+
+
+def model(z0, c, length, eta, ends, f):
+    """Z at the end and at the centre, as the formulas write them."""
+    root = cmath.sqrt(1 + 1j * eta)
+
+    def end(l):
+        k = 2 * math.pi * f / (c * root)
+        if ends == "free":
+            return 1j * z0 * root * cmath.tan(k * l)
+        return -1j * z0 * root / cmath.tan(k * l)
+
+    return 2 * end(length / 2), end(length)
+
+
+BARS = {
+    "Aluminum": ["--material", "Aluminum"],
+    "Steel": ["--material", "Steel"],
+    "Other": ["--modulus", "7e10", "--modulus-unit", "Pa", "--density", "2700",
+              "--density-unit", "kg/m^3"],
+}
+UNITS = {"US": ["--area", "1.5"],
+         "SI": ["--area", "3", "--area-unit", "cm^2", "--modulus-unit", "Pa",
+                "--density-unit", "kg/m^3"]}
+LENGTHS = {"20 inch": ("20", "inch"), "75 cm": ("75", "cm"), "1000 inch": ("1000", "inch")}
+
+for bar, bar_args in BARS.items():
+    for system, unit_args in UNITS.items():
+        # Other's values carry their own units; only its area's unit changes.
+        args = bar_args + (unit_args if bar != "Other" else unit_args[:4])
+        base = json.loads(run(*args, "--format", "json").stdout)
+        for name, (length, unit) in LENGTHS.items():
+            for ends in ("free", "fixed"):
+                case = f"{bar} {system} {name} {ends}"
+                out = run(*args, "--length", length, "--length-unit", unit, "--ends", ends,
+                          "--loss-factor", "0.01", "--sweep", "10:100000:50",
+                          "--format", "csv")
+                if out.returncode != 0:
+                    fail(f"{case}: exit {out.returncode}: {out.stderr}")
+                    continue
+                rows = list(csv.DictReader(io.StringIO(out.stdout)))
+                if len(rows) != 50:
+                    fail(f"{case}: {len(rows)} rows")
+                    continue
+                c = base["speed_in_sec"] if unit == "inch" else base["speed_m_sec"] / 0.01
+                worst = 0.0
+                for row in rows:
+                    f = float(row["frequency_hz"])
+                    for key, z0 in (("lbf_sec_in", base["edge_lbf_sec_in"]),
+                                    ("n_sec_m", base["edge_n_sec_m"])):
+                        centre, end = model(z0, c, float(length), 0.01, ends, f)
+                        for drive, want in (("center", centre), ("edge", end)):
+                            got = complex(float(row[f"{drive}_real_{key}"]),
+                                          float(row[f"{drive}_imag_{key}"]))
+                            worst = max(worst, abs(got - want) / abs(want))
+                            if abs(float(row[f"{drive}_magnitude_{key}"]) - abs(got)) > 1e-12 * abs(got):
+                                fail(f"{case}: magnitude at {f} Hz")
+                if worst > 1e-9:
+                    fail(f"{case}: off the formulas by {worst:.3g}")
+                first, last = float(rows[0]["frequency_hz"]), float(rows[-1]["frequency_hz"])
+                if (first, last) != (10.0, 100000.0):
+                    fail(f"{case}: the sweep runs from {first} to {last}")
+
+# One frequency as JSON; without an area no impedance, every number null.
+out = run("--material", "Steel", "--area", "2", "--area-unit", "cm^2", "--length", "75",
+          "--length-unit", "cm", "--ends", "fixed", "--frequency", "2500", "--format", "json")
+one = json.loads(out.stdout)
+if one["frequency_hz"] != 2500 or one["edge_phase_deg"] is None:
+    fail(f"one frequency as JSON: {out.stdout}")
+out = run("--material", "Steel", "--length", "75", "--frequency", "2500", "--format", "json")
+if any(v is not None for k, v in json.loads(out.stdout).items() if k != "frequency_hz"):
+    fail(f"no area, yet numbers: {out.stdout}")
+
+# Every bad response option: one line, exit 2, nothing on standard output.
+ERRORS = [
+    ("--length 0 --frequency 10", "--length '0' must be above 0 and at most 1000000"),
+    ("--length 1000001 --frequency 10", "--length '1000001' must be above 0 and at most 1000000"),
+    ("--length -3 --frequency 10", "--length '-3' must be above 0 and at most 1000000"),
+    ("--length 1,5 --frequency 10", "--length '1,5' is not a decimal number"),
+    ("--length 20 --loss-factor -0.1 --frequency 10", "--loss-factor '-0.1' must be from 0 to 1"),
+    ("--length 20 --loss-factor 1.5 --frequency 10", "--loss-factor '1.5' must be from 0 to 1"),
+    ("--length 20 --ends clamped --frequency 10", "--ends 'clamped' is none of free, fixed"),
+    ("--length 20 --length-unit mm --frequency 10", "--length-unit 'mm' is none of inch, cm"),
+    ("--length 20 --frequency 0", "--frequency '0' must be above 0 and at most 1e9 Hz"),
+    ("--length 20 --frequency 2e9", "--frequency '2e9' must be above 0 and at most 1e9 Hz"),
+    ("--length 20 --frequency nan", "--frequency 'nan' is not a decimal number"),
+    ("--length 20 --frequency ten", "--frequency 'ten' is not a decimal number"),
+    ("--length 20 --sweep 100:10:5", "--sweep '100:10:5' must go upwards, from a lower frequency"),
+    ("--length 20 --sweep 100:100:5", "--sweep '100:100:5' must go upwards, from a lower frequency"),
+    ("--length 20 --sweep 0:10:5", "--sweep from '0' must be above 0 and at most 1e9 Hz"),
+    ("--length 20 --sweep 10:1000", "--sweep '10:1000' is not FROM:TO:COUNT"),
+    ("--length 20 --sweep 10:1000:", "--sweep count '' must be a whole number from 2 to 1000000"),
+    ("--length 20 --sweep 10:1000:1", "--sweep count '1' must be a whole number from 2 to 1000000"),
+    ("--length 20 --sweep 10:1000:2.5", "--sweep count '2.5' must be a whole number from 2 to 1000000"),
+    ("--length 20 --sweep 10:1000:1000001", "--sweep count '1000001' must be a whole number from 2 to 1000000"),
+    ("--frequency 10", "--frequency needs --length"),
+    ("--sweep 10:100:3", "--sweep needs --length"),
+    ("--length 20", "--length needs --frequency or --sweep"),
+    ("--ends fixed", "--ends needs --frequency or --sweep"),
+    ("--length 20 --frequency 10 --sweep 10:100:3", "--frequency and --sweep are given both: choose one"),
+    ("--length 20 --length 30 --frequency 10", "--length is given twice"),
+    ("--table - --length 20 --frequency 10", "--table computes the bars of the table, not a response"),
+]
+for args, said in ERRORS:
+    out = run("--material", "Steel", "--area", "1", *args.split())
+    if out.returncode != 2 or out.stdout or out.stderr != f"quenlix-calc: {said}\n":
+        fail(f"{args}: exit {out.returncode}, said {out.stderr!r}, wrote {out.stdout[:60]!r}")
+
+
+def peak_kib(count):
+    """The child's own peak resident memory, each in a process of its own."""
+    code = ("import resource, subprocess, sys; subprocess.run(sys.argv[1:], check=True, "
+            "stdout=subprocess.DEVNULL); "
+            "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)")
+    out = subprocess.run([sys.executable, "-c", code, CALC, "--material", "Steel", "--area",
+                          "1", "--length", "40", "--sweep", f"10:100000:{count}",
+                          "--format", "csv"], capture_output=True, text=True, timeout=120)
+    return int(out.stdout)
+
+
+small, large = peak_kib(1000), peak_kib(1000000)
+if large > small + 1024:
+    fail(f"a sweep of a million frequencies takes {large} KiB, of a thousand {small} KiB")
+
+if not failures:
+    print("quenlix-calc: every response on the formulas, every error said, flat memory")
+sys.exit(1 if failures else 0)
