@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -45,7 +46,7 @@ long DecimalMagnitude(std::string_view number) {
     bool significant = false;
     bool afterPoint = false;
     for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
-        if (number[i] == '.') {
+        if (number[i] == '.' || number[i] == ',') {
             afterPoint = true;
         } else if (significant || number[i] != '0') {
             significant = true;
@@ -65,14 +66,19 @@ long DecimalMagnitude(std::string_view number) {
     return magnitude + (negative ? -exponent : exponent);
 }
 
-// The end of the decimal number that starts at `start` (sign, digits, point,
+bool IsSeparator(char c, DecimalSeparator separator) {
+    return c == '.' || (c == ',' && separator == DecimalSeparator::PointOrComma);
+}
+
+// The end of the decimal number that starts at `start` (sign, digits, separator,
 // fraction, exponent), or `start` itself when no digit is there.
-std::size_t NumberEnd(std::string_view text, std::size_t start) {
+std::size_t NumberEnd(std::string_view text, std::size_t start,
+                      DecimalSeparator separator) {
     std::size_t i = SkipSign(text, start);
     const std::size_t integerEnd = SkipDigits(text, i);
     std::size_t digitCount = integerEnd - i;
     i = integerEnd;
-    if (i < text.size() && text[i] == '.') {
+    if (i < text.size() && IsSeparator(text[i], separator)) {
         const std::size_t fractionEnd = SkipDigits(text, i + 1);
         digitCount += fractionEnd - (i + 1);
         i = fractionEnd;
@@ -80,9 +86,16 @@ std::size_t NumberEnd(std::string_view text, std::size_t start) {
     return digitCount == 0 ? start : ExponentEnd(text, i);
 }
 
-// A plain decimal number by now, so neither reader wanders into hex or inf.
+// A plain decimal number by now, so neither reader wanders into hex or inf. A comma
+// is its separator, where one was read as such.
 double ValueOf(std::string_view number) {
-    const std::string_view digits = number.front() == '+' ? number.substr(1) : number;
+    std::string_view digits = number.front() == '+' ? number.substr(1) : number;
+    std::string withPoint;
+    if (const std::size_t comma = digits.find(','); comma != std::string_view::npos) {
+        withPoint.assign(digits);
+        withPoint[comma] = '.';
+        digits = withPoint;
+    }
     double value = 0.0;
     const auto result =
         std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -97,17 +110,18 @@ double ValueOf(std::string_view number) {
 
 }  // namespace
 
-double ReadDecimalPrefix(std::string_view text) {
+double ReadDecimalPrefix(std::string_view text, DecimalSeparator separator) {
     std::size_t start = 0;
     while (start < text.size() && IsSpace(text[start])) {
         ++start;
     }
-    const std::size_t end = NumberEnd(text, start);
+    const std::size_t end = NumberEnd(text, start, separator);
     return end == start ? 0.0 : ValueOf(text.substr(start, end - start));
 }
 
-std::optional<double> ReadDecimalNumber(std::string_view text) {
-    const std::size_t end = NumberEnd(text, 0);
+std::optional<double> ReadDecimalNumber(std::string_view text,
+                                        DecimalSeparator separator) {
+    const std::size_t end = NumberEnd(text, 0, separator);
     if (end == 0 || end != text.size()) {
         return std::nullopt;
     }

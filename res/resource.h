@@ -26,8 +26,14 @@ inline constexpr int IDS_HELP_MATERIAL_LINE = 106;
 inline constexpr int IDS_HELP_KEYS = 107;
 inline constexpr int IDS_HELP_FACTORS = 108;
 inline constexpr int IDS_HELP_SHOWN_VALUES = 109;
+inline constexpr int IDS_RESPONSE_MENU = 110;
+inline constexpr int IDS_HELP_RESPONSE = 111;
 
 // System command of the window menu's About entry: a multiple of 16 below 0xF000.
 inline constexpr int IDM_ABOUT = 0x0010;
+// The window menu's entry that opens the frequency response window.
+inline constexpr int IDM_RESPONSE = 0x0020;
 // The result boxes' command that copies both results.
 inline constexpr int IDM_COPY_RESULTS = 32771;
+// The key that opens the frequency response window from any control.
+inline constexpr int IDM_RESPONSE_KEY = 32772;

@@ -8,6 +8,8 @@ std::string_view LoadResourceString(int id) {
     switch (id) {
         case IDS_ABOUT_MENU:
             return QT_TRANSLATE_NOOP("Strings", "&About Quenlix...");
+        case IDS_RESPONSE_MENU:
+            return QT_TRANSLATE_NOOP("Strings", "&Frequency Response...");
         case IDS_COPY_RESULTS:
             return QT_TRANSLATE_NOOP("Strings", "Copy &All Results");
         case IDS_HELP_TEXT:
@@ -18,6 +20,8 @@ std::string_view LoadResourceString(int id) {
             return kHelpShownValues;
         case IDS_HELP_MATERIAL_LINE:
             return kHelpMaterialLine;
+        case IDS_HELP_RESPONSE:
+            return kHelpResponse;
         case IDS_HELP_KEYS:
             return kHelpKeys;
         default:

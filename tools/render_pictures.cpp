@@ -1,7 +1,8 @@
-// Renders the calculator after start and after an area is typed, the About box and the
-// help window (at its start and at how the numbers are made), to PNG files in the folder
-// given (default: the current one), at the scale set by QT_SCALE_FACTOR. The files are
-// named quenlix-STATE-LABEL.png, the label given second or "x" and the scale.
+// Renders the calculator after start and after an area is typed, the frequency response
+// window for that area, the About box and the help window (at its start and at how the
+// numbers are made), to PNG files in the folder given (default: the current one), at the
+// scale set by QT_SCALE_FACTOR. The files are named quenlix-STATE-LABEL.png, the label
+// given second or "x" and the scale.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -49,6 +50,14 @@ int main(int argc, char** argv) {
     bool ok = save("start", dlg.widget());
     QTest::keyClicks(dlg.GetDlgItem(IDC_AREA), QStringLiteral("1"));
     ok = save("area", dlg.widget()) && ok;
+    // The frequency response, opened by its key, for the area just typed.
+    QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_R, Qt::ControlModifier);
+    QWidget* response =
+        dlg.widget()->findChild<QWidget*>(QStringLiteral("responseWindow"));
+    ok = response != nullptr && save("response", response) && ok;
+    if (response != nullptr) {
+        response->close();
+    }
     CAboutDlg about(&dlg);
     about.Create();
     ok = save("about", about.widget()) && ok;

@@ -33,13 +33,14 @@ std::span<const MessageMapEntry> CHelpDlg::GetMessageMap() const {
 
 bool CHelpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    CString text, shownValues, keys;
+    CString text, shownValues, response, keys;
     text.LoadString(IDS_HELP_TEXT);
     shownValues.LoadString(IDS_HELP_SHOWN_VALUES);
+    response.LoadString(IDS_HELP_RESPONSE);
     keys.LoadString(IDS_HELP_KEYS);
-    m_editText.SetWindowText(
-        (text.str() + Factors() + shownValues.str() + MaterialTable() + keys.str())
-            .c_str());
+    m_editText.SetWindowText((text.str() + Factors() + shownValues.str() +
+                              MaterialTable() + response.str() + keys.str())
+                                 .c_str());
     return true;
 }
 

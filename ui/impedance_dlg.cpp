@@ -5,7 +5,9 @@
 #include <string>
 
 #include "calc/materials.h"
+#include "calc/number_text.h"
 #include "calc/result_texts.h"
+#include "calc/results.h"
 #include "calc/units.h"
 #include "calc/variables.h"
 #include "platform/clipboard.h"
@@ -33,10 +35,12 @@ const std::array kMessageMap{
                    &CImpedanceDlg::OnSelchangeDensityUnit),
     OnNotification(LBN_SELCHANGE, IDC_AREA_UNIT, &CImpedanceDlg::OnInputChanged),
     OnNotification(BN_CLICKED, IDM_COPY_RESULTS, &CImpedanceDlg::OnCopyAllResults),
+    OnNotification(BN_CLICKED, IDM_RESPONSE_KEY, &CImpedanceDlg::OnFrequencyResponse),
 };
 
-// The key that copies both results, named in the help.
+// The keys that copy both results and open the frequency response, named in the help.
 constexpr const char* kCopyAllResultsKey = "Ctrl+Shift+C";
+constexpr const char* kFrequencyResponseKey = "Ctrl+R";
 
 std::string TextOf(const CEdit& box) {
     CString text;
@@ -80,6 +84,7 @@ std::span<const MessageMapEntry> CImpedanceDlg::GetMessageMap() const {
 
 bool CImpedanceDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    AddResponseToSystemMenu();
     AddAboutToSystemMenu();
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
@@ -104,6 +109,19 @@ void CImpedanceDlg::AddAboutToSystemMenu() {
     }
 }
 
+// Before About, which stays the menu's last entry.
+void CImpedanceDlg::AddResponseToSystemMenu() {
+    CMenu* systemMenu = GetSystemMenu(false);
+    CString text;
+    if (systemMenu == nullptr || !text.LoadString(IDS_RESPONSE_MENU)) {
+        return;
+    }
+    systemMenu->AppendMenu(MF_SEPARATOR);
+    systemMenu->AppendMenu(MF_STRING, IDM_RESPONSE,
+                           (text.str() + "\t" + kFrequencyResponseKey).c_str());
+    AddCommand(IDM_RESPONSE_KEY, text.GetString(), kFrequencyResponseKey, {});
+}
+
 void CImpedanceDlg::AddCopyAllResults() {
     CString text;
     if (text.LoadString(IDS_COPY_RESULTS)) {
@@ -122,6 +140,8 @@ void CImpedanceDlg::OnSysCommand(unsigned id, long param) {
     if ((id & 0xFFF0) == IDM_ABOUT) {
         CAboutDlg dlgAbout(this);
         dlgAbout.DoModal();
+    } else if ((id & 0xFFF0) == IDM_RESPONSE) {
+        OnFrequencyResponse();
     } else {
         CDialog::OnSysCommand(id, param);
     }
@@ -142,6 +162,33 @@ void CImpedanceDlg::OnPaint() {
     const int x = (rect.Width() - cxIcon + 1) / 2;
     const int y = (rect.Height() - cyIcon + 1) / 2;
     dc.DrawIcon(x, y, m_hIcon);
+}
+
+void CImpedanceDlg::OnFrequencyResponse() {
+    if (!m_response) {
+        m_response = MakeResponseWindow(widget());
+        const RecalcInput input = InputsShown();
+        m_response->follow(input, ComputeResults(input));
+    }
+    m_response->raise();
+}
+
+// What the boxes and lists hold, read as Recalculate reads them.
+RecalcInput CImpedanceDlg::InputsShown() const {
+    const auto read = [](const CEdit& box) {
+        CString text;
+        box.GetWindowText(text);
+        return ReadDecimalPrefix(text.str());
+    };
+    RecalcInput input;
+    input.material = m_listMaterial.GetCurSel();
+    input.modulusUnit = m_listModulusUnit.GetCurSel();
+    input.densityUnit = m_listDensityUnit.GetCurSel();
+    input.areaUnit = m_listAreaUnit.GetCurSel();
+    input.modulus = read(m_editModulus);
+    input.density = read(m_editDensity);
+    input.area = read(m_editArea);
+    return input;
 }
 
 void CImpedanceDlg::OnHelp() {

@@ -11,10 +11,14 @@
 //      ui/result_formats.cpp -> the result boxes.
 // Choosing a material or a unit first writes the library values into the value
 // boxes (with g_nFormState holding back recalculation), then recalculates once.
+// The frequency response window (response/), once open, follows each recalculation.
+
+#include <memory>
 
 #include "platform/dialog.h"
 #include "platform/edit.h"
 #include "platform/listbox.h"
+#include "response/response_link.h"
 
 // Refresh flag: while loading, value box changes do not recalculate.
 inline constexpr int FORM_LOADING = 1;
@@ -37,6 +41,8 @@ public:
     void OnSelchangeDensityUnit();
     void OnInputChanged();
     void OnCopyAllResults();
+    // Opens the frequency response window beside the calculator, or brings it forward.
+    void OnFrequencyResponse();
 
     CListBox m_listAreaUnit;
     CListBox m_listDensityUnit;
@@ -48,6 +54,8 @@ public:
     CEdit m_editModulus;
     CEdit m_editImpedance;
     HICON m_hIcon;
+    // The frequency response window, once opened; it follows every recalculation.
+    std::unique_ptr<ResponseLink> m_response;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -55,7 +63,9 @@ protected:
 
 private:
     void AddAboutToSystemMenu();
+    void AddResponseToSystemMenu();
     void AddCopyAllResults();
+    RecalcInput InputsShown() const;
     void StoreSelections();
     void FillLists();
     // Library values in the selected unit, written with the material value format.

@@ -55,4 +55,7 @@ void CImpedanceDlg::Recalculate() {
         g_strOutput = ImpedanceText(result, ImpedanceFormat());
         m_editImpedance.SetWindowText(g_strOutput.GetString());
     }
+    if (m_response) {
+        m_response->follow(input, result);
+    }
 }

@@ -157,6 +157,196 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     </message>
 </context>
 <context>
+    <name>ResponseChart</name>
+    <message>
+        <source>Frequency response chart</source>
+        <translation>Diagramm des Frequenzgangs</translation>
+    </message>
+    <message>
+        <source>2ρcA = %1 %2, infinite bar, center</source>
+        <translation>2ρcA = %1 %2, unendlicher Stab, Mitte</translation>
+    </message>
+    <message>
+        <source>ρcA = %1 %2, infinite bar, end</source>
+        <translation>ρcA = %1 %2, unendlicher Stab, Ende</translation>
+    </message>
+    <message>
+        <source>Frequency: %1 Hz</source>
+        <translation>Frequenz: %1 Hz</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>%1: infinite (an antiresonance without loss)</source>
+        <translation>%1: unendlich (eine Antiresonanz ohne Dämpfung)</translation>
+    </message>
+    <message>
+        <source>%1: |Z| = %2 %3, phase %4°, real %5, imaginary %6</source>
+        <translation>%1: |Z| = %2 %3, Phase %4°, Realteil %5, Imaginärteil %6</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frequenz (Hz)</translation>
+    </message>
+    <message>
+        <source>|Z| (%1)</source>
+        <translation>|Z| (%1)</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>Force at the center</source>
+        <translation>Kraft in der Mitte</translation>
+    </message>
+    <message>
+        <source>Force at the end</source>
+        <translation>Kraft am Ende</translation>
+    </message>
+    <message>
+        <source>○ resonance   □ antiresonance   - - infinite bar</source>
+        <translation>○ Resonanz   □ Antiresonanz   - - unendlicher Stab</translation>
+    </message>
+</context>
+<context>
+    <name>ResponseWindow</name>
+    <message>
+        <source>Frequency Response</source>
+        <translation>Frequenzgang</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>eingespannt</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>Loss &amp;factor:</source>
+        <translation>&amp;Verlustfaktor:</translation>
+    </message>
+    <message>
+        <source>&amp;Ends:</source>
+        <translation>&amp;Enden:</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>Vo&amp;n:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>Chart &amp;unit:</source>
+        <translation>Ein&amp;heit im Diagramm:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Chart</source>
+        <translation>Diagramm &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;PNG...</source>
+        <translation>&amp;PNG speichern...</translation>
+    </message>
+    <message>
+        <source>Save SV&amp;G...</source>
+        <translation>SV&amp;G speichern...</translation>
+    </message>
+    <message>
+        <source>Save CS&amp;V...</source>
+        <translation>&amp;CSV speichern...</translation>
+    </message>
+    <message>
+        <source>CSV p&amp;oints:</source>
+        <translation>CSV-P&amp;unkte:</translation>
+    </message>
+    <message>
+        <source>Length: type a number above 0 and at most 1000000.</source>
+        <translation>Länge: eine Zahl über 0 und höchstens 1000000 eingeben.</translation>
+    </message>
+    <message>
+        <source>Loss factor: type a number from 0 to 1.</source>
+        <translation>Verlustfaktor: eine Zahl von 0 bis 1 eingeben.</translation>
+    </message>
+    <message>
+        <source>a frequency above 0 and at most 1e9 Hz</source>
+        <translation>eine Frequenz über 0 und höchstens 1e9 Hz</translation>
+    </message>
+    <message>
+        <source>From: type %1.</source>
+        <translation>Von: %1 eingeben.</translation>
+    </message>
+    <message>
+        <source>To: type %1.</source>
+        <translation>Bis: %1 eingeben.</translation>
+    </message>
+    <message>
+        <source>To: type a frequency above From.</source>
+        <translation>Bis: eine Frequenz über „Von“ eingeben.</translation>
+    </message>
+    <message>
+        <source>The calculator shows no impedance: choose a material, or type a modulus and a density, and type an area there.</source>
+        <translation>Der Rechner zeigt keine Impedanz: Wählen Sie dort einen Werkstoff oder geben Sie Elastizitätsmodul und Dichte ein, und geben Sie eine Querschnittsfläche ein.</translation>
+    </message>
+    <message>
+        <source>Mend the marked entry to see the response.</source>
+        <translation>Berichtigen Sie die markierte Eingabe, um den Frequenzgang zu sehen.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG images (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Center, resonances: %1 Hz</source>
+        <translation>Mitte, Resonanzen: %1 Hz</translation>
+    </message>
+    <message>
+        <source>Center, antiresonances: %1 Hz</source>
+        <translation>Mitte, Antiresonanzen: %1 Hz</translation>
+    </message>
+    <message>
+        <source>End, resonances: %1 Hz</source>
+        <translation>Ende, Resonanzen: %1 Hz</translation>
+    </message>
+    <message>
+        <source>End, antiresonances: %1 Hz</source>
+        <translation>Ende, Antiresonanzen: %1 Hz</translation>
+    </message>
+</context>
+<context>
     <name>Results</name>
     <message>
         <source> %11.4g in/sec <byte value="xd"/>
@@ -196,35 +386,6 @@ Anregung am Ende <byte value="xd"/>
 </source>
         <translation>  %s: E = %s psi = %s Pa; ρ = %s lbm/in^3 = %s kg/m^3<byte value="xd"/>
 </translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-Copying<byte value="xd"/>
-A double-click on a result number selects the whole number, which a<byte value="xd"/>
-middle-click then pastes elsewhere; Ctrl+C copies what is selected.<byte value="xd"/>
-Ctrl+Shift+C, or Copy All Results in a result box&apos;s context menu, copies<byte value="xd"/>
-both results as they are shown, for a report.<byte value="xd"/>
-<byte value="xd"/>
-Keys<byte value="xd"/>
-Enter, Escape, or Space on the Exit button end the program. F1 opens this<byte value="xd"/>
-help. The window menu, with About Quenlix, opens with Shift+F10 or the Menu<byte value="xd"/>
-key from a list or a button, with Alt+Space where the desktop leaves it free,<byte value="xd"/>
-and with a right-click on the window&apos;s background. About is also behind the<byte value="xd"/>
-button below.</source>
-        <translation><byte value="xd"/>
-Kopieren<byte value="xd"/>
-Ein Doppelklick auf eine Ergebniszahl wählt die ganze Zahl aus; ein Mittelklick<byte value="xd"/>
-fügt sie anderswo ein. Strg+C kopiert die Auswahl. Strg+Umschalt+C oder „Alle<byte value="xd"/>
-Ergebnisse kopieren“ im Kontextmenü eines Ergebnisfelds kopiert beide<byte value="xd"/>
-Ergebnisse, wie sie angezeigt werden, etwa für einen Bericht.<byte value="xd"/>
-<byte value="xd"/>
-Tasten<byte value="xd"/>
-Eingabe, Escape oder die Leertaste auf „Beenden“ beenden das Programm. F1<byte value="xd"/>
-öffnet diese Hilfe. Das Fenstermenü mit „Über Quenlix“ öffnet sich mit<byte value="xd"/>
-Umschalt+F10 oder der Menütaste in einer Liste oder auf einer Schaltfläche, mit<byte value="xd"/>
-Alt+Leertaste, wo die Arbeitsumgebung sie frei lässt, und mit einem Rechtsklick<byte value="xd"/>
-auf den Fensterhintergrund. „Über Quenlix“ erreichen Sie auch über die<byte value="xd"/>
-Schaltfläche unten.</translation>
     </message>
     <message>
         <source>&amp;About Quenlix...</source>
@@ -311,6 +472,103 @@ sie in der neuen Einheit: 1e7 in psi wird zu 1e7 Pa. Sie wird nicht umgerechnet.
 <byte value="xd"/>
 Die Werkstoffe, wie das Programm sie zeigt:<byte value="xd"/>
 </translation>
+    </message>
+    <message>
+        <source>&amp;Frequency Response...</source>
+        <translation>&amp;Frequenzgang...</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Frequency response<byte value="xd"/>
+The numbers above are those of an infinite bar (a force at the center) and of a<byte value="xd"/>
+semi-infinite one (a force at the end), without loss: real, and the same at<byte value="xd"/>
+every frequency. Ctrl+R, or Frequency Response in the window menu, opens a<byte value="xd"/>
+window beside the calculator, which stays usable, with the response of a<byte value="xd"/>
+finite bar of length L, with a loss factor η and its ends free or fixed. It<byte value="xd"/>
+follows the calculator&apos;s material, values, units and area on every keystroke.<byte value="xd"/>
+The model is a thin bar (plane longitudinal waves), harmonic motion as<byte value="xd"/>
+e^(jωt), damping as a complex modulus E (1 + jη):<byte value="xd"/>
+  Z0 = ρcA, the calculator&apos;s edge value; c in the length&apos;s unit per second<byte value="xd"/>
+  Z0&apos; = Z0 √(1 + jη),  k&apos; = 2πf / (c √(1 + jη))<byte value="xd"/>
+  force at one end, far end free:   Z = j Z0&apos; tan(k&apos;L)<byte value="xd"/>
+  force at one end, far end fixed:  Z = -j Z0&apos; cot(k&apos;L)<byte value="xd"/>
+  force at the center, both ends alike: Z = 2 Z_end(L/2), two halves<byte value="xd"/>
+For a small η the resonances (|Z| least) lie at<byte value="xd"/>
+  force at the end: n c/(2L) with free ends, (2n - 1) c/(4L) with fixed ends<byte value="xd"/>
+  force at the center: n c/L with free ends, (2n - 1) c/(2L) with fixed ends<byte value="xd"/>
+and the antiresonances (|Z| greatest) halfway between them. The dashed lines<byte value="xd"/>
+are the infinite-bar values 2ρcA and ρcA, the numbers the calculator shows: a<byte value="xd"/>
+long bar with loss tends to them (times √(1 + jη)), a short free bar is its<byte value="xd"/>
+mass (Z = jωm), a short fixed one a spring (Z = EA/(jωL)). A gap in a<byte value="xd"/>
+curve, a blank in a file, is an impedance that is not finite (no loss, at an<byte value="xd"/>
+antiresonance).<byte value="xd"/>
+In the chart, Left and Right move the readout by one point, Page Up and Page<byte value="xd"/>
+Down by a tenth of a decade, Home and End to the ends of the range. Copy Chart<byte value="xd"/>
+copies the picture; Save PNG, SVG and CSV write files, the CSV the sweep that<byte value="xd"/>
+quenlix-calc --sweep FROM:TO:COUNT --format csv writes for the same bar.<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+Frequenzgang<byte value="xd"/>
+Die Zahlen oben sind die eines unendlichen Stabes (Kraft in der Mitte) und eines<byte value="xd"/>
+halbunendlichen (Kraft am Ende), ohne Dämpfung: reell und bei jeder Frequenz<byte value="xd"/>
+gleich. Strg+R oder „Frequenzgang“ im Fenstermenü öffnet ein Fenster neben dem<byte value="xd"/>
+Rechner, der dabei bedienbar bleibt, mit dem Frequenzgang eines endlichen<byte value="xd"/>
+Stabes der Länge L, mit dem Verlustfaktor η und freien oder eingespannten<byte value="xd"/>
+Enden. Es folgt bei jeder Eingabe Werkstoff, Werten, Einheiten und Fläche des<byte value="xd"/>
+Rechners.<byte value="xd"/>
+Das Modell ist ein dünner Stab (ebene Längswellen), harmonische Bewegung als<byte value="xd"/>
+e^(jωt), Dämpfung als komplexer Modul E (1 + jη):<byte value="xd"/>
+  Z0 = ρcA, der Wert des Rechners am Ende; c in der Längeneinheit je Sekunde<byte value="xd"/>
+  Z0&apos; = Z0 √(1 + jη),  k&apos; = 2πf / (c √(1 + jη))<byte value="xd"/>
+  Kraft an einem Ende, anderes Ende frei:         Z = j Z0&apos; tan(k&apos;L)<byte value="xd"/>
+  Kraft an einem Ende, anderes Ende eingespannt:  Z = -j Z0&apos; cot(k&apos;L)<byte value="xd"/>
+  Kraft in der Mitte, beide Enden gleich: Z = 2 Z_Ende(L/2), zwei Hälften<byte value="xd"/>
+Für kleines η liegen die Resonanzen (|Z| am kleinsten) bei<byte value="xd"/>
+  Kraft am Ende: n c/(2L) mit freien Enden, (2n - 1) c/(4L) mit eingespannten<byte value="xd"/>
+  Kraft in der Mitte: n c/L mit freien Enden, (2n - 1) c/(2L) mit eingespannten<byte value="xd"/>
+und die Antiresonanzen (|Z| am größten) mitten dazwischen. Die gestrichelten<byte value="xd"/>
+Linien sind die Werte des unendlichen Stabes, 2ρcA und ρcA, die Zahlen des<byte value="xd"/>
+Rechners: ein langer Stab mit Dämpfung strebt zu ihnen (mal √(1 + jη)), ein<byte value="xd"/>
+kurzer freier Stab ist seine Masse (Z = jωm), ein kurzer eingespannter eine<byte value="xd"/>
+Feder (Z = EA/(jωL)). Eine Lücke in einer Kurve, ein leeres Feld in einer<byte value="xd"/>
+Datei ist eine Impedanz, die nicht endlich ist (ohne Dämpfung, bei einer<byte value="xd"/>
+Antiresonanz).<byte value="xd"/>
+Im Diagramm bewegen Links und Rechts die Anzeige um einen Punkt, Bild auf und<byte value="xd"/>
+Bild ab um ein Zehntel einer Dekade, Pos1 und Ende an die Enden des Bereichs.<byte value="xd"/>
+„Diagramm kopieren“ kopiert das Bild; „PNG“, „SVG“ und „CSV speichern“<byte value="xd"/>
+schreiben Dateien, die CSV-Datei den Durchlauf, den quenlix-calc --sweep<byte value="xd"/>
+VON:BIS:ANZAHL --format csv für denselben Stab schreibt.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Copying<byte value="xd"/>
+A double-click on a result number selects the whole number, which a<byte value="xd"/>
+middle-click then pastes elsewhere; Ctrl+C copies what is selected.<byte value="xd"/>
+Ctrl+Shift+C, or Copy All Results in a result box&apos;s context menu, copies<byte value="xd"/>
+both results as they are shown, for a report.<byte value="xd"/>
+<byte value="xd"/>
+Keys<byte value="xd"/>
+Enter, Escape, or Space on the Exit button end the program. F1 opens this<byte value="xd"/>
+help, Ctrl+R the frequency response. The window menu, with Frequency<byte value="xd"/>
+Response and About Quenlix, opens with Shift+F10 or the Menu key from a list<byte value="xd"/>
+or a button, with Alt+Space where the desktop leaves it free, and with a<byte value="xd"/>
+right-click on the window&apos;s background. About is also behind the button<byte value="xd"/>
+below.</source>
+        <translation><byte value="xd"/>
+Kopieren<byte value="xd"/>
+Ein Doppelklick auf eine Ergebniszahl wählt die ganze Zahl aus; ein Mittelklick<byte value="xd"/>
+fügt sie anderswo ein. Strg+C kopiert die Auswahl. Strg+Umschalt+C oder „Alle<byte value="xd"/>
+Ergebnisse kopieren“ im Kontextmenü eines Ergebnisfelds kopiert beide<byte value="xd"/>
+Ergebnisse, wie sie angezeigt werden, etwa für einen Bericht.<byte value="xd"/>
+<byte value="xd"/>
+Tasten<byte value="xd"/>
+Eingabe, Escape oder die Leertaste auf „Beenden“ beenden das Programm. F1<byte value="xd"/>
+öffnet diese Hilfe, Strg+R den Frequenzgang. Das Fenstermenü mit „Frequenzgang“<byte value="xd"/>
+und „Über Quenlix“ öffnet sich mit Umschalt+F10 oder der Menütaste in einer<byte value="xd"/>
+Liste oder auf einer Schaltfläche, mit Alt+Leertaste, wo die Arbeitsumgebung<byte value="xd"/>
+sie frei lässt, und mit einem Rechtsklick auf den Fensterhintergrund. „Über<byte value="xd"/>
+Quenlix“ erreichen Sie auch über die Schaltfläche unten.</translation>
     </message>
 </context>
 <context>

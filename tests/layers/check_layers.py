@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Checks every #include of the libraries against the allowed arrows:
-ui -> calc, platform, platform/app, res; res -> platform; cli -> calc and the
-generated version header; platform -> platform/qt, calc/text; platform/qt -> the
-platform's schema headers and Qt; platform/app -> platform, calc/text, Qt;
-calc -> calc/text -> std. The platform's own headers include no Qt header, so Qt stays behind it.
+ui -> calc, platform, platform/app, res and the response window's link; res ->
+platform; cli -> calc and the generated version header; platform -> platform/qt,
+calc/text; platform/qt -> the platform's schema headers, colour and Qt; platform/app
+-> platform, calc/text, Qt; response -> calc, colour, Qt; colour -> Qt;
+calc -> calc/text -> std. The platform's own headers include no Qt header, so Qt
+stays behind it, and the response window's link includes none either.
 Prints each include that breaks them and exits 1 if there is any."""
 import pathlib
 import re
 import sys
 
 # The plain-data headers of the platform that its Qt inside reads as well.
+# The response window's link is a face like the platform's: it holds no Qt either.
+QT_FREE_HEADERS = {"response/response_link.h"}
 SCHEMA = {"platform/dialog_template.h", "platform/menu.h", "platform/system_command.h"}
 
 # For each layer: the folders it may include from (itself first), single headers it
@@ -19,11 +23,13 @@ ALLOWED = {
     "calc/text": ({"calc/text"}, set(), False, False),
     "cli": ({"cli", "calc", "calc/text"}, {"res/version.h"}, False, False),
     "platform": ({"platform", "platform/qt", "calc/text"}, set(), True, False),
-    "platform/qt": ({"platform/qt"}, SCHEMA, True, True),
+    "platform/qt": ({"platform/qt", "colour"}, SCHEMA, True, True),
     "platform/app": ({"platform/app", "platform", "calc/text"}, set(), True, True),
     "res": ({"res", "res/icons", "platform"}, set(), False, False),
-    "ui": ({"ui", "calc", "calc/text", "platform", "platform/app", "res"}, set(), False,
-           False),
+    "ui": ({"ui", "calc", "calc/text", "platform", "platform/app", "res"},
+           {"response/response_link.h"}, False, False),
+    "response": ({"response", "calc", "calc/text", "colour"}, set(), True, True),
+    "colour": ({"colour"}, set(), True, True),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_SUFFIXES = {".h", ".cpp", ".xpm"}
@@ -57,6 +63,7 @@ def allowed(root, path, layer, quote, header):
     folders, headers, qt_in_cpp, qt_in_h = ALLOWED[layer]
     if quote == "<":
         qt = qt_in_h if path.suffix == ".h" else qt_in_cpp
+        qt = qt and path.relative_to(root).as_posix() not in QT_FREE_HEADERS
         return is_standard(header) or (qt and is_qt(header))
     target = included(root, path, header)
     return target.rsplit("/", 1)[0] in folders or target in headers

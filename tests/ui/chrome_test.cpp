@@ -42,8 +42,10 @@ TEST_F(ChromeTest, WindowMenuEndsWithSeparatorAndAbout) {
         popup->close();
     });
     RightClickBackground();
-    EXPECT_EQ(texts, (QStringList{"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize",
-                                  "-", "&Close\tAlt+F4", "-", "&About Quenlix..."}));
+    EXPECT_EQ(texts,
+              (QStringList{"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "-",
+                           "&Close\tAlt+F4", "-", "&Frequency Response...\tCtrl+R", "-",
+                           "&About Quenlix..."}));
 }
 
 TEST_F(ChromeTest, WindowMenuGreysWhatTheFrameCannotDo) {
@@ -57,8 +59,9 @@ TEST_F(ChromeTest, WindowMenuGreysWhatTheFrameCannotDo) {
         popup->close();
     });
     QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_Space, Qt::AltModifier);
-    EXPECT_EQ(enabled, (QStringList{"&Move", "Mi&nimize", "Ma&ximize", "&Close\tAlt+F4",
-                                    "&About Quenlix..."}));
+    EXPECT_EQ(enabled,
+              (QStringList{"&Move", "Mi&nimize", "Ma&ximize", "&Close\tAlt+F4",
+                           "&Frequency Response...\tCtrl+R", "&About Quenlix..."}));
 }
 
 struct MenuKeyCase {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
@@ -105,6 +106,10 @@ QStringList ShownLines(QWidget* window) {
             shown << label->text();
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             shown << button->text();
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            for (int row = 0; row < combo->count(); ++row) {
+                shown << combo->itemText(row);
+            }
         } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
             for (int row = 0; row < list->count(); ++row) {
                 shown << list->item(row)->text();
@@ -142,6 +147,14 @@ TEST_F(InGerman, NoWindowShowsAnEnglishText) {
     about.Create();
     ExpectNoEnglish(about.widget());
     about.DestroyWindow();
+    dlg.OnFrequencyResponse();
+    auto* response = dlg.widget()->findChild<QWidget*>(QStringLiteral("responseWindow"));
+    ASSERT_NE(response, nullptr);
+    EXPECT_EQ(response->windowTitle(), "Frequenzgang");
+    ExpectNoEnglish(response);
+    // Its message where there is nothing to draw, too.
+    ReplaceText(dlg, IDC_AREA, "0");
+    ExpectNoEnglish(response);
 }
 
 TEST_F(InGerman, TheWindowMenuIsGerman) {

@@ -147,7 +147,9 @@ TEST_F(HelpContents, GivesTheFactorsAndTheKeys) {
          {"1 psi = 6891.2 Pa", "1 lbm/in^3 = 27675 kg/m^3", "g = 386 in/sec^2",
           "1 lbf = 1/0.2248 N", "1 inch = 0.0254 m", "1 ft = 0.3048 m",
           "four significant digits", "It is not converted.", "Ctrl+C", "Ctrl+Shift+C",
-          "Copy All Results", "Shift+F10", "the Menu\r\nkey"}) {
+          "Copy All Results", "Shift+F10", "the Menu key",
+          "Ctrl+R the frequency response", "Z = j Z0' tan(k'L)",
+          "(2n - 1) c/(4L) with fixed ends"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(text.find("centre"), std::string::npos) << "the program's own spelling";

@@ -1,0 +1,53 @@
+#include "response/chart_axes.h"
+
+#include <cmath>
+
+#include "calc/text/printf_format.h"
+
+namespace {
+
+// More decades than this, and only the decades carry labels.
+constexpr double kFewDecades = 3.5;
+
+}  // namespace
+
+std::vector<LogTick> LogTicks(double low, double high) {
+    std::vector<LogTick> ticks;
+    if (!(low > 0 && high > low)) {
+        return ticks;
+    }
+    const bool few = std::log10(high / low) <= kFewDecades;
+    for (int exponent = static_cast<int>(std::floor(std::log10(low)));
+         exponent <= static_cast<int>(std::ceil(std::log10(high))); ++exponent) {
+        const double decade = std::pow(10.0, exponent);
+        for (const double step : {1.0, 2.0, 5.0}) {
+            const double value = step * decade;
+            // A hair of slack, so that an end that is a tick stays one.
+            if (value >= low * (1 - 1e-12) && value <= high * (1 + 1e-12)) {
+                ticks.push_back({value, step == 1.0, step == 1.0 || few});
+            }
+        }
+    }
+    return ticks;
+}
+
+std::string TickLabel(double value) {
+    return Sprintf("%.4g", value);
+}
+
+LogRange DecadesAround(double low, double high) {
+    const double bottom = std::pow(10.0, std::floor(std::log10(low)));
+    double top = std::pow(10.0, std::ceil(std::log10(high)));
+    if (top <= bottom) {
+        top = bottom * 10;
+    }
+    return {bottom, top};
+}
+
+double LogFraction(double value, double low, double high) {
+    return std::log(value / low) / std::log(high / low);
+}
+
+double LogValueAt(double fraction, double low, double high) {
+    return low * std::pow(high / low, fraction);
+}

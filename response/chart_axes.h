@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The chart's axes, worked out apart from painting so that a test can hold them.
+
+// A tick of a log axis: at a decade (a major tick, always labelled) or at 2 and 5
+// times one (labelled where the axis spans few decades).
+struct LogTick {
+    double value;
+    bool decade;
+    bool labelled;
+};
+
+// The ticks from 1, 2 and 5 times the powers of ten that lie in [low, high].
+std::vector<LogTick> LogTicks(double low, double high);
+
+// A tick's label at the window's precision: four significant digits ("2000", "1e+05").
+std::string TickLabel(double value);
+
+// Whole decades around [low, high], for an axis that shows both ends with room.
+struct LogRange {
+    double low, high;
+};
+LogRange DecadesAround(double low, double high);
+
+// Where a value lies on a log axis from `low` to `high`, as a fraction from 0 to 1.
+double LogFraction(double value, double low, double high);
+// The value at a fraction of a log axis.
+double LogValueAt(double fraction, double low, double high);

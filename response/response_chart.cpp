@@ -1,0 +1,518 @@
+#include "response/response_chart.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "calc/response_rows.h"
+#include "colour/contrast.h"
+#include "response/chart_axes.h"
+#include "response/curve_sampling.h"
+
+namespace {
+
+// The even grid under each curve, and the cursor's step along it.
+constexpr int kGridPoints = 1000;
+// The |Z| axis spans at most this many decades around the infinite-bar value.
+constexpr double kMostDecades = 10;
+// Peaks marked on each curve, where no more lie in the range.
+constexpr int kMostMarks = 60;
+
+QString Number(double value) {
+    return QString::fromStdString(TickLabel(value));
+}
+
+QString UnitName(ImpedanceUnit unit) {
+    return unit == ImpedanceUnit::LbfSecPerIn ? QStringLiteral("lbf sec/in")
+                                              : QStringLiteral("N sec/m");
+}
+
+struct Colours {
+    QColor background, text, grid, centre, edge, panel;
+};
+
+// The highlight for the centre and a hue across the wheel for the end, each made to
+// stand 3:1 or more off the background, in a light theme and a dark one.
+Colours ColoursOf(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const float hue = highlight.hsvHueF() < 0 ? 0.6f : highlight.hsvHueF();
+    const QColor across =
+        QColor::fromHsvF(std::fmod(hue + 0.45f, 1.0f),
+                         std::max(0.6f, highlight.hsvSaturationF()), highlight.valueF());
+    QColor grid = palette.color(QPalette::Text);
+    grid.setAlphaF(0.22f);
+    // Behind a label over the curves: the background, a little see-through.
+    QColor panel = base;
+    panel.setAlphaF(0.85f);
+    return {base,
+            palette.color(QPalette::Text),
+            grid,
+            StandingOut(highlight, {base}, 3.0),
+            StandingOut(across, {base}, 3.0),
+            panel};
+}
+
+const QColor& ColourOf(const Colours& colours, Drive drive) {
+    return drive == Drive::Centre ? colours.centre : colours.edge;
+}
+
+// A line on the pixel grid stays one pixel wide at every scale.
+double Crisp(double position) {
+    return std::floor(position) + 0.5;
+}
+
+}  // namespace
+
+struct ResponseChart::Layout {
+    QRectF magnitude, phase;
+    double from, to, low, high;
+
+    double x(double frequency) const {
+        return magnitude.left() + LogFraction(frequency, from, to) * magnitude.width();
+    }
+    double yMagnitude(double value) const {
+        const double fraction = value > 0 ? LogFraction(value, low, high) : -1.0;
+        return magnitude.bottom() - std::max(fraction, -0.01) * magnitude.height();
+    }
+    double yPhase(double degrees) const {
+        return phase.center().y() - degrees / 90.0 * phase.height() / 2;
+    }
+};
+
+ResponseChart::ResponseChart(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setAccessibleName(tr("Frequency response chart"));
+}
+
+void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
+                                ImpedanceUnit unit) {
+    m_bar = bar;
+    m_from = from;
+    m_to = to;
+    m_unit = unit;
+    m_message.clear();
+    const std::vector<double> frequencies = CurveFrequencies(bar, from, to, kGridPoints);
+    double low = HUGE_VAL, high = 0;
+    for (const Drive drive : {Drive::Centre, Drive::End}) {
+        Curve& curve = m_curves[static_cast<int>(drive)];
+        curve.frequencies = frequencies;
+        curve.impedances.clear();
+        for (const double f : frequencies) {
+            curve.impedances.push_back(Impedance(bar, FactorsAt(bar, f), drive, unit));
+            if (const auto& z = curve.impedances.back(); z && std::abs(*z) > 0) {
+                low = std::min(low, std::abs(*z));
+                high = std::max(high, std::abs(*z));
+            }
+        }
+    }
+    const double centre = InfiniteBarImpedance(bar, Drive::Centre, unit);
+    const double edge = InfiniteBarImpedance(bar, Drive::End, unit);
+    const double reach = std::pow(10.0, kMostDecades / 2);
+    low = std::max(std::min(low, edge), edge / reach);
+    high = std::min(std::max(high, centre), centre * reach);
+    const LogRange range = DecadesAround(low, high);
+    m_low = range.low;
+    m_high = range.high;
+    if (!(m_cursor >= from && m_cursor <= to)) {
+        m_cursor = std::sqrt(from * to);
+    }
+    moveCursorTo(m_cursor);
+}
+
+void ResponseChart::setMessage(const QString& message) {
+    m_bar.reset();
+    m_message = message;
+    for (Curve& curve : m_curves) {
+        curve = {};
+    }
+    setAccessibleDescription(message);
+    emit readoutChanged(message);
+    update();
+}
+
+const ResponseChart::Curve& ResponseChart::curve(Drive drive) const {
+    return m_curves[static_cast<int>(drive)];
+}
+
+QString ResponseChart::infiniteBarLabel(Drive drive) const {
+    if (!m_bar) {
+        return {};
+    }
+    const QString value = Number(InfiniteBarImpedance(*m_bar, drive, m_unit));
+    return drive == Drive::Centre
+               ? tr("2ρcA = %1 %2, infinite bar, center").arg(value, UnitName(m_unit))
+               : tr("ρcA = %1 %2, infinite bar, end").arg(value, UnitName(m_unit));
+}
+
+QString ResponseChart::readout() const {
+    if (!m_bar) {
+        return m_message;
+    }
+    const ResponseFactors factors = FactorsAt(*m_bar, m_cursor);
+    QString text = tr("Frequency: %1 Hz").arg(Number(m_cursor));
+    for (const Drive drive : {Drive::Centre, Drive::End}) {
+        const QString name = drive == Drive::Centre ? tr("Center") : tr("End");
+        const auto z = Impedance(*m_bar, factors, drive, m_unit);
+        if (!z) {
+            text += QLatin1Char('\n') +
+                    tr("%1: infinite (an antiresonance without loss)").arg(name);
+            continue;
+        }
+        text += QLatin1Char('\n') +
+                tr("%1: |Z| = %2 %3, phase %4°, real %5, imaginary %6")
+                    .arg(name, Number(std::abs(*z)), UnitName(m_unit),
+                         Number(PhaseDegrees(*z)), Number(z->real()), Number(z->imag()));
+    }
+    return text;
+}
+
+void ResponseChart::moveCursorTo(double frequency) {
+    m_cursor = std::clamp(frequency, m_from, m_to);
+    const QString text = readout();
+    setAccessibleDescription(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    emit readoutChanged(text);
+    update();
+}
+
+void ResponseChart::keyPressEvent(QKeyEvent* event) {
+    if (!m_bar) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const double step = std::pow(m_to / m_from, 1.0 / (kGridPoints - 1));
+    const double tenthOfADecade = std::pow(10.0, 0.1);
+    switch (event->key()) {
+        case Qt::Key_Left:
+            moveCursorTo(m_cursor / step);
+            break;
+        case Qt::Key_Right:
+            moveCursorTo(m_cursor * step);
+            break;
+        case Qt::Key_PageDown:
+            moveCursorTo(m_cursor / tenthOfADecade);
+            break;
+        case Qt::Key_PageUp:
+            moveCursorTo(m_cursor * tenthOfADecade);
+            break;
+        case Qt::Key_Home:
+            moveCursorTo(m_from);
+            break;
+        case Qt::Key_End:
+            moveCursorTo(m_to);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void ResponseChart::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_bar) {
+        return;
+    }
+    const Layout layout = layoutIn(rect());
+    const double fraction =
+        (event->position().x() - layout.magnitude.left()) / layout.magnitude.width();
+    moveCursorTo(LogValueAt(std::clamp(fraction, 0.0, 1.0), m_from, m_to));
+}
+
+void ResponseChart::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ResponseChart::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+QSize ResponseChart::sizeHint() const {
+    const int line = fontMetrics().height();
+    return {line * 44, line * 28};
+}
+
+QSize ResponseChart::minimumSizeHint() const {
+    const int line = fontMetrics().height();
+    return {line * 24, line * 17};
+}
+
+ResponseChart::Layout ResponseChart::layoutIn(const QRectF& area) const {
+    const QFontMetricsF metrics(font());
+    const double line = metrics.height();
+    const double left = metrics.horizontalAdvance(QStringLiteral("1e+05")) + line * 2;
+    const double right = metrics.horizontalAdvance(QStringLiteral("1e+05")) / 2 +
+                         metrics.averageCharWidth();
+    const QRectF plots = area.adjusted(left, line * 0.8, -right, -line * 2.8);
+    const double gap = line * 1.2;
+    const double phaseHeight = (plots.height() - gap) * 0.28;
+    Layout layout;
+    layout.magnitude = QRectF(plots.left(), plots.top(), plots.width(),
+                              plots.height() - gap - phaseHeight);
+    layout.phase =
+        QRectF(plots.left(), plots.bottom() - phaseHeight, plots.width(), phaseHeight);
+    layout.from = m_from;
+    layout.to = m_to;
+    layout.low = m_low;
+    layout.high = m_high;
+    return layout;
+}
+
+void ResponseChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintChart(painter, rect());
+    const Colours colours = ColoursOf(palette());
+    if (m_bar) {
+        const Layout layout = layoutIn(rect());
+        QPen pen(colours.text, 1, Qt::DotLine);
+        painter.setPen(pen);
+        const double x = Crisp(layout.x(m_cursor));
+        painter.drawLine(QPointF(x, layout.magnitude.top()),
+                         QPointF(x, layout.phase.bottom()));
+    }
+    if (hasFocus()) {
+        const QColor ring =
+            StandingOut(palette().color(QPalette::Highlight), {colours.background}, 4.5);
+        painter.setPen(QPen(ring, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {
+    const Colours colours = ColoursOf(palette());
+    painter.save();
+    painter.setFont(font());
+    painter.fillRect(area, colours.background);
+    if (!m_bar) {
+        painter.setPen(colours.text);
+        const double margin = QFontMetricsF(font()).height();
+        painter.drawText(area.adjusted(margin, margin, -margin, -margin),
+                         Qt::AlignCenter | Qt::TextWordWrap, m_message);
+        painter.restore();
+        return;
+    }
+    const Layout layout = layoutIn(area);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintFrequencyAxis(painter, layout);
+    paintMagnitudes(painter, layout);
+    paintPhases(painter, layout);
+    paintMarks(painter, layout);
+    paintInfiniteBarLabels(painter, layout);
+    paintLegend(painter, layout);
+    painter.restore();
+}
+
+void ResponseChart::paintFrequencyAxis(QPainter& painter, const Layout& layout) const {
+    const Colours colours = ColoursOf(palette());
+    const QFontMetricsF metrics(font());
+    double lastRight = -HUGE_VAL;
+    for (const LogTick& tick : LogTicks(m_from, m_to)) {
+        const double x = Crisp(layout.x(tick.value));
+        QColor grid = colours.grid;
+        grid.setAlphaF(tick.decade ? grid.alphaF() : grid.alphaF() * 0.5f);
+        painter.setPen(QPen(grid, 1));
+        for (const QRectF& plot : {layout.magnitude, layout.phase}) {
+            painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        }
+        const QString label = Number(tick.value);
+        const double width = metrics.horizontalAdvance(label);
+        if (tick.labelled && x - width / 2 > lastRight + metrics.averageCharWidth()) {
+            painter.setPen(colours.text);
+            painter.drawText(
+                QPointF(x - width / 2, layout.phase.bottom() + metrics.ascent() +
+                                           metrics.height() * 0.2),
+                label);
+            lastRight = x + width / 2;
+        }
+    }
+    painter.setPen(colours.text);
+    const QString title = tr("Frequency (Hz)");
+    painter.drawText(
+        QPointF(layout.phase.center().x() - metrics.horizontalAdvance(title) / 2,
+                layout.phase.bottom() + metrics.height() * 1.3 + metrics.ascent()),
+        title);
+}
+
+void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) const {
+    const Colours colours = ColoursOf(palette());
+    const QFontMetricsF metrics(font());
+    const QRectF& plot = layout.magnitude;
+    double lastTop = HUGE_VAL;
+    for (const LogTick& tick : LogTicks(m_low, m_high)) {
+        const double y = Crisp(layout.yMagnitude(tick.value));
+        QColor grid = colours.grid;
+        grid.setAlphaF(tick.decade ? grid.alphaF() : grid.alphaF() * 0.5f);
+        painter.setPen(QPen(grid, 1));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        const QString label = Number(tick.value);
+        if (tick.labelled && y + metrics.height() / 2 < lastTop) {
+            painter.setPen(colours.text);
+            painter.drawText(QPointF(plot.left() - metrics.horizontalAdvance(label) -
+                                         metrics.averageCharWidth(),
+                                     y + metrics.ascent() / 2 - metrics.descent() / 2),
+                             label);
+            lastTop = y - metrics.height() / 2;
+        }
+    }
+    painter.setPen(QPen(colours.text, 1));
+    painter.drawRect(plot);
+    painter.save();
+    painter.translate(plot.left() - metrics.horizontalAdvance(QStringLiteral("1e+05")) -
+                          metrics.height() * 0.9,
+                      plot.center().y());
+    painter.rotate(-90);
+    const QString title = tr("|Z| (%1)").arg(UnitName(m_unit));
+    painter.drawText(QPointF(-metrics.horizontalAdvance(title) / 2, 0), title);
+    painter.restore();
+
+    painter.save();
+    painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+    for (const Drive drive : {Drive::Centre, Drive::End}) {
+        const QColor& colour = ColourOf(colours, drive);
+        const double value = InfiniteBarImpedance(*m_bar, drive, m_unit);
+        const double y = layout.yMagnitude(value);
+        painter.setPen(QPen(colour, 1.5, Qt::DashLine));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        const Curve& curve = m_curves[static_cast<int>(drive)];
+        QPainterPath path;
+        bool drawing = false;
+        for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
+            const auto& z = curve.impedances[i];
+            if (!z) {
+                drawing = false;
+                continue;
+            }
+            const QPointF point(layout.x(curve.frequencies[i]),
+                                layout.yMagnitude(std::abs(*z)));
+            drawing ? path.lineTo(point) : path.moveTo(point);
+            drawing = true;
+        }
+        painter.setPen(QPen(colour, 2));
+        painter.drawPath(path);
+    }
+    painter.restore();
+}
+
+void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
+    const Colours colours = ColoursOf(palette());
+    const QFontMetricsF metrics(font());
+    const QRectF& plot = layout.phase;
+    for (const double degrees : {-90.0, -45.0, 0.0, 45.0, 90.0}) {
+        const double y = Crisp(layout.yPhase(degrees));
+        painter.setPen(QPen(colours.grid, 1));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        if (degrees != -45 && degrees != 45) {
+            const QString label = tr("%1°").arg(Number(degrees));
+            painter.setPen(colours.text);
+            painter.drawText(QPointF(plot.left() - metrics.horizontalAdvance(label) -
+                                         metrics.averageCharWidth(),
+                                     y + metrics.ascent() / 2 - metrics.descent() / 2),
+                             label);
+        }
+    }
+    painter.setPen(QPen(colours.text, 1));
+    painter.drawRect(plot);
+    painter.save();
+    painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+    for (const Drive drive : {Drive::Centre, Drive::End}) {
+        const Curve& curve = m_curves[static_cast<int>(drive)];
+        QPainterPath path;
+        bool drawing = false;
+        for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
+            const auto& z = curve.impedances[i];
+            if (!z || std::abs(*z) == 0) {
+                drawing = false;
+                continue;
+            }
+            const QPointF point(layout.x(curve.frequencies[i]),
+                                layout.yPhase(PhaseDegrees(*z)));
+            drawing ? path.lineTo(point) : path.moveTo(point);
+            drawing = true;
+        }
+        painter.setPen(QPen(ColourOf(colours, drive), 2));
+        painter.drawPath(path);
+    }
+    painter.restore();
+}
+
+// Over the curves and marks, each beside its dashed line.
+void ResponseChart::paintInfiniteBarLabels(QPainter& painter,
+                                           const Layout& layout) const {
+    const Colours colours = ColoursOf(palette());
+    const QFontMetricsF metrics(font());
+    const QRectF& plot = layout.magnitude;
+    for (const Drive drive : {Drive::Centre, Drive::End}) {
+        const double y = layout.yMagnitude(InfiniteBarImpedance(*m_bar, drive, m_unit));
+        const QString label = infiniteBarLabel(drive);
+        const QSizeF size(metrics.horizontalAdvance(label) + metrics.averageCharWidth(),
+                          metrics.height());
+        const QRectF box(QPointF(plot.right() - size.width() - metrics.averageCharWidth(),
+                                 drive == Drive::Centre ? y - size.height() - 2 : y + 2),
+                         size);
+        painter.fillRect(box, colours.panel);
+        painter.setPen(ColourOf(colours, drive));
+        painter.drawText(box, Qt::AlignCenter, label);
+    }
+}
+
+void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
+    const Colours colours = ColoursOf(palette());
+    const double size = QFontMetricsF(font()).height() * 0.3;
+    painter.save();
+    painter.setClipRect(layout.magnitude.adjusted(-size, -size, size, size));
+    for (const Drive drive : {Drive::Centre, Drive::End}) {
+        painter.setPen(QPen(ColourOf(colours, drive), 1.5));
+        painter.setBrush(colours.background);
+        for (const bool resonances : {true, false}) {
+            for (const double f :
+                 ExtremesIn(*m_bar, drive, resonances, m_from, m_to, kMostMarks)) {
+                const auto z = Impedance(*m_bar, FactorsAt(*m_bar, f), drive, m_unit);
+                const QPointF at(layout.x(f), z ? layout.yMagnitude(std::abs(*z))
+                                                : layout.magnitude.top());
+                const QRectF mark(at.x() - size, at.y() - size, 2 * size, 2 * size);
+                resonances ? painter.drawEllipse(mark) : painter.drawRect(mark);
+            }
+        }
+    }
+    painter.restore();
+}
+
+void ResponseChart::paintLegend(QPainter& painter, const Layout& layout) const {
+    const Colours colours = ColoursOf(palette());
+    const QFontMetricsF metrics(font());
+    const double line = metrics.height();
+    const QString marks = tr("○ resonance   □ antiresonance   - - infinite bar");
+    QPointF at = layout.magnitude.topLeft() + QPointF(line * 0.6, line * 0.5);
+    const double width =
+        std::max({metrics.horizontalAdvance(tr("Force at the center")) + line * 2,
+                  metrics.horizontalAdvance(tr("Force at the end")) + line * 2,
+                  metrics.horizontalAdvance(marks)});
+    painter.fillRect(QRectF(at - QPointF(line * 0.3, line * 0.2),
+                            QSizeF(width + line * 0.6, line * 3.5)),
+                     colours.panel);
+    const struct {
+        Drive drive;
+        QString text;
+    } entries[] = {{Drive::Centre, tr("Force at the center")},
+                   {Drive::End, tr("Force at the end")}};
+    for (const auto& entry : entries) {
+        painter.setPen(QPen(ColourOf(colours, entry.drive), 2));
+        painter.drawLine(at + QPointF(0, line / 2), at + QPointF(line * 1.6, line / 2));
+        painter.setPen(colours.text);
+        painter.drawText(at + QPointF(line * 2, metrics.ascent()), entry.text);
+        at.ry() += line * 1.1;
+    }
+    painter.setPen(colours.text);
+    painter.drawText(at + QPointF(0, metrics.ascent()), marks);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+#include <complex>
+#include <optional>
+#include <vector>
+
+#include "calc/finite_bar.h"
+
+// The response of a finite bar drawn over frequency: |Z| of the force at the centre
+// and at the end on log axes, the infinite-bar values as dashed lines, the resonances
+// and antiresonances marked, and the phase below. Or, where there is no response to
+// draw, a message saying why. A readout follows the mouse and the arrow keys.
+class ResponseChart : public QWidget {
+    Q_OBJECT
+
+public:
+    // One drive's curve, as drawn: its points, blank where the impedance is infinite.
+    struct Curve {
+        std::vector<double> frequencies;
+        std::vector<std::optional<std::complex<double>>> impedances;
+    };
+
+    explicit ResponseChart(QWidget* parent = nullptr);
+
+    void setResponse(const FiniteBar& bar, double from, double to, ImpedanceUnit unit);
+    // No curve, and this instead.
+    void setMessage(const QString& message);
+
+    bool hasResponse() const { return m_bar.has_value(); }
+    const QString& message() const { return m_message; }
+    const Curve& curve(Drive drive) const;
+    // The dashed lines' labels, with the window's numbers.
+    QString infiniteBarLabel(Drive drive) const;
+    double cursorFrequency() const { return m_cursor; }
+    QString readout() const;
+
+    // The chart drawn into a rectangle of a painter (a picture to copy or save).
+    void paintChart(QPainter& painter, const QRectF& area) const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void readoutChanged(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    struct Layout;
+    Layout layoutIn(const QRectF& area) const;
+    void moveCursorTo(double frequency);
+    void paintMagnitudes(QPainter& painter, const Layout& layout) const;
+    void paintPhases(QPainter& painter, const Layout& layout) const;
+    void paintFrequencyAxis(QPainter& painter, const Layout& layout) const;
+    void paintLegend(QPainter& painter, const Layout& layout) const;
+    void paintMarks(QPainter& painter, const Layout& layout) const;
+    void paintInfiniteBarLabels(QPainter& painter, const Layout& layout) const;
+
+    std::optional<FiniteBar> m_bar;
+    double m_from = 10, m_to = 100000;
+    ImpedanceUnit m_unit = ImpedanceUnit::LbfSecPerIn;
+    Curve m_curves[2];              // indexed by Drive
+    double m_low = 1, m_high = 10;  // the |Z| axis
+    QString m_message;
+    double m_cursor = 0;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "calc/finite_bar.h"
+#include "calc/results.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class ResponseChart;
+
+// A finite bar's frequency response, beside the calculator: its own inputs (length,
+// loss factor, ends, the range, the chart's unit), the chart of the calculator's bar
+// for them, a readout and the first resonances, and the chart or its numbers to copy
+// and save. It follows the calculator on every keystroke.
+class ResponseWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Export { Png, Svg, Csv };
+
+    explicit ResponseWindow(QWidget* owner);
+
+    void follow(const RecalcInput& input, const RecalcResult& result);
+    // Writes the chart or the sweep to `path` through a temporary file, so that a
+    // failed save leaves an old file whole. Empty when it worked; else what to say.
+    QString save(Export format, const QString& path) const;
+    void copyChart() const;
+
+    const ResponseChart& chart() const { return *m_chart; }
+    // The sweep the CSV holds, as quenlix-calc --sweep writes it.
+    std::string csvText() const;
+
+private:
+    struct Range {
+        double from, to;
+    };
+    QLineEdit* addNumberBox(const char* name);
+    QWidget* buildInputs();
+    QWidget* buildExports();
+    std::optional<double> readBox(QLineEdit& box, bool (*valid)(double),
+                                  const QString& problem, QStringList& problems) const;
+    std::optional<BarShape> readShape(QStringList& problems) const;
+    std::optional<Range> readRange(QStringList& problems) const;
+    void recompute();
+    void showResonances(const FiniteBar& bar);
+    void chooseAndSave(Export format);
+    QImage chartImage() const;
+
+    std::optional<RecalcResult> m_results;
+    QLineEdit* m_length;
+    QComboBox* m_lengthUnit;
+    QLineEdit* m_lossFactor;
+    QComboBox* m_ends;
+    QLineEdit* m_from;
+    QLineEdit* m_to;
+    QComboBox* m_unit;
+    QSpinBox* m_points;
+    QLabel* m_problems;
+    ResponseChart* m_chart;
+    QLabel* m_readout;
+    QLabel* m_resonances;
+    QList<QPushButton*> m_exports;
+};
