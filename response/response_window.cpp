@@ -25,6 +25,7 @@
 #include "calc/response_rows.h"
 #include "calc/units.h"
 #include "response/chart_axes.h"
+#include "response/focus_ring.h"
 #include "response/response_chart.h"
 
 namespace {
@@ -128,6 +129,13 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
                                                   : QRect(0, 0, 640, 480);
     resize(wanted.boundedTo(screen.size() * 0.9));
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    new FocusRing(this);
+    // Whatever takes the focus comes into view, however it was reached.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, content](QWidget*, QWidget* now) {
+        if (now != nullptr && content->isAncestorOf(now)) {
+            scroll->ensureWidgetVisible(now, 8, 8);
+        }
+    });
     for (QLineEdit* box : {m_length, m_lossFactor, m_from, m_to}) {
         connect(box, &QLineEdit::textChanged, this, &ResponseWindow::recompute);
     }
@@ -188,6 +196,14 @@ QWidget* ResponseWindow::buildInputs() {
     grid->addWidget(new QLabel(QStringLiteral("Hz")), 1, 5);
     label(tr("Chart &unit:"), m_unit, 2, 0);
     grid->addWidget(m_unit, 2, 1, 1, 2);
+    m_points = new QSpinBox(this);
+    m_points->setObjectName(QStringLiteral("points"));
+    m_points->setRange(2, 1000000);
+    m_points->setValue(kDefaultCsvPoints);
+    // A count, in the same digits in every language.
+    m_points->setLocale(QLocale::c());
+    label(tr("CSV p&oints:"), m_points, 2, 3);
+    grid->addWidget(m_points, 2, 4);
     grid->setColumnStretch(7, 1);
     return inputs;
 }
@@ -209,16 +225,6 @@ QWidget* ResponseWindow::buildExports() {
     button("savePng", tr("Save &PNG..."), [this] { chooseAndSave(Export::Png); });
     button("saveSvg", tr("Save SV&G..."), [this] { chooseAndSave(Export::Svg); });
     button("saveCsv", tr("Save CS&V..."), [this] { chooseAndSave(Export::Csv); });
-    auto* points = new QLabel(tr("CSV p&oints:"), exports);
-    m_points = new QSpinBox(exports);
-    m_points->setObjectName(QStringLiteral("points"));
-    m_points->setRange(2, 1000000);
-    m_points->setValue(kDefaultCsvPoints);
-    // A count, in the same digits in every language.
-    m_points->setLocale(QLocale::c());
-    points->setBuddy(m_points);
-    row->addWidget(points);
-    row->addWidget(m_points);
     row->addStretch(1);
     return exports;
 }
