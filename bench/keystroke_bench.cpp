@@ -1,10 +1,14 @@
 // One keystroke, and the two parts it cannot do without: the calculation core with
-// no widgets, and the four result-box writes a recalculation orders.
+// no widgets, and the four result-box writes a recalculation orders. And a finite
+// bar's response over a sweep of 10 000 frequencies, as quenlix-calc computes and
+// writes it.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTest>
 
+#include "calc/finite_bar.h"
 #include "calc/number_text.h"
+#include "calc/response_rows.h"
 #include "calc/result_texts.h"
 #include "calc/results.h"
 #include "res/resource.h"
@@ -73,6 +77,24 @@ void Keystroke(benchmark::State& state) {
     dlg.DestroyWindow();
 }
 BENCHMARK(Keystroke);
+
+// Aluminum, 1 in^2, a bar of 40 in with a loss factor of 0.01: each row computed and
+// written as CSV, as a sweep of quenlix-calc is.
+void ResponseSweep(benchmark::State& state) {
+    const RecalcResult results = ComputeResults({1e7, 0.1, 1, 0, 0, 0, 0});
+    const auto bar = FiniteBarOf(results, {40, LengthUnit::Inch, 0.01, BarEnds::Free});
+    const long count = state.range(0);
+    std::string csv;
+    for (auto _ : state) {
+        csv.clear();
+        for (long i = 0; i < count; ++i) {
+            AppendResponseCsvRow(
+                csv, ResponseRowAt(bar, SweepFrequency(10, 100000, count, i)));
+        }
+        benchmark::DoNotOptimize(csv);
+    }
+}
+BENCHMARK(ResponseSweep)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // One keystroke in the area box with everything a user waits for: the key event,
 // then the event loop run until idle, which paints into the backing store. Run as
-// "painted_keystroke quenlix N" or "painted_keystroke floor N"; the floor is the
+// "painted_keystroke quenlix N", "painted_keystroke response N" (with the frequency
+// response window open beside it, both windows painted) or "painted_keystroke floor N";
+// the floor is the
 // bare dialog with the least glue (read three boxes, snprintf, setPlainText on both
 // result boxes). Prints the wall time per key; under callgrind only the N timed keys
 // are counted (CALLGRIND_START/STOP_INSTRUMENTATION).
@@ -77,7 +79,8 @@ double TimedKeys(QWidget* area, int keys) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const bool floor = argc > 1 && std::strcmp(argv[1], "floor") == 0;
+    const char* mode = argc > 1 ? argv[1] : "quenlix";
+    const bool floor = std::strcmp(mode, "floor") == 0;
     const int keys = argc > 2 ? std::atoi(argv[2]) : 1000;
     double microseconds = 0;
     if (floor) {
@@ -97,11 +100,14 @@ int main(int argc, char** argv) {
         dlg.Create();
         QWidget* area = dlg.GetDlgItem(IDC_AREA);
         QTest::keyClicks(area, QStringLiteral("1"));
+        if (std::strcmp(mode, "response") == 0) {
+            dlg.OnFrequencyResponse();
+        }
         RunUntilIdle();
         microseconds = TimedKeys(area, keys);
         dlg.DestroyWindow();
     }
-    std::printf("{\"mode\": \"%s\", \"keys\": %d, \"us_per_key\": %.3f}\n",
-                floor ? "floor" : "quenlix", keys, microseconds);
+    std::printf("{\"mode\": \"%s\", \"keys\": %d, \"us_per_key\": %.3f}\n", mode, keys,
+                microseconds);
     return 0;
 }

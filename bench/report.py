@@ -24,12 +24,14 @@ def main():
     times = {}
     for run in keystrokes["benchmarks"]:
         if run.get("run_type") == "iteration":
-            times.setdefault(run["name"].split("/")[0], []).append(run["real_time"] / 1000)
+            scale = 1 if run.get("time_unit") == "ms" else 1000
+            times.setdefault(run["name"].split("/")[0], []).append(run["real_time"] / scale)
     print(f"{'measure':<46} {'median':>12} {'min':>12} {'max':>12}")
     print(row("(a) calculation core, one recalculation", times["CalculationCore"], "us"))
     print(row("(b) four result-box writes, not yet shown", times["ResultBoxWrites"], "us"))
     print(row("(c) one keystroke in the area box, unpainted", times["Keystroke"], "us"))
-    for kind in ("floor", "quenlix"):
+    print(row("(e) response sweep, 10 000 frequencies, CSV", times["ResponseSweep"], "ms"))
+    for kind in ("floor", "quenlix", "response"):
         print(row(f"(d) painted keystroke, {kind}", painted[kind]["us_per_key"], "us"))
         instructions = painted[kind]["instructions_per_key"] / 1e6
         print(row(f"(d) painted keystroke, {kind}, callgrind", [instructions], "M instr"))
@@ -47,6 +49,11 @@ def main():
     time_ratio = (statistics.median(painted["quenlix"]["us_per_key"]) /
                   statistics.median(painted["floor"]["us_per_key"]))
     print(f"painted keystroke / floor, time        {time_ratio:.3f}")
+    response = (painted["response"]["instructions_per_key"] /
+                painted["quenlix"]["instructions_per_key"])
+    print(f"keystroke with the response open / closed, instructions {response:.3f}")
+    print(f"response sweep of 10 000 frequencies   "
+          f"{statistics.median(times['ResponseSweep']):.3f} ms   goal <= 1 ms")
     print(f"start-up time ratio quenlix / bare     "
           f"{median('quenlix', 'mapped_ms') / median('bare', 'mapped_ms'):.3f}   goal <= 1.10")
     print(f"peak memory ratio quenlix / bare       "

@@ -33,34 +33,67 @@ SinCos SinCosPi(double t) {
     }
 }
 
+// The product of two complex numbers, written out: the library's own product checks
+// for infinities and NaNs by a call on every multiplication, which a sweep of many
+// frequencies feels, and the values here are finite by then.
+Complex Times(Complex a, Complex b) {
+    return {a.real() * b.real() - a.imag() * b.imag(),
+            a.real() * b.imag() + a.imag() * b.real()};
+}
+
 // Beyond this |Im| of the argument cos^2 and sin^2 vanish beside sinh^2, and
 // sinh and cosh would soon overflow.
 constexpr double kLargeImaginary = 20;
 
-// tan(pi t) or, with `cotangent`, cot(pi t) for a complex t, written so that neither
-// overflows nor loses its digits: tan(x + iy) = (sin x cos x + i sinh y cosh y) /
-// (cos^2 x + sinh^2 y), and cot with sin^2 x below and the imaginary part negated.
-Complex TanOrCotPi(Complex t, bool cotangent) {
+// The parts of pi t that tan and cot are made of: sin and cos of the real part, y the
+// imaginary part and its sinh and cosh (where |y| is not large).
+struct Angle {
+    double sin, cos, y, sinh, cosh;
+};
+
+Angle AngleOf(Complex t) {
     const SinCos x = SinCosPi(t.real());
     const double y = std::numbers::pi * t.imag();
-    const double sign = cotangent ? -1.0 : 1.0;
     if (std::abs(y) > kLargeImaginary) {
-        return {4.0 * x.sin * x.cos * std::exp(-2.0 * std::abs(y)),
-                sign * std::copysign(1.0, y)};
+        return {x.sin, x.cos, y, 0, 0};
     }
-    const double sh = std::sinh(y), ch = std::cosh(y);
-    const double across = cotangent ? x.sin : x.cos;
-    const double below = across * across + sh * sh;
-    return {x.sin * x.cos / below, sign * sh * ch / below};
+    // sinh and cosh from one exponential, with no digits lost for a small y.
+    const double e = std::expm1(std::abs(y));  // e^|y| - 1
+    const double inverse = 0.5 / (e + 1.0);
+    return {x.sin, x.cos, y, std::copysign(e * (e + 2.0) * inverse, y),
+            0.5 * (e + 1.0) + inverse};
 }
 
-// Z_end / Z0 for a bar whose length holds `cycles` wavelengths: j s tan(k'L) for a
-// free far end, -j s cot(k'L) for a fixed one, with k'L = 2 pi cycles / s.
-Complex EndFactor(const FiniteBar& bar, double cycles) {
-    const Complex turns = 2.0 * cycles * bar.inverseLossRoot;
+// The parts of 2 pi t from those of pi t, by the double-angle formulas: one sine and
+// one exponential serve both drives.
+Angle Doubled(const Angle& a) {
+    const double y = 2.0 * a.y;
+    const bool large = std::abs(y) > kLargeImaginary;
+    return {2.0 * a.sin * a.cos, (a.cos - a.sin) * (a.cos + a.sin), y,
+            large ? 0.0 : 2.0 * a.sinh * a.cosh,
+            large ? 0.0 : 1.0 + 2.0 * a.sinh * a.sinh};
+}
+
+// tan(pi t) or, with `cotangent`, cot(pi t), written so that neither overflows nor
+// loses its digits: tan(x + iy) = (sin x cos x + i sinh y cosh y) / (cos^2 x +
+// sinh^2 y), and cot with sin^2 x below and the imaginary part negated.
+Complex TanOrCot(const Angle& a, bool cotangent) {
+    const double sign = cotangent ? -1.0 : 1.0;
+    if (std::abs(a.y) > kLargeImaginary) {
+        return {4.0 * a.sin * a.cos * std::exp(-2.0 * std::abs(a.y)),
+                sign * std::copysign(1.0, a.y)};
+    }
+    const double across = cotangent ? a.sin : a.cos;
+    const double inverse = 1.0 / (across * across + a.sinh * a.sinh);
+    return {a.sin * a.cos * inverse, sign * a.sinh * a.cosh * inverse};
+}
+
+// Z_end / Z0 from the angle k'L: j s tan(k'L) for a free far end, -j s cot(k'L) for
+// a fixed one.
+Complex EndFactor(const FiniteBar& bar, const Angle& kL) {
     const bool fixed = bar.ends == BarEnds::Fixed;
     const Complex j(0.0, fixed ? -1.0 : 1.0);
-    return j * bar.lossRoot * TanOrCotPi(turns, fixed);
+    return Times(Times(j, bar.lossRoot), TanOrCot(kL, fixed));
 }
 
 // c / (4 L) for the length a drive sees: the whole bar at an end, a half at the
@@ -108,8 +141,13 @@ std::optional<FiniteBar> FiniteBarOf(const RecalcResult& results, const BarShape
 
 ResponseFactors FactorsAt(const FiniteBar& bar, double frequency) {
     const double cycles = frequency / bar.fundamental;  // wavelengths in L
-    // Two halves side by side, each driven at its end.
-    return {2.0 * EndFactor(bar, cycles * 0.5), EndFactor(bar, cycles)};
+    // k'L / pi for half the bar: the centre drives two halves side by side.
+    const Complex half = cycles * bar.inverseLossRoot;
+    const Angle halfAngle = AngleOf(half);
+    // Without loss each angle on its own, so that a resonance is exactly zero and an
+    // antiresonance exactly infinite.
+    const Angle whole = bar.lossFactor > 0 ? Doubled(halfAngle) : AngleOf(2.0 * half);
+    return {2.0 * EndFactor(bar, halfAngle), EndFactor(bar, whole)};
 }
 
 std::optional<std::complex<double>> Impedance(const FiniteBar& bar,

@@ -7,26 +7,27 @@
 
 namespace {
 
-// Real, imaginary and magnitude in one unit, from `first`.
-void PutImpedance(ResponseRow& row, std::size_t first,
-                  const std::optional<std::complex<double>>& z) {
-    if (z) {
-        row[first] = z->real();
-        row[first + 1] = z->imag();
-        row[first + 2] = std::abs(*z);
-    }
-}
-
-// The seven columns of one drive, from `first`.
+// The seven columns of one drive, from `first`: for each unit the real and imaginary
+// parts and the magnitude, then the phase, which the units share. Each impedance is
+// Z0 times the same factor, so the magnitude and phase are the factor's, once.
 void PutDrive(ResponseRow& row, std::size_t first, const FiniteBar& bar,
               const ResponseFactors& factors, Drive drive) {
     const auto us = Impedance(bar, factors, drive, ImpedanceUnit::LbfSecPerIn);
     const auto si = Impedance(bar, factors, drive, ImpedanceUnit::NSecPerM);
-    PutImpedance(row, first, us);
-    PutImpedance(row, first + 3, si);
-    if (us && si) {
-        row[first + 6] = PhaseDegrees(*us);
+    if (!us || !si) {
+        return;
     }
+    const std::complex<double> factor =
+        drive == Drive::Centre ? factors.centre : factors.edge;
+    const double magnitude = std::sqrt(std::norm(factor));
+    std::size_t column = first;
+    for (const auto& [z, unit] : {std::pair{*us, ImpedanceUnit::LbfSecPerIn},
+                                  std::pair{*si, ImpedanceUnit::NSecPerM}}) {
+        row[column++] = z.real();
+        row[column++] = z.imag();
+        row[column++] = bar.edgeImpedance[static_cast<int>(unit)] * magnitude;
+    }
+    row[column] = PhaseDegrees(*us);
 }
 
 }  // namespace

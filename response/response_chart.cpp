@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -59,6 +58,52 @@ Colours ColoursOf(const QPalette& palette) {
 
 const QColor& ColourOf(const Colours& colours, Drive drive) {
     return drive == Drive::Centre ? colours.centre : colours.edge;
+}
+
+// A curve through the points, broken where one is missing. The points that fall into
+// one half-pixel column are thinned to the first, the lowest, the highest and the
+// last: the same line, from a few points a column, however densely it was sampled.
+void DrawThinned(QPainter& painter, const std::vector<std::optional<QPointF>>& points) {
+    std::vector<QPointF> line;
+    const auto flush = [&] {
+        if (line.size() > 1) {
+            painter.drawPolyline(line.data(), static_cast<int>(line.size()));
+        }
+        line.clear();
+    };
+    for (std::size_t i = 0; i < points.size();) {
+        if (!points[i]) {
+            flush();
+            ++i;
+            continue;
+        }
+        const double column = std::floor(points[i]->x());
+        std::size_t end = i, low = i, high = i;
+        for (;
+             end < points.size() && points[end] && std::floor(points[end]->x()) == column;
+             ++end) {
+            low = points[end]->y() < points[low]->y() ? end : low;
+            high = points[end]->y() > points[high]->y() ? end : high;
+        }
+        for (const std::size_t at :
+             {i, std::min(low, high), std::max(low, high), end - 1}) {
+            if (line.empty() || line.back() != *points[at]) {
+                line.push_back(*points[at]);
+            }
+        }
+        i = end;
+    }
+    flush();
+}
+
+// A curve's line: two device pixels at scale 1 and 1.5, or one logical pixel where
+// that is two or more; a cosmetic pen, which the raster engine draws far faster than a
+// stroked outline of a line that swings up and down on every pixel.
+QPen CurvePen(const QColor& colour, const QPainter& painter) {
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QPen pen(colour, ratio < 1.75 ? 1.0 : 2.0);
+    pen.setCosmetic(true);
+    return pen;
 }
 
 // A line on the pixel grid stays one pixel wide at every scale.
@@ -385,21 +430,15 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
         painter.setPen(QPen(colour, 1.5, Qt::DashLine));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         const Curve& curve = m_curves[static_cast<int>(drive)];
-        QPainterPath path;
-        bool drawing = false;
+        std::vector<std::optional<QPointF>> points;
         for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
             const auto& z = curve.impedances[i];
-            if (!z) {
-                drawing = false;
-                continue;
-            }
-            const QPointF point(layout.x(curve.frequencies[i]),
-                                layout.yMagnitude(std::abs(*z)));
-            drawing ? path.lineTo(point) : path.moveTo(point);
-            drawing = true;
+            points.push_back(z ? std::optional(QPointF(layout.x(curve.frequencies[i]),
+                                                       layout.yMagnitude(std::abs(*z))))
+                               : std::nullopt);
         }
-        painter.setPen(QPen(colour, 2));
-        painter.drawPath(path);
+        painter.setPen(CurvePen(colour, painter));
+        DrawThinned(painter, points);
     }
     painter.restore();
 }
@@ -427,21 +466,16 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
     painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
     for (const Drive drive : {Drive::Centre, Drive::End}) {
         const Curve& curve = m_curves[static_cast<int>(drive)];
-        QPainterPath path;
-        bool drawing = false;
+        std::vector<std::optional<QPointF>> points;
         for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
             const auto& z = curve.impedances[i];
-            if (!z || std::abs(*z) == 0) {
-                drawing = false;
-                continue;
-            }
-            const QPointF point(layout.x(curve.frequencies[i]),
-                                layout.yPhase(PhaseDegrees(*z)));
-            drawing ? path.lineTo(point) : path.moveTo(point);
-            drawing = true;
+            points.push_back(z && std::abs(*z) > 0
+                                 ? std::optional(QPointF(layout.x(curve.frequencies[i]),
+                                                         layout.yPhase(PhaseDegrees(*z))))
+                                 : std::nullopt);
         }
-        painter.setPen(QPen(ColourOf(colours, drive), 2));
-        painter.drawPath(path);
+        painter.setPen(CurvePen(ColourOf(colours, drive), painter));
+        DrawThinned(painter, points);
     }
     painter.restore();
 }
