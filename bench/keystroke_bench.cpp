@@ -78,11 +78,32 @@ void Keystroke(benchmark::State& state) {
 }
 BENCHMARK(Keystroke);
 
-// Aluminum, 1 in^2, a bar of 40 in with a loss factor of 0.01: each row computed and
-// written as CSV, as a sweep of quenlix-calc is.
-void ResponseSweep(benchmark::State& state) {
+// Aluminum, 1 in^2, a bar of 40 in with a loss factor of 0.01, over 10 Hz to 100 kHz.
+std::optional<FiniteBar> SweptBar() {
     const RecalcResult results = ComputeResults({1e7, 0.1, 1, 0, 0, 0, 0});
-    const auto bar = FiniteBarOf(results, {40, LengthUnit::Inch, 0.01, BarEnds::Free});
+    return FiniteBarOf(results, {40, LengthUnit::Inch, 0.01, BarEnds::Free});
+}
+
+// The model at every frequency of a sweep: both drives, in one impedance unit.
+void ResponseSweep(benchmark::State& state) {
+    const FiniteBar bar = *SweptBar();
+    const long count = state.range(0);
+    for (auto _ : state) {
+        for (long i = 0; i < count; ++i) {
+            const ResponseFactors factors =
+                FactorsAt(bar, SweepFrequency(10, 100000, count, i));
+            benchmark::DoNotOptimize(
+                Impedance(bar, factors, Drive::Centre, ImpedanceUnit::LbfSecPerIn));
+            benchmark::DoNotOptimize(
+                Impedance(bar, factors, Drive::End, ImpedanceUnit::LbfSecPerIn));
+        }
+    }
+}
+BENCHMARK(ResponseSweep)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same sweep as quenlix-calc writes it: every column of every row, as CSV text.
+void ResponseSweepCsv(benchmark::State& state) {
+    const auto bar = SweptBar();
     const long count = state.range(0);
     std::string csv;
     for (auto _ : state) {
@@ -94,7 +115,7 @@ void ResponseSweep(benchmark::State& state) {
         benchmark::DoNotOptimize(csv);
     }
 }
-BENCHMARK(ResponseSweep)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ResponseSweepCsv)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -30,7 +30,8 @@ def main():
     print(row("(a) calculation core, one recalculation", times["CalculationCore"], "us"))
     print(row("(b) four result-box writes, not yet shown", times["ResultBoxWrites"], "us"))
     print(row("(c) one keystroke in the area box, unpainted", times["Keystroke"], "us"))
-    print(row("(e) response sweep, 10 000 frequencies, CSV", times["ResponseSweep"], "ms"))
+    print(row("(e) response sweep, 10 000 frequencies", times["ResponseSweep"], "ms"))
+    print(row("(e) the same sweep written as CSV", times["ResponseSweepCsv"], "ms"))
     for kind in ("floor", "quenlix", "response"):
         print(row(f"(d) painted keystroke, {kind}", painted[kind]["us_per_key"], "us"))
         instructions = painted[kind]["instructions_per_key"] / 1e6

@@ -89,11 +89,9 @@ Complex TanOrCot(const Angle& a, bool cotangent) {
 }
 
 // Z_end / Z0 from the angle k'L: j s tan(k'L) for a free far end, -j s cot(k'L) for
-// a fixed one.
+// a fixed one, with s = sqrt(1 + j eta).
 Complex EndFactor(const FiniteBar& bar, const Angle& kL) {
-    const bool fixed = bar.ends == BarEnds::Fixed;
-    const Complex j(0.0, fixed ? -1.0 : 1.0);
-    return Times(Times(j, bar.lossRoot), TanOrCot(kL, fixed));
+    return Times(bar.endScale, TanOrCot(kL, bar.ends == BarEnds::Fixed));
 }
 
 // c / (4 L) for the length a drive sees: the whole bar at an end, a half at the
@@ -125,7 +123,8 @@ FiniteBar::FiniteBar(double speed, double length, double lossFactor, BarEnds end
       edgeImpedance{edgeLbfSecPerIn, edgeNSecPerM},
       fundamental(speed / length),
       lossRoot(std::sqrt(Complex(1.0, lossFactor))),
-      inverseLossRoot(1.0 / lossRoot) {}
+      inverseLossRoot(1.0 / lossRoot),
+      endScale(Complex(0.0, ends == BarEnds::Fixed ? -1.0 : 1.0) * lossRoot) {}
 
 std::optional<FiniteBar> FiniteBarOf(const RecalcResult& results, const BarShape& shape) {
     if (!results.impedanceValid || !LengthIsValid(shape.length) ||

@@ -46,9 +46,10 @@ struct FiniteBar {
     double speed, length, lossFactor;
     BarEnds ends;
     double edgeImpedance[2];  // indexed by ImpedanceUnit
-    // Worked out once for every frequency: c / L, sqrt(1 + j eta) and its reciprocal.
+    // Worked out once for every frequency: c / L, sqrt(1 + j eta), its reciprocal, and
+    // j sqrt(1 + j eta) for free ends, -j sqrt(1 + j eta) for fixed ones.
     double fundamental;
-    std::complex<double> lossRoot, inverseLossRoot;
+    std::complex<double> lossRoot, inverseLossRoot, endScale;
 };
 
 // The bar for the window's results; nothing where they hold no impedance or the
