@@ -2,7 +2,8 @@
 # Under a real window manager (openbox), which takes Alt+Space and the title bar's
 # menu for itself, About is still reached by keyboard alone: F1 opens the help, Tab
 # goes to its About button, Space opens the About box; and Shift+F10 opens the window
-# menu, whose last entry is About. Escape closes each window in turn, leaves the
+# menu, whose last entry is About; Ctrl+R opens the frequency response in a window of
+# its own. Escape closes each window in turn, leaves the
 # calculator as it was and ends the program with exit code 0.
 set -u
 program=$(realpath "$1")
@@ -30,6 +31,19 @@ poll visible "Quenlix Help" || fail "closing About closed the help too"
 xdotool key Escape
 poll gone "Quenlix Help" || fail "Escape did not close the help"
 kill -0 "$app_pid" 2>/dev/null || fail "closing the help ended the program"
+# Ctrl+R opens the frequency response beside the calculator, a window of its own that
+# openbox frames; Escape closes it and leaves the calculator running.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key ctrl+r
+poll visible "Frequency Response" || fail "Ctrl+R did not open the frequency response"
+response=$(xdotool search --onlyvisible --name "^Frequency Response\$" | head -n 1)
+[ -n "$response" ] && xprop -id "$response" _NET_FRAME_EXTENTS | grep -q '=' ||
+    fail "openbox does not frame the frequency response"
+xdotool windowactivate --sync "$response" 2>/dev/null || xdotool windowfocus --sync "$response"
+xdotool key Escape
+poll gone "Frequency Response" || fail "Escape did not close the frequency response"
+kill -0 "$app_pid" 2>/dev/null || fail "closing the frequency response ended the program"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 # Shift+F10 opens the window menu from Exit, which has no menu of its own; its last
 # entry is About. Escape closes About, and the calculator is as it was.
 xdotool key shift+F10
@@ -72,4 +86,4 @@ xdotool key Escape
 expect_ended "$app_pid" "Escape at 640x480"
 
 [ $failures -eq 0 ] || cat "$work/app.log"
-finish "window manager: About by F1 and by Shift+F10 under openbox; the whole window on 640x480"
+finish "window manager: About by F1 and by Shift+F10, the frequency response by Ctrl+R under openbox; the whole window on 640x480"
