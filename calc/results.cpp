@@ -27,8 +27,7 @@ double SquareInches(double area, int areaUnit) {
     if (areaUnit != AREA_UNIT_CM2) {
         return area;
     }
-    const double inchesPerCm = M_PER_CM * IN_PER_M;
-    return area * (inchesPerCm * inchesPerCm);
+    return area * SquareInchesPerSquareCentimetre();
 }
 
 // Twice rho c A for a force at the centre, rho c A at the end, in lbf sec/in.
@@ -37,7 +36,7 @@ void ComputeImpedance(double densityLbmIn3, double speedInSec, double squareInch
     double centre = ((densityLbmIn3 * LBF_SEC2_PER_LBM_IN) * speedInSec) * squareInches;
     centre = centre + centre;
     const double edge = centre * 0.5;
-    const double newtonSecondsPerMetre = N_PER_LBF * IN_PER_M;
+    const double newtonSecondsPerMetre = NewtonSecondsPerMetrePerLbfSecPerInch();
     result.impedanceValid = true;
     result.centre = centre;
     result.centreSi = centre * newtonSecondsPerMetre;

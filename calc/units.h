@@ -31,6 +31,11 @@ inline double KilogramsPerCubicMetre(double lbmPerCubicInch) {
 extern const double IN_PER_M;   // 1 / M_PER_IN
 extern const double N_PER_LBF;  // 1 / LBF_PER_N, not 4.44822
 
+// From those: inch^2 per cm^2, (M_PER_CM * IN_PER_M)^2, both factors squared; and
+// N sec/m per lbf sec/in, N_PER_LBF * IN_PER_M.
+double SquareInchesPerSquareCentimetre();
+double NewtonSecondsPerMetrePerLbfSecPerInch();
+
 // Unit list indices: 0 is the US customary unit of each list.
 inline constexpr int UNIT_US = 0;
 inline constexpr int AREA_UNIT_CM2 = 1;

@@ -57,6 +57,11 @@ public:
     void systemCommand(unsigned id) override { m_dialog.OnSysCommand(id, 0); }
     void paint() override { m_dialog.OnPaint(); }
     void help() override { m_dialog.OnHelp(); }
+    // Gone with the window that owns it, or by DestroyWindow, which let go already.
+    void windowGone() override {
+        (void)m_dialog.m_window.release();
+        m_dialog.Attach(nullptr);
+    }
 
 private:
     CDialog& m_dialog;
@@ -86,6 +91,9 @@ void CDialog::Create() {
 }
 
 void CDialog::BuildWindow() {
+    if (m_window) {
+        DestroyWindow();
+    }
     m_systemMenu = DefaultSystemMenu(m_template.style);
     m_window =
         std::make_unique<DialogWindow>(*m_host, m_parent ? m_parent->widget() : nullptr);
@@ -105,6 +113,12 @@ void CDialog::DestroyWindow() {
 
 void CDialog::EndDialog(int result) {
     m_window->done(result);
+}
+
+void CDialog::BringWindowToTop() {
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
 }
 
 QWidget* CDialog::GetDlgItem(int controlId) const {

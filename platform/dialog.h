@@ -50,6 +50,8 @@ public:
     void Create();
     void DestroyWindow();
     void EndDialog(int result);
+    // Shows a window made by Create again, in front of the others.
+    void BringWindowToTop();
 
     QWidget* GetDlgItem(int controlId) const;
     // The widest text a control must show whole, where the program knows it better

@@ -46,7 +46,19 @@ inline constexpr unsigned MinimizeBox = 1u << 4;
 inline constexpr unsigned MaximizeBox = 1u << 5;
 inline constexpr unsigned ModalFrame = 1u << 6;  // record
 inline constexpr unsigned AppWindow = 1u << 7;   // a taskbar entry of its own
+// A sizing border: the window can be made larger than its template, never smaller,
+// and its controls follow the edges their `follow` flags name.
+inline constexpr unsigned Sizeable = 1u << 8;
 }  // namespace wnd
+
+// How a control of a sizeable dialog follows the window's size: its left (or top)
+// edge moves with the right (bottom) edge, or its width (height) grows with the window.
+namespace follow {
+inline constexpr unsigned Right = 1u << 0;
+inline constexpr unsigned Bottom = 1u << 1;
+inline constexpr unsigned Width = 1u << 2;
+inline constexpr unsigned Height = 1u << 3;
+}  // namespace follow
 
 struct DialogControl {
     int id;
@@ -62,6 +74,7 @@ struct DialogControl {
     int iconId = 0;  // the icon resource an Icon control shows
     // For screen readers: what the control holds, where its name does not say.
     std::string_view accessibleDescription = {};
+    unsigned follow = 0;  // in a sizeable dialog: the follow flags
 };
 
 struct DialogTemplate {

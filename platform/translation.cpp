@@ -19,15 +19,41 @@ QTranslator& Qts() {
     return translator;
 }
 
+bool writesDecimalComma = false;
+
+// English is the program's own language: it needs no catalogue, and "C" asks for it.
+bool IsEnglish(const QString& language) {
+    return language == QLatin1String("C") || language == QLatin1String("POSIX") ||
+           QLocale(language).language() == QLocale::English;
+}
+
 }  // namespace
 
 void LoadTranslations() {
-    const QLocale language = QLocale::system();
-    // A language without a file leaves a translator empty: the texts stay English.
-    (void)Ours().load(language, QStringLiteral("quenlix"), QStringLiteral("_"),
-                      QStringLiteral(":/i18n"));
-    (void)Qts().load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // The first language asked for that the program speaks, English included, in the
+    // order the desktop asks (LANGUAGE, a list, then LC_ALL, LC_MESSAGES and LANG).
+    QLocale chosen(QLocale::English);
+    for (const QString& language : QLocale::system().uiLanguages()) {
+        if (IsEnglish(language)) {
+            break;
+        }
+        if (Ours().load(QLocale(language), QStringLiteral("quenlix"), QStringLiteral("_"),
+                        QStringLiteral(":/i18n"))) {
+            chosen = QLocale(language);
+            break;
+        }
+    }
+    // Qt's own texts follow the same choice; in English they are Qt's own.
+    if (!Ours().isEmpty()) {
+        (void)Qts().load(chosen, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    writesDecimalComma = chosen.decimalPoint() == QStringLiteral(",");
+    QLocale::setDefault(chosen);
+}
+
+bool LanguageWritesDecimalComma() {
+    return writesDecimalComma;
 }
 
 void TranslateTheToolkit() {

@@ -22,8 +22,48 @@ const std::string_view kHelpText = QT_TRANSLATE_NOOP(
     "and the area between 0 and 1000000 in its unit, the bounds excluded.\r\n"
     "\r\n"
     "How the numbers are made\r\n"
+    "The model is a thin bar: the wave is plane, and its speed is c = √(E/ρ). A\r\n"
+    "force at the center drives an infinite bar, which takes it on both sides\r\n"
+    "(2ρcA); a force at the end a semi-infinite one (ρcA). There is no loss, so\r\n"
+    "both impedances are real and the same at every frequency; the frequency\r\n"
+    "response below gives a finite bar.\r\n"
     "The results are computed with these factors, which put some last digits off\r\n"
     "a textbook's (Aluminum shows 4990 m/sec, where exact factors give 4991):\r\n");
+
+const std::string_view kHelpChains = QT_TRANSLATE_NOOP(
+    "Strings",
+    "The program follows these steps, in this order, from the numbers the boxes\r\n"
+    "show, each step in double precision:\r\n"
+    "  E in both systems: shown in psi, E [Pa] = E [psi] × %s; shown in Pa,\r\n"
+    "    E [psi] = E [Pa] × %s. ρ the same way: shown in lbm/in^3,\r\n"
+    "    ρ [kg/m^3] = ρ [lbm/in^3] × %s; shown in kg/m^3,\r\n"
+    "    ρ [lbm/in^3] = ρ [kg/m^3] × %s.\r\n"
+    "  The speed in SI first: c [m/sec] = √(E [Pa] / ρ [kg/m^3]), then\r\n"
+    "    c [ft/sec] = c [m/sec] / %s, then c [in/sec] = c [ft/sec] × %s.\r\n"
+    "  The area in inch^2: as shown, or A [inch^2] = A [cm^2] × %s.\r\n"
+    "  At the center, in US units first:\r\n"
+    "    Zc [lbf sec/in] = ((ρ [lbm/in^3] × %s) × c [in/sec]) × A [inch^2] × 2,\r\n"
+    "    then Zc [N sec/m] = Zc [lbf sec/in] × %s.\r\n"
+    "  At the end: Ze = Zc × %s, in each unit.\r\n"
+    "Each result is then shown at four significant digits. The same factors in\r\n"
+    "another order (the speed through ft/sec, the impedance from SI values) give\r\n"
+    "other last digits.\r\n");
+
+const std::string_view kHelpExample =
+    QT_TRANSLATE_NOOP("Strings",
+                      "%s:\r\n"
+                      "  E = %s, that is %s; ρ = %s, that is %s\r\n"
+                      "  c = √(%s / %s) = %s m/sec = %s ft/sec = %s in/sec\r\n"
+                      "  A = %s inch^2\r\n"
+                      "  Zc = ((%s × %s) × %s) × %s × 2 = %s lbf sec/in = %s N sec/m\r\n"
+                      "  Ze = %s lbf sec/in = %s N sec/m\r\n"
+                      "  shown: %s in/sec, %s ft/sec, %s m/sec; %s and %s lbf sec/in, %s "
+                      "and %s N sec/m\r\n");
+
+const std::string_view kHelpExampleUs = QT_TRANSLATE_NOOP(
+    "Strings", "For example, %s with %s inch^2, in psi, lbm/in^3 and inch^2");
+const std::string_view kHelpExampleSi =
+    QT_TRANSLATE_NOOP("Strings", "And %s with %s cm^2, in Pa, kg/m^3 and cm^2");
 
 const std::string_view kHelpFactors = QT_TRANSLATE_NOOP(
     "Strings",

@@ -28,6 +28,10 @@ inline constexpr int IDS_HELP_FACTORS = 108;
 inline constexpr int IDS_HELP_SHOWN_VALUES = 109;
 inline constexpr int IDS_RESPONSE_MENU = 110;
 inline constexpr int IDS_HELP_RESPONSE = 111;
+inline constexpr int IDS_HELP_CHAINS = 112;
+inline constexpr int IDS_HELP_EXAMPLE = 113;
+inline constexpr int IDS_HELP_EXAMPLE_US = 114;
+inline constexpr int IDS_HELP_EXAMPLE_SI = 115;
 
 // System command of the window menu's About entry: a multiple of 16 below 0xF000.
 inline constexpr int IDM_ABOUT = 0x0010;

@@ -20,6 +20,14 @@ std::string_view LoadResourceString(int id) {
             return kHelpShownValues;
         case IDS_HELP_MATERIAL_LINE:
             return kHelpMaterialLine;
+        case IDS_HELP_CHAINS:
+            return kHelpChains;
+        case IDS_HELP_EXAMPLE:
+            return kHelpExample;
+        case IDS_HELP_EXAMPLE_US:
+            return kHelpExampleUs;
+        case IDS_HELP_EXAMPLE_SI:
+            return kHelpExampleSi;
         case IDS_HELP_RESPONSE:
             return kHelpResponse;
         case IDS_HELP_KEYS:

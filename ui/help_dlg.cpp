@@ -3,15 +3,10 @@
 #include <array>
 #include <string>
 
-#include "calc/materials.h"
-#include "calc/number_text.h"
-#include "calc/result_texts.h"
-#include "calc/text/printf_format.h"
-#include "calc/units.h"
-#include "platform/translation.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
+#include "ui/help_numbers.h"
 
 namespace {
 
@@ -38,44 +33,11 @@ bool CHelpDlg::OnInitDialog() {
     shownValues.LoadString(IDS_HELP_SHOWN_VALUES);
     response.LoadString(IDS_HELP_RESPONSE);
     keys.LoadString(IDS_HELP_KEYS);
-    m_editText.SetWindowText((text.str() + Factors() + shownValues.str() +
-                              MaterialTable() + response.str() + keys.str())
+    m_editText.SetWindowText((text.str() + HelpFactors() + HelpChains() + HelpExamples() +
+                              shownValues.str() + HelpMaterialTable() + response.str() +
+                              keys.str())
                                  .c_str());
     return true;
-}
-
-// The factors as calc holds them.
-std::string CHelpDlg::Factors() {
-    CString format, text;
-    format.LoadString(IDS_HELP_FACTORS);
-    const std::string gravity = ShortestText(GRAVITY_IN_PER_SEC2);
-    text.Format(format.GetString(), ShortestText(PA_PER_PSI).c_str(),
-                ShortestText(KGM3_PER_LBMIN3).c_str(), gravity.c_str(), gravity.c_str(),
-                ShortestText(LBF_PER_N).c_str(), Sprintf("%.7g", N_PER_LBF).c_str(),
-                ShortestText(M_PER_IN).c_str(), ShortestText(M_PER_FT).c_str());
-    return text.str();
-}
-
-// Each library material's values in both unit systems, as the value boxes show them.
-std::string CHelpDlg::MaterialTable() {
-    std::string table;
-    CString line, text;
-    line.LoadString(IDS_HELP_MATERIAL_LINE);
-    for (std::size_t i = 0; i < kLibraryMaterials.size(); ++i) {
-        const Material& material = kLibraryMaterials[i];
-        const auto shown = [](double value) {
-            std::string text = MaterialValueText(value);
-            return text.substr(text.find_first_not_of(' '));
-        };
-        const std::string name =
-            Translated("Materials", MaterialName(static_cast<int>(i)));
-        text.Format(line.GetString(), name.c_str(), shown(material.modulusPsi).c_str(),
-                    shown(PascalsFromPsi(material.modulusPsi)).c_str(),
-                    shown(material.densityLbmIn3).c_str(),
-                    shown(KilogramsPerCubicMetre(material.densityLbmIn3)).c_str());
-        table += text.str();
-    }
-    return table;
 }
 
 void CHelpDlg::OnAbout() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/dialog.h"
 #include "platform/edit.h"
 
@@ -19,8 +17,4 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     std::span<const MessageMapEntry> GetMessageMap() const override;
-
-private:
-    static std::string Factors();
-    static std::string MaterialTable();
 };

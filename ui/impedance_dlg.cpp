@@ -17,6 +17,7 @@
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/help_dlg.h"
+#include "ui/number_reading.h"
 #include "ui/result_formats.h"
 #include "ui/text_buffers.h"
 
@@ -178,7 +179,7 @@ RecalcInput CImpedanceDlg::InputsShown() const {
     const auto read = [](const CEdit& box) {
         CString text;
         box.GetWindowText(text);
-        return ReadDecimalPrefix(text.str());
+        return ReadDecimalPrefix(text.str(), ValueBoxSeparator());
     };
     RecalcInput input;
     input.material = m_listMaterial.GetCurSel();
@@ -192,8 +193,14 @@ RecalcInput CImpedanceDlg::InputsShown() const {
 }
 
 void CImpedanceDlg::OnHelp() {
-    CHelpDlg dlgHelp(this);
-    dlgHelp.DoModal();
+    if (!m_help) {
+        m_help = std::make_unique<CHelpDlg>(this);
+    }
+    if (m_help->widget() == nullptr) {
+        m_help->Create();
+    } else {
+        m_help->BringWindowToTop();
+    }
 }
 
 void CImpedanceDlg::FillLists() {

@@ -19,6 +19,7 @@
 #include "platform/edit.h"
 #include "platform/listbox.h"
 #include "response/response_link.h"
+#include "ui/help_dlg.h"
 
 // Refresh flag: while loading, value box changes do not recalculate.
 inline constexpr int FORM_LOADING = 1;
@@ -32,7 +33,8 @@ public:
     bool OnInitDialog() override;
     void OnSysCommand(unsigned id, long param) override;
     void OnPaint() override;
-    // F1: the help window, which stands in for a help file.
+    // F1: the help window, which stands in for a help file. It stays open beside the
+    // calculator, which stays usable; F1 again brings it forward.
     void OnHelp() override;
     void Recalculate();
 
@@ -56,6 +58,7 @@ public:
     HICON m_hIcon;
     // The frequency response window, once opened; it follows every recalculation.
     std::unique_ptr<ResponseLink> m_response;
+    std::unique_ptr<CHelpDlg> m_help;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -3,6 +3,7 @@
 #include "calc/results.h"
 #include "calc/variables.h"
 #include "ui/impedance_dlg.h"
+#include "ui/number_reading.h"
 #include "ui/result_formats.h"
 #include "ui/text_buffers.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 double ReadBox(const CEdit& box) {
     box.GetWindowText(g_strInput);
-    return ReadDecimalPrefix(g_strInput.str());
+    return ReadDecimalPrefix(g_strInput.str(), ValueBoxSeparator());
 }
 
 // The shared variables as a recalculation leaves them: the selections, modulus and

@@ -167,6 +167,9 @@ const Kind kResultBox{
         box->setVerticalScrollBarPolicy(
             Has(control, ctl::VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (Has(control, ctl::VScroll)) {
+            box->keepFocusRingOffTheText();
+        }
         box->setFrameShape(Has(control, ctl::Border) ? QFrame::StyledPanel
                                                      : QFrame::NoFrame);
         // Selectable by keyboard and mouse, so a result can be copied.
@@ -191,7 +194,7 @@ const Kind kResultBox{
         const QSize text = TextBlockSize(QFontMetrics(box.font()), lines);
         if (Has(control, ctl::VScroll)) {
             const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-            return {text.width() + margins + bar, 0};
+            return {text.width() + margins + 2 * MultiLineEdit::kRingBand + bar, 0};
         }
         return {text.width() + margins, text.height() + margins};
     },

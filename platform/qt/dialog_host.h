@@ -28,6 +28,8 @@ public:
     virtual void systemCommand(unsigned id) = 0;
     virtual void paint() = 0;
     virtual void help() = 0;
+    // The window is being destroyed: by the dialog, or with the window that owns it.
+    virtual void windowGone() = 0;
 
 protected:
     ~DialogHost() = default;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <algorithm>
 #include <utility>
@@ -73,13 +74,46 @@ DialogWindow::DialogWindow(DialogHost& host, QWidget* parent)
     LinkLabels(m_controls);
 }
 
+DialogWindow::~DialogWindow() {
+    m_host.windowGone();
+}
+
 QWidget* DialogWindow::control(int controlId) const {
     const auto found = m_controlById.find(controlId);
     return found != m_controlById.end() ? found->second : nullptr;
 }
 
 void DialogWindow::fitToContents() {
-    m_view = FitWindow(*this, m_host.dialogTemplate(), m_controls);
+    const DialogTemplate& dialogTemplate = m_host.dialogTemplate();
+    m_view = FitWindow(*this, dialogTemplate, m_controls);
+    if ((dialogTemplate.style & wnd::Sizeable) && m_view == nullptr) {
+        m_fitted = size();
+        m_fittedPlaces.clear();
+        for (QWidget* control : m_controls) {
+            m_fittedPlaces.push_back(control->geometry());
+        }
+        setMinimumSize(m_fitted);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+// Each control of a sizeable window follows the edges its template names.
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (m_fittedPlaces.size() != m_controls.size()) {
+        return;
+    }
+    const QSize grown = size() - m_fitted;
+    const auto& controls = m_host.dialogTemplate().controls;
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const unsigned how = controls[i].follow;
+        QRect place = m_fittedPlaces[i];
+        place.translate(how & follow::Right ? grown.width() : 0,
+                        how & follow::Bottom ? grown.height() : 0);
+        place.setSize(place.size() + QSize(how & follow::Width ? grown.width() : 0,
+                                           how & follow::Height ? grown.height() : 0));
+        m_controls[i]->setGeometry(place);
+    }
 }
 
 void DialogWindow::addCommand(int id, const QString& text, const QKeySequence& key,

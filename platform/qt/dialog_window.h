@@ -15,6 +15,7 @@ class QScrollArea;
 class DialogWindow : public QDialog {
 public:
     DialogWindow(DialogHost& host, QWidget* parent);
+    ~DialogWindow() override;
 
     QWidget* control(int controlId) const;
     // Places every control, scaled so that each of its texts is shown whole; on a
@@ -39,6 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool isBackground(QWidget* under) const;
@@ -53,4 +55,7 @@ private:
     std::unordered_map<int, QWidget*> m_controlById;
     std::function<void()> m_defaultHandling;
     QScrollArea* m_view = nullptr;  // only on a screen too small for the window
+    // A sizeable window's fitted size and its controls' places at that size.
+    QSize m_fitted;
+    std::vector<QRect> m_fittedPlaces;
 };

@@ -222,9 +222,18 @@ bool MultiLineEdit::event(QEvent* event) {
     return handled;
 }
 
+void MultiLineEdit::keepFocusRingOffTheText() {
+    setViewportMargins(kRingBand, kRingBand, kRingBand, kRingBand);
+    // The band is of the text's background, so that it reads as the box's inside.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
 void MultiLineEdit::paintEvent(QPaintEvent* event) {
     QPlainTextEdit::paintEvent(event);
-    DrawFocusRing(*this, *viewport());
+    if (viewportMargins().isNull()) {
+        DrawFocusRing(*this, *viewport());
+    }
 }
 
 bool MultiLineEdit::viewportEvent(QEvent* event) {

@@ -39,6 +39,12 @@ public:
     void showLatestText();
     // A command of the dialog's, below the box's own entries in its context menu.
     void addContextAction(QAction* action) { m_contextActions.push_back(action); }
+    // A box that scrolls its lines keeps the focus ring off them, on a band inside
+    // its frame: Qt scrolls the text by moving its pixels, and would move pieces of a
+    // ring drawn over it along with the text.
+    void keepFocusRingOffTheText();
+    // The band's width on each side, in pixels.
+    static constexpr int kRingBand = 2;
 
 signals:
     void rawTextChanged();

@@ -396,49 +396,6 @@ Anregung am Ende <byte value="xd"/>
         <translation>&amp;Alle Ergebnisse kopieren</translation>
     </message>
     <message>
-        <source>For a bar vibrating along its axis, Quenlix shows<byte value="xd"/>
-  the speed of a longitudinal wave, c = √(E/ρ), in in/sec, ft/sec and m/sec;<byte value="xd"/>
-  the driving point impedance for a force at the center, Z = 2ρcA,<byte value="xd"/>
-  and at the edge (end), Z = ρcA, in lbf sec/in and N sec/m.<byte value="xd"/>
-E is the elastic modulus (psi or Pa), ρ the mass density (lbm/in^3 or<byte value="xd"/>
-kg/m^3), A the cross-section area (inch^2 or cm^2). Choose a material to fill<byte value="xd"/>
-in E and ρ, or Other to type your own. Results follow every keystroke.<byte value="xd"/>
-<byte value="xd"/>
-Numbers are read with a decimal point, in any locale, up to the first<byte value="xd"/>
-character that cannot continue a number: 12abc reads as 12, and a box<byte value="xd"/>
-without a number reads as 0.<byte value="xd"/>
-A blank result means the input cannot be used. The modulus and density must<byte value="xd"/>
-lie between 1e-10 and 1e20 psi and lbm/in^3, whatever unit they are typed in,<byte value="xd"/>
-and the area between 0 and 1000000 in its unit, the bounds excluded.<byte value="xd"/>
-<byte value="xd"/>
-How the numbers are made<byte value="xd"/>
-The results are computed with these factors, which put some last digits off<byte value="xd"/>
-a textbook&apos;s (Aluminum shows 4990 m/sec, where exact factors give 4991):<byte value="xd"/>
-</source>
-        <translation>Für einen Stab, der in Längsrichtung schwingt, zeigt Quenlix<byte value="xd"/>
-  die Geschwindigkeit einer Längswelle, c = √(E/ρ), in in/sec, ft/sec und m/sec;<byte value="xd"/>
-  die Eingangsimpedanz für eine Kraft in der Mitte, Z = 2ρcA,<byte value="xd"/>
-  und am Ende, Z = ρcA, in lbf sec/in und N sec/m.<byte value="xd"/>
-E ist der Elastizitätsmodul (psi oder Pa), ρ die Dichte (lbm/in^3 oder kg/m^3),<byte value="xd"/>
-A die Querschnittsfläche (inch^2 oder cm^2). Ein Werkstoff aus der Liste setzt<byte value="xd"/>
-E und ρ ein; bei „Andere“ geben Sie beide selbst ein. Die Ergebnisse<byte value="xd"/>
-folgen jeder Eingabe.<byte value="xd"/>
-<byte value="xd"/>
-Zahlen werden mit Dezimalpunkt gelesen, nicht mit Komma, in jeder<byte value="xd"/>
-Spracheinstellung, bis zum ersten Zeichen, das keine Zahl fortsetzen kann:<byte value="xd"/>
-12abc gilt als 12, 2,5 als 2, und ein Feld ohne Zahl als 0.<byte value="xd"/>
-Ein leeres Ergebnis heißt, dass die Eingabe nicht verwendbar ist.<byte value="xd"/>
-Elastizitätsmodul und Dichte müssen zwischen 1e-10 und 1e20 psi bzw. lbm/in^3<byte value="xd"/>
-liegen, in welcher Einheit sie auch eingegeben sind, die Querschnittsfläche<byte value="xd"/>
-zwischen 0 und 1000000 in ihrer Einheit, die Grenzen ausgenommen.<byte value="xd"/>
-<byte value="xd"/>
-Wie die Zahlen entstehen<byte value="xd"/>
-Die Ergebnisse werden mit diesen Faktoren berechnet, die manche letzte Stelle<byte value="xd"/>
-von einem Lehrbuchwert abweichen lassen (Aluminium ergibt 4990 m/sec, mit<byte value="xd"/>
-exakten Faktoren wären es 4991):<byte value="xd"/>
-</translation>
-    </message>
-    <message>
         <source>  1 psi = %s Pa (exactly, 6894.757 Pa)<byte value="xd"/>
   1 lbm/in^3 = %s kg/m^3 (exactly, 27679.9 kg/m^3)<byte value="xd"/>
   g = %s in/sec^2 (standard gravity is 386.09 in/sec^2), so that a mass<byte value="xd"/>
@@ -569,6 +526,123 @@ und „Über Quenlix“ öffnet sich mit Umschalt+F10 oder der Menütaste in ein
 Liste oder auf einer Schaltfläche, mit Alt+Leertaste, wo die Arbeitsumgebung<byte value="xd"/>
 sie frei lässt, und mit einem Rechtsklick auf den Fensterhintergrund. „Über<byte value="xd"/>
 Quenlix“ erreichen Sie auch über die Schaltfläche unten.</translation>
+    </message>
+    <message>
+        <source>For a bar vibrating along its axis, Quenlix shows<byte value="xd"/>
+  the speed of a longitudinal wave, c = √(E/ρ), in in/sec, ft/sec and m/sec;<byte value="xd"/>
+  the driving point impedance for a force at the center, Z = 2ρcA,<byte value="xd"/>
+  and at the edge (end), Z = ρcA, in lbf sec/in and N sec/m.<byte value="xd"/>
+E is the elastic modulus (psi or Pa), ρ the mass density (lbm/in^3 or<byte value="xd"/>
+kg/m^3), A the cross-section area (inch^2 or cm^2). Choose a material to fill<byte value="xd"/>
+in E and ρ, or Other to type your own. Results follow every keystroke.<byte value="xd"/>
+<byte value="xd"/>
+Numbers are read with a decimal point, in any locale, up to the first<byte value="xd"/>
+character that cannot continue a number: 12abc reads as 12, and a box<byte value="xd"/>
+without a number reads as 0.<byte value="xd"/>
+A blank result means the input cannot be used. The modulus and density must<byte value="xd"/>
+lie between 1e-10 and 1e20 psi and lbm/in^3, whatever unit they are typed in,<byte value="xd"/>
+and the area between 0 and 1000000 in its unit, the bounds excluded.<byte value="xd"/>
+<byte value="xd"/>
+How the numbers are made<byte value="xd"/>
+The model is a thin bar: the wave is plane, and its speed is c = √(E/ρ). A<byte value="xd"/>
+force at the center drives an infinite bar, which takes it on both sides<byte value="xd"/>
+(2ρcA); a force at the end a semi-infinite one (ρcA). There is no loss, so<byte value="xd"/>
+both impedances are real and the same at every frequency; the frequency<byte value="xd"/>
+response below gives a finite bar.<byte value="xd"/>
+The results are computed with these factors, which put some last digits off<byte value="xd"/>
+a textbook&apos;s (Aluminum shows 4990 m/sec, where exact factors give 4991):<byte value="xd"/>
+</source>
+        <translation>Für einen Stab, der in Längsrichtung schwingt, zeigt Quenlix<byte value="xd"/>
+  die Geschwindigkeit einer Längswelle, c = √(E/ρ), in in/sec, ft/sec und m/sec;<byte value="xd"/>
+  die Eingangsimpedanz für eine Kraft in der Mitte, Z = 2ρcA,<byte value="xd"/>
+  und am Ende, Z = ρcA, in lbf sec/in und N sec/m.<byte value="xd"/>
+E ist der Elastizitätsmodul (psi oder Pa), ρ die Dichte (lbm/in^3 oder kg/m^3),<byte value="xd"/>
+A die Querschnittsfläche (inch^2 oder cm^2). Ein Werkstoff aus der Liste setzt<byte value="xd"/>
+E und ρ ein; bei „Andere“ geben Sie beide selbst ein. Die Ergebnisse<byte value="xd"/>
+folgen jeder Eingabe.<byte value="xd"/>
+<byte value="xd"/>
+Zahlen werden mit Dezimalkomma oder Dezimalpunkt gelesen: 2,5 und 2.5 sind<byte value="xd"/>
+dasselbe, auch 2,5e3 und 2.5e3. Gelesen wird bis zum ersten Zeichen, das keine<byte value="xd"/>
+Zahl fortsetzen kann: 12abc gilt als 12, ein zweites Komma oder ein zweiter<byte value="xd"/>
+Punkt beendet die Zahl, und ein Feld ohne Zahl gilt als 0. Die Ergebnisse<byte value="xd"/>
+schreiben Zahlen stets mit Punkt.<byte value="xd"/>
+Ein leeres Ergebnis heißt, dass die Eingabe nicht verwendbar ist.<byte value="xd"/>
+Elastizitätsmodul und Dichte müssen zwischen 1e-10 und 1e20 psi bzw. lbm/in^3<byte value="xd"/>
+liegen, in welcher Einheit sie auch eingegeben sind, die Querschnittsfläche<byte value="xd"/>
+zwischen 0 und 1000000 in ihrer Einheit, die Grenzen ausgenommen.<byte value="xd"/>
+<byte value="xd"/>
+Wie die Zahlen entstehen<byte value="xd"/>
+Das Modell ist ein dünner Stab: Die Welle ist eben, ihre Geschwindigkeit<byte value="xd"/>
+c = √(E/ρ). Eine Kraft in der Mitte treibt einen unendlichen Stab, der sie nach<byte value="xd"/>
+beiden Seiten aufnimmt (2ρcA), eine Kraft am Ende einen halbunendlichen (ρcA).<byte value="xd"/>
+Es gibt keine Dämpfung; beide Impedanzen sind daher reell und bei jeder<byte value="xd"/>
+Frequenz gleich. Den endlichen Stab zeigt der Frequenzgang weiter unten.<byte value="xd"/>
+Die Ergebnisse werden mit diesen Faktoren berechnet, die manche letzte Stelle<byte value="xd"/>
+von einem Lehrbuchwert abweichen lassen (Aluminium ergibt 4990 m/sec, mit<byte value="xd"/>
+exakten Faktoren wären es 4991):<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The program follows these steps, in this order, from the numbers the boxes<byte value="xd"/>
+show, each step in double precision:<byte value="xd"/>
+  E in both systems: shown in psi, E [Pa] = E [psi] × %s; shown in Pa,<byte value="xd"/>
+    E [psi] = E [Pa] × %s. ρ the same way: shown in lbm/in^3,<byte value="xd"/>
+    ρ [kg/m^3] = ρ [lbm/in^3] × %s; shown in kg/m^3,<byte value="xd"/>
+    ρ [lbm/in^3] = ρ [kg/m^3] × %s.<byte value="xd"/>
+  The speed in SI first: c [m/sec] = √(E [Pa] / ρ [kg/m^3]), then<byte value="xd"/>
+    c [ft/sec] = c [m/sec] / %s, then c [in/sec] = c [ft/sec] × %s.<byte value="xd"/>
+  The area in inch^2: as shown, or A [inch^2] = A [cm^2] × %s.<byte value="xd"/>
+  At the center, in US units first:<byte value="xd"/>
+    Zc [lbf sec/in] = ((ρ [lbm/in^3] × %s) × c [in/sec]) × A [inch^2] × 2,<byte value="xd"/>
+    then Zc [N sec/m] = Zc [lbf sec/in] × %s.<byte value="xd"/>
+  At the end: Ze = Zc × %s, in each unit.<byte value="xd"/>
+Each result is then shown at four significant digits. The same factors in<byte value="xd"/>
+another order (the speed through ft/sec, the impedance from SI values) give<byte value="xd"/>
+other last digits.<byte value="xd"/>
+</source>
+        <translation>Das Programm geht in diesen Schritten vor, in dieser Reihenfolge, von den Zahlen<byte value="xd"/>
+aus, die die Felder zeigen, jeder Schritt in doppelter Genauigkeit:<byte value="xd"/>
+  E in beiden Systemen: in psi angezeigt, E [Pa] = E [psi] × %s; in Pa<byte value="xd"/>
+    angezeigt, E [psi] = E [Pa] × %s. ρ ebenso: in lbm/in^3 angezeigt,<byte value="xd"/>
+    ρ [kg/m^3] = ρ [lbm/in^3] × %s; in kg/m^3 angezeigt,<byte value="xd"/>
+    ρ [lbm/in^3] = ρ [kg/m^3] × %s.<byte value="xd"/>
+  Die Geschwindigkeit zuerst in SI: c [m/sec] = √(E [Pa] / ρ [kg/m^3]), dann<byte value="xd"/>
+    c [ft/sec] = c [m/sec] / %s, dann c [in/sec] = c [ft/sec] × %s.<byte value="xd"/>
+  Die Fläche in inch^2: wie angezeigt, oder A [inch^2] = A [cm^2] × %s.<byte value="xd"/>
+  In der Mitte, zuerst in US-Einheiten:<byte value="xd"/>
+    Zc [lbf sec/in] = ((ρ [lbm/in^3] × %s) × c [in/sec]) × A [inch^2] × 2,<byte value="xd"/>
+    dann Zc [N sec/m] = Zc [lbf sec/in] × %s.<byte value="xd"/>
+  Am Ende: Ze = Zc × %s, in jeder Einheit.<byte value="xd"/>
+Jedes Ergebnis wird dann mit vier gültigen Ziffern angezeigt. Dieselben Faktoren<byte value="xd"/>
+in anderer Reihenfolge (die Geschwindigkeit über ft/sec, die Impedanz aus<byte value="xd"/>
+SI-Werten) ergeben andere letzte Stellen.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>%s:<byte value="xd"/>
+  E = %s, that is %s; ρ = %s, that is %s<byte value="xd"/>
+  c = √(%s / %s) = %s m/sec = %s ft/sec = %s in/sec<byte value="xd"/>
+  A = %s inch^2<byte value="xd"/>
+  Zc = ((%s × %s) × %s) × %s × 2 = %s lbf sec/in = %s N sec/m<byte value="xd"/>
+  Ze = %s lbf sec/in = %s N sec/m<byte value="xd"/>
+  shown: %s in/sec, %s ft/sec, %s m/sec; %s and %s lbf sec/in, %s and %s N sec/m<byte value="xd"/>
+</source>
+        <translation>%s:<byte value="xd"/>
+  E = %s, also %s; ρ = %s, also %s<byte value="xd"/>
+  c = √(%s / %s) = %s m/sec = %s ft/sec = %s in/sec<byte value="xd"/>
+  A = %s inch^2<byte value="xd"/>
+  Zc = ((%s × %s) × %s) × %s × 2 = %s lbf sec/in = %s N sec/m<byte value="xd"/>
+  Ze = %s lbf sec/in = %s N sec/m<byte value="xd"/>
+  angezeigt: %s in/sec, %s ft/sec, %s m/sec; %s und %s lbf sec/in, %s und %s N sec/m<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>For example, %s with %s inch^2, in psi, lbm/in^3 and inch^2</source>
+        <translation>Zum Beispiel %s mit %s inch^2, in psi, lbm/in^3 und inch^2</translation>
+    </message>
+    <message>
+        <source>And %s with %s cm^2, in Pa, kg/m^3 and cm^2</source>
+        <translation>Und %s mit %s cm^2, in Pa, kg/m^3 und cm^2</translation>
     </message>
 </context>
 <context>

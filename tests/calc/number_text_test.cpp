@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "calc/number_text.h"
 
@@ -30,9 +31,8 @@ TEST_P(ReadDecimalPrefixTest, ReadsLongestDecimalPrefix) {
 
 const double kInf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReadDecimalPrefixTest,
-    ::testing::Values(
+std::vector<ReadCase> ReadCases() {
+    return {
         ReadCase{"Empty", "", 0.0}, ReadCase{"Integer", "12", 12.0},
         ReadCase{"TrailingLetters", "12abc", 12.0},
         ReadCase{"LeadingBlanks", "   3e7", 3e7},
@@ -76,8 +76,53 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FourHundredDigitExponentOfAFraction", "-0.05e1" + std::string(399, '0'),
                  -kInf},
         ReadCase{"FourHundredDigitNegativeExponentOfAFraction",
-                 "0.05e-" + std::string(400, '9'), 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                 "0.05e-" + std::string(400, '9'), 0.0}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadDecimalPrefixTest, ::testing::ValuesIn(ReadCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A session whose language writes a decimal comma reads "2,5" as "2.5": every text of
+// the table above, and texts with commas where points would be, read as the same text
+// with each comma made a point reads in English, in a German C library locale too.
+class GermanReading : public DecimalCommaLocale,
+                      public ::testing::WithParamInterface<std::string> {};
+
+std::string WithPoints(std::string text) {
+    for (char& c : text) {
+        c = c == ',' ? '.' : c;
+    }
+    return text;
+}
+
+TEST_P(GermanReading, IsTheEnglishReadingWithCommasMadePoints) {
+    const std::string& text = GetParam();
+    const double german = ReadDecimalPrefix(text, DecimalSeparator::PointOrComma);
+    const double english = ReadDecimalPrefix(WithPoints(text));
+    EXPECT_TRUE(german == english || (std::isnan(german) && std::isnan(english)))
+        << "'" << text << "' reads " << german << ", '" << WithPoints(text) << "' "
+        << english;
+    EXPECT_EQ(std::signbit(german), std::signbit(english)) << text;
+}
+
+std::vector<std::string> GermanTexts() {
+    std::vector<std::string> texts{"2,5",    "2,5e3",  "-,25",      "2,5,3",   "2,5.3",
+                                   "2.5,3",  "1,",     ",",         ",5",      "1,2e-3,4",
+                                   "12,abc", " 3,0e7", "6,8912e10", "1,5e999", "1,e2"};
+    for (const ReadCase& c : ReadCases()) {
+        texts.push_back(c.text);
+    }
+    return texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(TextsWithCommas, GermanReading,
+                         ::testing::ValuesIn(GermanTexts()));
+
+TEST(ReadDecimalNumber, TakesACommaOnlyWhereTheLanguageWritesOne) {
+    EXPECT_EQ(ReadDecimalNumber("2,5", DecimalSeparator::PointOrComma), 2.5);
+    EXPECT_EQ(ReadDecimalNumber("2,5"), std::nullopt);
+    EXPECT_EQ(ReadDecimalNumber("2,5,3", DecimalSeparator::PointOrComma), std::nullopt);
+}
 
 // A text that must be a number and nothing else, as a command line gives one.
 TEST(ReadDecimalNumber, TakesOnlyAWholeDecimalNumber) {

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "calc/result_texts.h"
 #include "cli/bar.h"
 #include "res/resource.h"
+#include "response/response_window.h"
 #include "tests/popup_helpers.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/numbers_in.h"
@@ -176,6 +178,49 @@ TEST_F(InGerman, AValueBoxsOwnMenuIsQtsGerman) {
     menu->close();
     EXPECT_TRUE(undo.contains(QStringLiteral("Strg+Z"))) << undo.toStdString();
     EXPECT_FALSE(undo.contains(QStringLiteral("Undo"))) << undo.toStdString();
+}
+
+// A German engineer's decimal comma is a decimal separator in the value boxes, as the
+// point is: "2,5" gives the results of "2.5", and "2,1e11" Pa with "7,8" kg/m^3 those of
+// "2.1e11" and "7.8". The results still write a point.
+TEST_F(InGerman, AValueBoxReadsADecimalComma) {
+    const auto resultsFor = [this](const char* area) {
+        ReplaceText(dlg, IDC_AREA, area);
+        return Text(dlg.m_editSpeed) + Text(dlg.m_editImpedance);
+    };
+    const std::string point = resultsFor("2.5");
+    EXPECT_EQ(resultsFor("2,5"), point);
+    EXPECT_NE(resultsFor("2"), point);
+    EXPECT_EQ(resultsFor("0,25e1"), point);
+    EXPECT_EQ(resultsFor("2,5,7"), point);  // a second separator ends the number
+    ClickEntry(dlg, IDC_MATERIAL, 7);
+    ClickEntry(dlg, IDC_MODULUS_UNIT, 1);
+    ClickEntry(dlg, IDC_DENSITY_UNIT, 1);
+    const auto speedFor = [this](const char* modulus, const char* density) {
+        ReplaceText(dlg, IDC_MODULUS, modulus);
+        ReplaceText(dlg, IDC_DENSITY, density);
+        return Text(dlg.m_editSpeed);
+    };
+    EXPECT_EQ(speedFor("2,1e11", "7,8"), speedFor("2.1e11", "7.8"));
+    EXPECT_NE(speedFor("2,1e11", "7,8"), " ");
+    EXPECT_EQ(Text(dlg.m_editSpeed).find(','), std::string::npos);
+}
+
+// The frequency response window reads its entries as the value boxes do.
+TEST_F(InGerman, TheResponseWindowReadsADecimalComma) {
+    Type(dlg, IDC_AREA, "1");
+    dlg.OnFrequencyResponse();
+    auto* response = dlg.widget()->findChild<QWidget*>(QStringLiteral("responseWindow"));
+    ASSERT_NE(response, nullptr);
+    auto* length = response->findChild<QLineEdit*>(QStringLiteral("length"));
+    const auto csvFor = [&](const char* text) {
+        length->setText(QString::fromUtf8(text));
+        return static_cast<ResponseWindow*>(response)->csvText();
+    };
+    const std::string point = csvFor("40.5");
+    EXPECT_FALSE(point.empty());
+    EXPECT_EQ(csvFor("40,5"), point);
+    EXPECT_TRUE(length->property("problem").toString().isEmpty());
 }
 
 // The result boxes show, number for number and digit for digit, what they show in

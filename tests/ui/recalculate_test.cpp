@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "calc/variables.h"
+#include "res/resource.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/expected_texts.h"
 #include "tests/ui/numbers_in.h"
+#include "tests/ui/user_actions.h"
 #include "ui/impedance_dlg.h"
 
 namespace {
@@ -181,6 +183,19 @@ TEST_F(RecalculateValues, EdgeValuesAreHalfTheCentreValues) {
             EXPECT_NEAR(edgeSi, centreSi / 2, centreSi * 1e-3) << area;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// In English a comma ends a number, as it always has: "2,5" is 2.
+TEST_F(DialogFixture, AnEnglishValueBoxReadsACommaAsTheEnd) {
+    Type(dlg, IDC_AREA, "2,5");
+    const std::string comma = Text(dlg.m_editImpedance);
+    ReplaceText(dlg, IDC_AREA, "2");
+    EXPECT_EQ(comma, Text(dlg.m_editImpedance));
+    EXPECT_NE(comma, " ");
 }
 
 }  // namespace
