@@ -60,6 +60,33 @@ for language in "LANGUAGE=en" "LC_ALL=C" "LANGUAGE=fr LANG=fr_FR.UTF-8"; do
         fail "--help with $language printed: $out"
 done
 
+# The language list as the desktop means it: the first language of LANGUAGE the
+# program speaks wins, English included; then LC_ALL, LC_MESSAGES and LANG.
+english="quenlix: unknown argument '--bogus' (try --help)"
+german="quenlix: unbekanntes Argument '--bogus' (siehe --help)"
+while read -r expected settings; do
+    read -ra words <<<"$settings"
+    err=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "${words[@]}" \
+              QT_QPA_PLATFORM=offscreen "$program" --bogus 2>&1 >/dev/null |
+          grep -v XDG_RUNTIME_DIR)
+    want=$english
+    [ "$expected" = de ] && want=$german
+    [ "$err" = "$want" ] || fail "with $settings the program said: $err"
+done <<'LISTS'
+en LANGUAGE=en:de LANG=de_DE.UTF-8
+en LANGUAGE=en_GB:de LANG=de_DE.UTF-8
+de LANGUAGE=fr:de LANG=fr_FR.UTF-8
+de LANGUAGE=de:en LANG=en_US.UTF-8
+de LANGUAGE=pt_BR:de LANG=pt_BR.UTF-8
+de LANGUAGE=de_AT LANG=C
+en LANGUAGE=C LANG=de_DE.UTF-8
+de LANGUAGE= LANG=de_DE.UTF-8
+en LANGUAGE= LC_ALL=C LANG=de_DE.UTF-8
+de LANGUAGE= LC_MESSAGES=de_DE.UTF-8 LANG=C
+en LANGUAGE= LANG=fr_FR.UTF-8
+en LANGUAGE=fr LANG=fr_FR.UTF-8
+LISTS
+
 # A scale factor Qt cannot use, or below 1, where Qt 6.4 cuts the texts: one line,
 # exit code 2, before any window.
 for scale in 0 -1 0.01 0.5 0.99 nan inf 1e308 17 abc 1,5; do
