@@ -198,9 +198,8 @@ void CImpedanceDlg::OnHelp() {
     }
     if (m_help->widget() == nullptr) {
         m_help->Create();
-    } else {
-        m_help->BringWindowToTop();
     }
+    m_help->BringWindowToTop();
 }
 
 void CImpedanceDlg::FillLists() {

@@ -3,11 +3,16 @@
 #include "calc/text/quoted.h"
 #include "platform/translation.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 #include <algorithm>
 #include <charconv>
@@ -206,9 +211,39 @@ void FinishStartup() {
             qPrintable(reasons.isEmpty() ? QString() : QStringLiteral(": ") + reasons));
         Exit(1);
     }
+    // What is kept back is said once the first window is on the screen.
+    WatchTheFirstWindow();
+}
+
+namespace {
+
+// The platforms chosen for runs without a screen to look at, whose windows are shown
+// by their own rules.
+bool ShowsNoWindows() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// A platform that shows only Vulkan surfaces makes a window for a widget, calls it
+// exposed and never shows it.
+bool ShowsOnlyVulkan() {
+    return QGuiApplication::platformName() == QLatin1String("vkkhrdisplay");
+}
+
+[[noreturn]] void CannotShowTheWindow() {
+    const QString reasons = Reasons({}, true);
+    Say(startingProgram,
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "the display platform %s cannot show the window%s"),
+        qPrintable(QGuiApplication::platformName()),
+        qPrintable(reasons.isEmpty() ? QString() : QStringLiteral(": ") + reasons));
+    Exit(1);
+}
+
+// The platform's own complaints are reasons for a failure, not news in a session
+// that started: the rest is said now, as it would have been.
+void SayWhatWasKeptBack() {
     qInstallMessageHandler(defaultMessageHandler);
-    // The platform's own complaints are reasons for a failure, not news in a session
-    // that started.
     for (const KeptMessage& message : kept) {
         if (std::string_view(message.category).starts_with("qt.qpa.")) {
             continue;
@@ -219,4 +254,35 @@ void FinishStartup() {
         defaultMessageHandler(message.type, context, message.text);
     }
     kept.clear();
+}
+
+}  // namespace
+
+void WatchTheFirstWindow() {
+    auto* watch = new QTimer(qApp);
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, clock] {
+        bool shown = false;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible()) {
+                continue;
+            }
+            const QWindow* handle = window->windowHandle();
+            if (handle == nullptr || handle->handle() == nullptr || ShowsOnlyVulkan()) {
+                CannotShowTheWindow();  // the platform made no window it can show
+            }
+            shown = shown || handle->isExposed() || ShowsNoWindows() ||
+                    (window->windowState() & Qt::WindowMinimized);
+        }
+        if (shown) {
+            SayWhatWasKeptBack();
+            delete clock;
+            watch->deleteLater();
+            watch->stop();
+        } else if (clock->elapsed() > kLongestWaitForAWindowMs) {
+            CannotShowTheWindow();
+        }
+    });
+    watch->start(kWindowWatchMs);
 }

@@ -31,5 +31,14 @@ void KeepDBusFromStartingABus();
 void CatchStartupFailures(std::string programName,
                           std::span<const std::string_view> args);
 // Once the toolkit has started: a platform with no screen, or a screen of no size,
-// ends the program in the same way. Otherwise what was kept back is said after all.
+// ends the program in the same way. Otherwise what was kept back is said after all,
+// once the first window is on the screen.
 void FinishStartup();
+
+// A platform that makes no window for the program's, or leaves it unshown for
+// seconds (a Vulkan-only display, say), ends the program with exit code 1 and one
+// line too; offscreen and minimal, chosen for runs with nothing to look at, are left
+// to their own rules, and so is a window started minimised.
+inline constexpr int kWindowWatchMs = 50;
+inline constexpr int kLongestWaitForAWindowMs = 5000;
+void WatchTheFirstWindow();

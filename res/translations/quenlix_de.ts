@@ -45,6 +45,10 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
         <source>unexpected argument %s after %s (try --help)</source>
         <translation>unerwartetes Argument %s nach %s (siehe --help)</translation>
     </message>
+    <message>
+        <source>the display platform %s cannot show the window%s</source>
+        <translation>die Anzeigeplattform %s kann das Fenster nicht zeigen%s</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -135,6 +135,16 @@ expect_no_screen() {
 [ -e /dev/fb0 ] || expect_no_screen linuxfb env QT_QPA_PLATFORM=linuxfb "$program"
 expect_no_screen vnc env QT_QPA_PLATFORM=vnc:size=0x0:port=0 "$program"
 
+# A platform that starts but cannot show the window (one for Vulkan surfaces only):
+# one line with its reason, exit code 1, within seconds instead of never.
+err=$(cd "$workdir" && timeout 10 env QT_QPA_PLATFORM=vkkhrdisplay "$program" 2>&1 >/dev/null |
+      grep -v XDG_RUNTIME_DIR)
+(cd "$workdir" && timeout 10 env QT_QPA_PLATFORM=vkkhrdisplay "$program" >/dev/null 2>&1)
+rc=$?
+[ $rc -eq 1 ] || fail "vkkhrdisplay exits $rc"
+[ "$err" = "quenlix: the display platform vkkhrdisplay cannot show the window: vkkhrdisplay platform plugin only supports QWindow with surfaceType == VulkanSurface" ] ||
+    fail "vkkhrdisplay said: $err"
+
 # A display that is set but cannot be used, or a platform that does not exist: Qt's
 # own reason and the platforms there are, exit code 1, no core dump.
 expect_reason() {
