@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "platform/translation.h"
+#include "res/help_text.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
 #include "ui/about_dlg.h"
@@ -65,10 +66,13 @@ int main(int argc, char** argv) {
     CHelpDlg help(&dlg);
     help.Create();
     ok = save("help", help.widget()) && ok;
-    // Further down: how the numbers are made, and the materials.
+    // Further down: how the numbers are made, and the materials. The section's heading
+    // is the help text's last paragraph's first line, in the language shown.
     auto* text = qobject_cast<QPlainTextEdit*>(help.GetDlgItem(IDC_HELP_TEXT));
-    const QTextBlock section =
-        text->document()->find(QStringLiteral("How the numbers")).block();
+    const QString intro = QString::fromStdString(Translated("Strings", kHelpText));
+    const QString heading =
+        intro.mid(intro.lastIndexOf(QStringLiteral("\r\n\r\n")) + 4).section(u'\r', 0, 0);
+    const QTextBlock section = text->document()->find(heading).block();
     text->verticalScrollBar()->setValue(section.firstLineNumber());
     ok = save("help-numbers", help.widget()) && ok;
     help.DestroyWindow();

@@ -46,14 +46,23 @@ INSTANTIATE_TEST_SUITE_P(
         UnitsCase{"Large", {7, 15}, 320, 200, 320, 200, QRect(560, 375, 560, 375)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Over a range of sizes, so that the average letter is an odd number of pixels at
+// some, where rounding its half and cutting it differ.
 TEST(FontBaseUnits, AreHalfTheRoundedAverageLetterAndTheFontHeight) {
-    const QFont font = QApplication::font();
-    const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    const DialogBaseUnits units = FontBaseUnits(font);
-    EXPECT_EQ(units.x, (letters / 26 + 1) / 2);
-    EXPECT_EQ(units.y, metrics.height());
+    int odd = 0;
+    for (int pixels = 6; pixels <= 48; ++pixels) {
+        QFont font = QApplication::font();
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        const int letters = metrics.horizontalAdvance(
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        const int average = letters / 26;
+        odd += average % 2;
+        const DialogBaseUnits units = FontBaseUnits(font);
+        EXPECT_EQ(units.x, average % 2 ? average / 2 + 1 : average / 2) << pixels << " px";
+        EXPECT_EQ(units.y, metrics.height()) << pixels << " px";
+    }
+    EXPECT_GT(odd, 0);
 }
 
 // A label too narrow for its text widens the base to the least value at which the

@@ -46,6 +46,16 @@ TEST_F(AnyScreen, WindowFitsTheAvailableAreaAndOpensCentred) {
     EXPECT_LE(std::abs(offCentre.y()), 2);
 }
 
+// A smaller font first, never below 7 points; only at 7 points does the window scroll.
+TEST_F(AnyScreen, TheFontStepsDownToSevenPointsAtMost) {
+    const int points = dlg.widget()->font().pointSize();
+    EXPECT_GE(points, 7);
+    EXPECT_LE(points, kMainDialog.pointSize);
+    if (dlg.widget()->findChild<QScrollArea*>() != nullptr) {
+        EXPECT_EQ(points, 7);
+    }
+}
+
 TEST_F(AnyScreen, TabBringsEveryControlIntoViewWhole) {
     QWidget* window = dlg.widget();
     window->activateWindow();
