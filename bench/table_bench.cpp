@@ -55,7 +55,7 @@ long Quenlix(const char* path) {
     const auto writer = MakeRowWriter(Format::Csv, sink, false);
     long bad = 0;
     const TableOutcome outcome =
-        RunTable(input, *writer, [&](const std::string&) { ++bad; });
+        RunTable(input, "the table", *writer, [&](const std::string&) { ++bad; });
     sink.finish();
     std::fclose(output);
     std::fclose(input);
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     {
         std::FILE* input = std::fopen(argv[1], "rb");
         Collector collector(results);
-        RunTable(input, collector, [](const std::string&) {});
+        RunTable(input, "the table", collector, [](const std::string&) {});
         std::fclose(input);
     }
     long bad = 0;

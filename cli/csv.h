@@ -7,30 +7,49 @@
 #include <vector>
 
 // Comma-separated values as RFC 4180 writes them: a field in double quotes may hold
-// commas, line breaks and doubled quotes; records end with LF or CR LF.
+// commas, line breaks and doubled quotes; records end with LF or CR LF. A UTF-8 byte
+// order mark before the first record, as a spreadsheet writes one, is skipped.
 class CsvReader {
 public:
+    // The most bytes a record may hold: past them it is too long, and the rest of it
+    // is read past, not kept, so that a line of any length costs no more memory.
+    static constexpr std::size_t kLongestRecord = 1 << 20;
+
     explicit CsvReader(std::FILE* input) : m_input(input) {}
 
-    // The next record's fields; false at the end of the input.
+    // The next record's fields; false at the end of the input or where it cannot be
+    // read further.
     bool next(std::vector<std::string>& fields);
+    // Fields past this many are counted, not kept (the header's count, once read).
+    void keepFields(std::size_t count) { m_kept = count; }
+    // The last record's fields, those not kept included.
+    std::size_t fieldCount() const { return m_fieldCount; }
+    bool recordTooLong() const { return m_tooLong; }
     // The line the last record began on, from 1.
     long line() const { return m_recordLine; }
-    // The input could not be read, or ended inside a quoted field.
-    bool failed() const { return m_readError || m_openQuote; }
-    bool readError() const { return m_readError; }
+    // The input could not be read (errno in readErrno), or ended inside a quoted field.
+    bool failed() const { return m_readErrno != 0 || m_openQuote; }
+    int readErrno() const { return m_readErrno; }
 
 private:
     int get();
     void unget();
+    void append(std::vector<std::string>& fields, char c);
+    void startField(std::vector<std::string>& fields);
 
     std::FILE* m_input;
     std::array<char, 1 << 16> m_buffer;
     std::size_t m_position = 0;
     std::size_t m_end = 0;
+    bool m_started = false;
     long m_line = 1;
     long m_recordLine = 0;
-    bool m_readError = false;
+    std::size_t m_kept = static_cast<std::size_t>(-1);
+    std::size_t m_fieldCount = 0;
+    std::size_t m_recordBytes = 0;
+    std::size_t m_fieldBytes = 0;
+    bool m_tooLong = false;
+    int m_readErrno = 0;
     bool m_openQuote = false;
 };
 

@@ -84,8 +84,16 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
     Options options;
     std::optional<Format> format;
     bool tableGiven = false;
+    bool listMaterials = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        if (arg == "--list-materials") {
+            if (listMaterials) {
+                return std::string(arg) + " is given twice";
+            }
+            listMaterials = true;
+            continue;
+        }
         if (arg == "-h" || arg == "--help" || arg == "--version") {
             if (args.size() != 1) {
                 return std::string(arg) + " takes no other argument";
@@ -101,7 +109,8 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
         const std::string_view name = arg.substr(0, equals);
         const auto input = InputOption(name);
         const auto response = ResponseOptionNamed(name);
-        if (!input && !response && name != "--format" && name != "--table") {
+        if (!input && !response && name != "--format" && name != "--table" &&
+            name != "--value") {
             return "unknown option " + Quoted(name) + " (try --help)";
         }
         std::string_view value;
@@ -121,7 +130,15 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
                 return std::string(name) + " is given an empty value";
             }
             given = value;
+        } else if (name == "--value") {
+            if (options.value) {
+                return "--value is given twice";
+            }
+            options.value = value;
         } else if (name == "--format") {
+            if (format) {
+                return "--format is given twice";
+            }
             format = FormatNamed(value);
             if (!format) {
                 return "unknown format " + Quoted(value) +
@@ -134,6 +151,19 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
             tableGiven = true;
             options.table = value;
         }
+    }
+    if (listMaterials) {
+        if (tableGiven || options.value || AnyInput(options.inputs) ||
+            AnyResponseOption(options.response)) {
+            return "--list-materials takes no other option but --format";
+        }
+        options.action = Options::Action::ListMaterials;
+        options.format = format.value_or(Format::Text);
+        return options;
+    }
+    if (options.value && (tableGiven || format)) {
+        return std::string("--value prints one number, with no ") +
+               (tableGiven ? "--table" : "--format");
     }
     if (tableGiven) {
         if (AnyResponseOption(options.response)) {

@@ -16,12 +16,14 @@ struct ResponseTexts {
 
 // What the command line asks for.
 struct Options {
-    enum class Action { Bar, Response, Table, Help, Version };
+    enum class Action { Bar, Response, Table, ListMaterials, Help, Version };
     Action action = Action::Bar;
     InputTexts inputs;       // one bar
     ResponseTexts response;  // its response, where any of these is given
     std::string_view table;  // a file, or "-" for standard input
     Format format = Format::Text;
+    // The one number to print, by its column's name.
+    std::optional<std::string_view> value;
 };
 
 // The options, or one line saying what is wrong with them.

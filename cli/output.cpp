@@ -14,8 +14,9 @@ constexpr std::array<std::string_view, 7> kResultColumns{
     "speed_in_sec",   "speed_ft_sec",    "speed_m_sec", "center_lbf_sec_in",
     "center_n_sec_m", "edge_lbf_sec_in", "edge_n_sec_m"};
 
-// The results in the order of their columns; none where the window leaves a blank.
-std::array<std::optional<double>, 7> Values(const RecalcResult& r) {
+}  // namespace
+
+std::array<std::optional<double>, 7> ResultValues(const RecalcResult& r) {
     std::array<std::optional<double>, 7> values{};
     if (r.speedValid) {
         values[0] = r.speedInSec;
@@ -30,6 +31,8 @@ std::array<std::optional<double>, 7> Values(const RecalcResult& r) {
     }
     return values;
 }
+
+namespace {
 
 // A JSON string. Bytes that are not UTF-8 become U+FFFD, so the output always is.
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -83,7 +86,7 @@ public:
             AppendCsvField(out, field);
             out += ',';
         }
-        for (const auto& value : Values(result)) {
+        for (const auto& value : ResultValues(result)) {
             if (value) {
                 AppendShortestText(out, *value);
             }
@@ -121,7 +124,7 @@ public:
             }
             out += ", ";
         }
-        const auto values = Values(result);
+        const auto values = ResultValues(result);
         for (std::size_t i = 0; i < values.size(); ++i) {
             out.append(i == 0 ? "\"" : ", \"").append(kResultColumns[i]).append("\": ");
             if (values[i]) {

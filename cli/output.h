@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,5 +47,7 @@ public:
 // the text of the window's two result boxes, for a single bar.
 std::unique_ptr<RowWriter> MakeRowWriter(Format format, OutputSink& sink, bool singleBar);
 
-// The results' names, with their units, as columns and keys.
+// The results' names, with their units, as columns and keys, and a result's numbers
+// in their order, none where the window leaves a blank.
 std::span<const std::string_view> ResultColumns();
+std::array<std::optional<double>, 7> ResultValues(const RecalcResult& result);

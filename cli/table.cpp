@@ -1,9 +1,11 @@
 #include "cli/table.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 #include <vector>
 
+#include "calc/text/quoted.h"
 #include "cli/csv.h"
 #include "cli/row.h"
 
@@ -33,12 +35,12 @@ std::optional<std::string> ReadHeader(const std::vector<std::string>& fields,
             ++input;
         }
         if (input == kInputNames.size()) {
-            return "unknown column '" + std::string(field) +
-                   "' (the columns are material, modulus, modulus_unit, density, "
+            return "unknown column " + Quoted(field) +
+                   " (the columns are material, modulus, modulus_unit, density, "
                    "density_unit, area, area_unit)";
         }
         if (seen[input]) {
-            return "column '" + name + "' is named twice";
+            return "column " + Quoted(name) + " is named twice";
         }
         seen[input] = true;
         columns.push_back(static_cast<Input>(input));
@@ -47,10 +49,14 @@ std::optional<std::string> ReadHeader(const std::vector<std::string>& fields,
 }
 
 // A cell left empty is an input not given, as a box left empty.
-std::variant<Bar, std::string> ReadRow(const std::vector<std::string>& fields,
+std::variant<Bar, std::string> ReadRow(const CsvReader& reader,
+                                       const std::vector<std::string>& fields,
                                        const std::vector<Input>& columns) {
-    if (fields.size() != columns.size()) {
-        return "has " + std::to_string(fields.size()) + " fields, the header " +
+    if (reader.recordTooLong()) {
+        return "is longer than " + std::to_string(CsvReader::kLongestRecord) + " bytes";
+    }
+    if (reader.fieldCount() != columns.size()) {
+        return "has " + std::to_string(reader.fieldCount()) + " fields, the header " +
                std::to_string(columns.size());
     }
     InputTexts inputs;
@@ -66,9 +72,29 @@ std::variant<Bar, std::string> ReadRow(const std::vector<std::string>& fields,
     return std::get<Bar>(bar);
 }
 
+// A library material's row shows the modulus and density the results come from, in
+// its columns where they are left empty.
+const std::vector<std::string>& WithShownValues(const std::vector<std::string>& fields,
+                                                const std::vector<Input>& columns,
+                                                const Bar& bar,
+                                                std::vector<std::string>& filled) {
+    const auto shown = ShownValueTexts(bar);
+    if (!shown) {
+        return fields;
+    }
+    filled = fields;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if ((columns[i] == kModulus || columns[i] == kDensity) &&
+            TrimmedField(filled[i]).empty()) {
+            filled[i] = (*shown)[columns[i] == kModulus ? 0 : 1];
+        }
+    }
+    return filled;
+}
+
 }  // namespace
 
-TableOutcome RunTable(std::FILE* input, RowWriter& writer,
+TableOutcome RunTable(std::FILE* input, std::string_view source, RowWriter& writer,
                       const std::function<void(const std::string&)>& report) {
     TableOutcome outcome;
     CsvReader reader(input);
@@ -77,44 +103,58 @@ TableOutcome RunTable(std::FILE* input, RowWriter& writer,
     const auto problem = [&](const std::string& what) {
         report("line " + std::to_string(reader.line()) + ": " + what);
     };
-    while (reader.next(fields) && IsBlank(fields)) {
+    bool read = false;
+    while ((read = reader.next(fields)) && IsBlank(fields)) {
     }
-    if (fields.empty() || IsBlank(fields)) {
-        outcome.headerBad = !reader.failed();
-        if (outcome.headerBad) {
-            report("the table has no header row");
-        }
-    } else if (const auto error = ReadHeader(fields, columns)) {
-        problem(*error);
-        outcome.headerBad = true;
-    }
-    if (outcome.headerBad) {
+    if (reader.readErrno() != 0) {
+        outcome.unreadable = reader.readErrno();
         return outcome;
     }
+    std::optional<std::string> error;
+    if (!read || IsBlank(fields)) {
+        error = "the table has no header row";
+    } else if (reader.recordTooLong()) {
+        error = "the header is longer than " + std::to_string(CsvReader::kLongestRecord) +
+                " bytes";
+    } else {
+        error = ReadHeader(fields, columns);
+    }
+    if (error) {
+        read ? problem(*error) : report(*error);
+        outcome.headerBad = true;
+        return outcome;
+    }
+    reader.keepFields(columns.size());
     std::vector<std::string> names;
     for (const Input column : columns) {
         names.emplace_back(kInputNames[column]);
     }
     writer.begin(names);
-    while (reader.next(fields) && !reader.failed()) {
-        if (IsBlank(fields)) {
+    std::vector<std::string> filled;
+    while (reader.next(fields)) {
+        if (IsBlank(fields) && reader.fieldCount() == 1) {
             continue;
         }
-        const auto bar = ReadRow(fields, columns);
-        if (const auto* error = std::get_if<std::string>(&bar)) {
-            problem(*error);
+        const auto bar = ReadRow(reader, fields, columns);
+        if (const auto* rowError = std::get_if<std::string>(&bar)) {
+            problem(*rowError);
             ++outcome.badRows;
             continue;
         }
-        if (!writer.row(fields, ComputeBar(std::get<Bar>(bar)))) {
+        const Bar& read = std::get<Bar>(bar);
+        if (!writer.row(WithShownValues(fields, columns, read, filled),
+                        ComputeBar(read))) {
             return outcome;
         }
     }
     writer.end();
-    if (reader.failed()) {
-        outcome.readFailed = true;
-        problem(reader.readError() ? "the input could not be read"
-                                   : "a quoted field is not closed");
+    if (reader.readErrno() != 0) {
+        outcome.brokeOff = reader.readErrno();
+        problem("cannot read " + Quoted(source) + " further: " +
+                std::strerror(reader.readErrno()) + "; the rows before are written");
+    } else if (reader.failed()) {
+        ++outcome.badRows;
+        problem("a quoted field is not closed");
     }
     return outcome;
 }

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // an empty input: fmemopen takes none
     }
     ModelChecker checker;
-    RunTable(input, checker, [](const std::string&) {});
+    RunTable(input, "the table", checker, [](const std::string&) {});
     std::fclose(input);
     return 0;
 }

@@ -24,10 +24,14 @@ _quenlix_calc() {
         --ends) _quenlix_calc_words "$current" free fixed; return ;;
         --format) _quenlix_calc_words "$current" text csv json; return ;;
         --table) local IFS=$'\n'; COMPREPLY=($(compgen -f -- "$current")); return ;;
+        --value)
+            _quenlix_calc_words "$current" speed_in_sec speed_ft_sec speed_m_sec \
+                center_lbf_sec_in center_n_sec_m edge_lbf_sec_in edge_n_sec_m
+            return ;;
         --modulus|--density|--area|--length|--loss-factor|--frequency|--sweep) return ;;
     esac
     _quenlix_calc_words "$current" --material --modulus --modulus-unit --density \
         --density-unit --area --area-unit --length --length-unit --loss-factor --ends \
-        --frequency --sweep --format --table --help --version
+        --frequency --sweep --format --table --value --list-materials --help --version
 }
 complete -F _quenlix_calc quenlix-calc

@@ -24,7 +24,7 @@ want = {"speed_in_sec": 196458.0802153192, "speed_ft_sec": 16371.506684609934,
         "speed_m_sec": 4990.035237469108, "center_lbf_sec_in": 101.79175140690116,
         "center_n_sec_m": 17827.176459022394, "edge_lbf_sec_in": 50.89587570345058,
         "edge_n_sec_m": 8913.588229511197, "material": "aluminum", "area": "1",
-        "modulus": None, "area_unit": "inch^2"}
+        "modulus": "1e+07", "density": "0.1", "area_unit": "inch^2"}
 wrong = {k: bar.get(k) for k in want if bar.get(k) != want[k]}
 sys.exit(print("wrong:", wrong) if wrong else 0)
 PY
@@ -33,7 +33,8 @@ PY
 out=$("$calc" --material G10)
 [ "$(sed -n 5p <<<"$out")" = " " ] || fail "G10 without an area printed: $out"
 out=$("$calc" --material G10 --format csv | sed -n 2p)
-[[ $out == G10,,psi,,lbm/in^3,,inch^2,*,*,*,,,, ]] || fail "G10 as CSV: $out"
+# A library material's modulus and density as the window shows them in the units.
+[[ $out == G10,2.7e+06,psi,0.065,lbm/in^3,,inch^2,*,*,*,,,, ]] || fail "G10 as CSV: $out"
 
 # Every bad input is one line naming it, and exit code 2.
 while IFS='|' read -r args said; do

@@ -1,0 +1,193 @@
+#include "cli/commands.h"
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "calc/materials.h"
+#include "calc/number_text.h"
+#include "calc/properties.h"
+#include "calc/response_rows.h"
+#include "calc/result_texts.h"
+#include "calc/text/printf_format.h"
+#include "calc/text/quoted.h"
+#include "cli/response_output.h"
+#include "cli/table.h"
+
+namespace {
+
+// The one number --value names, in full precision; the names it may take otherwise.
+int WriteValue(std::string_view name, std::span<const std::string_view> names,
+               std::span<const std::optional<double>> values, OutputSink& sink) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] != name) {
+            continue;
+        }
+        if (!values[i]) {
+            Complain("--value " + Quoted(name) +
+                     " is blank for this bar, as the window leaves it");
+            return kBadInput;
+        }
+        AppendShortestText(sink.text(), *values[i]);
+        sink.text() += '\n';
+        return Finish(sink, kDone);
+    }
+    std::string listed;
+    for (const std::string_view known : names) {
+        listed.append(listed.empty() ? "" : ", ").append(known);
+    }
+    Complain("--value " + Quoted(name) + " is none of " + listed);
+    return kBadInput;
+}
+
+std::string ShownText(double value) {
+    const std::string text = MaterialValueText(value);
+    return text.substr(text.find_first_not_of(' '));
+}
+
+}  // namespace
+
+void Complain(const std::string& what) {
+    const std::string line = "quenlix-calc: " + what + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+int Finish(OutputSink& sink, int code) {
+    if (!sink.finish()) {
+        Complain(std::string("cannot write the output: ") + std::strerror(sink.error()));
+        return kOutputFailed;
+    }
+    return code;
+}
+
+int OneBar(const Options& options, OutputSink& sink) {
+    const auto read = ReadBar(options.inputs);
+    if (const auto* error = std::get_if<InputError>(&read)) {
+        Complain(OptionFor(error->input) + " " + error->what);
+        return kBadInput;
+    }
+    const Bar& bar = std::get<Bar>(read);
+    const RecalcResult result = ComputeBar(bar);
+    if (options.value) {
+        return WriteValue(*options.value, ResultColumns(), ResultValues(result), sink);
+    }
+    // The bar as a row of a table, with the window's defaults where nothing is given.
+    const std::vector<std::string> columns(kInputNames.begin(), kInputNames.end());
+    std::vector<std::string> fields;
+    const char* const defaults[] = {"Other",          "", kModulusUnits[0], "",
+                                    kDensityUnits[0], "", kAreaUnits[0]};
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        fields.emplace_back(options.inputs[i] ? *options.inputs[i] : defaults[i]);
+    }
+    if (const auto shown = ShownValueTexts(bar)) {
+        fields[kModulus] = (*shown)[0];
+        fields[kDensity] = (*shown)[1];
+    }
+    const auto writer = MakeRowWriter(options.format, sink, true);
+    writer->begin(columns);
+    writer->row(fields, result);
+    writer->end();
+    return Finish(sink, kDone);
+}
+
+int Response(const Options& options, OutputSink& sink) {
+    const auto read = ReadBar(options.inputs);
+    if (const auto* error = std::get_if<InputError>(&read)) {
+        Complain(OptionFor(error->input) + " " + error->what);
+        return kBadInput;
+    }
+    const auto request = ReadResponse(options.response);
+    if (const auto* error = std::get_if<std::string>(&request)) {
+        Complain(*error);
+        return kBadInput;
+    }
+    const ResponseRequest& asked = std::get<ResponseRequest>(request);
+    const auto bar = FiniteBarOf(ComputeBar(std::get<Bar>(read)), asked.shape);
+    if (options.value) {
+        if (asked.sweep) {
+            Complain("--value takes one --frequency, not a --sweep");
+            return kBadInput;
+        }
+        return WriteValue(*options.value, kResponseColumns,
+                          ResponseRowAt(bar, asked.from), sink);
+    }
+    WriteResponse(options.format, sink, bar, asked);
+    return Finish(sink, kDone);
+}
+
+int Table(const Options& options, OutputSink& sink) {
+    const bool standardInput = options.table == "-";
+    const std::string path(options.table);
+    const std::string source = standardInput ? "standard input" : path;
+    std::FILE* input = standardInput ? stdin : std::fopen(path.c_str(), "rb");
+    if (input == nullptr) {
+        Complain("cannot read " + Quoted(source) + ": " + std::strerror(errno));
+        return kBadInput;
+    }
+    const auto writer = MakeRowWriter(options.format, sink, false);
+    const TableOutcome outcome = RunTable(input, source, *writer, Complain);
+    if (!standardInput) {
+        std::fclose(input);
+    }
+    if (outcome.unreadable != 0) {
+        Complain("cannot read " + Quoted(source) + ": " +
+                 std::strerror(outcome.unreadable));
+        return kBadInput;
+    }
+    if (outcome.headerBad) {
+        return kBadInput;
+    }
+    const int code = outcome.brokeOff != 0 ? kInputBrokeOff
+                     : outcome.badRows > 0 ? kBadRows
+                                           : kDone;
+    return Finish(sink, code);
+}
+
+int ListMaterials(Format format, OutputSink& sink) {
+    constexpr std::string_view kColumns[] = {"material", "modulus_psi", "modulus_pa",
+                                             "density_lbm_in3", "density_kg_m3"};
+    std::string& out = sink.text();
+    if (format == Format::Text) {
+        out += Sprintf("%-16s %11s %11s %15s %13s\n", "material", "psi", "Pa", "lbm/in^3",
+                       "kg/m^3");
+    } else if (format == Format::Csv) {
+        out += "material,modulus_psi,modulus_pa,density_lbm_in3,density_kg_m3\n";
+    } else {
+        out += "[";
+    }
+    for (int i = 0; i < MATERIAL_OTHER; ++i) {
+        const MaterialProperties p = *LibraryProperties(i);
+        const std::string values[] = {ShownText(p.modulusPsi), ShownText(p.modulusPa),
+                                      ShownText(p.densityLbmIn3),
+                                      ShownText(p.densityKgM3)};
+        if (format == Format::Text) {
+            out +=
+                Sprintf("%-16s %11s %11s %15s %13s\n", MaterialName(i), values[0].c_str(),
+                        values[1].c_str(), values[2].c_str(), values[3].c_str());
+        } else if (format == Format::Csv) {
+            out.append(MaterialName(i)) += ',';
+            for (const std::string& value : values) {
+                out.append(value) += ',';
+            }
+            out.back() = '\n';
+        } else {
+            // The shown texts are JSON numbers as they stand ("6.891e+10").
+            out.append(i == 0 ? "\n  {\"" : ",\n  {\"")
+                .append(kColumns[0])
+                .append("\": \"")
+                .append(MaterialName(i))
+                .append("\"");
+            for (std::size_t k = 0; k < 4; ++k) {
+                out.append(", \"")
+                    .append(kColumns[k + 1])
+                    .append("\": ")
+                    .append(values[k]);
+            }
+            out += '}';
+        }
+    }
+    if (format == Format::Json) {
+        out += "\n]\n";
+    }
+    return Finish(sink, kDone);
+}
