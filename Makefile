@@ -11,12 +11,13 @@ all: build
 deps:
 	@scripts/install-deps.sh
 
-# What building the program alone needs: no test frameworks, no test targets.
+# What building the programs alone needs: no test frameworks, no test targets. The
+# window starts; quenlix-calc lands beside it in $(BUILD_DIR)/cli.
 run:
 	@scripts/install-deps.sh build
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF \
 	  $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quenlix
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quenlix quenlix-calc desktop_files
 	$(BUILD_DIR)/quenlix
 
 configure: deps

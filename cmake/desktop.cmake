@@ -1,6 +1,7 @@
 # Desktop integration: desktop entry, metainfo, man page, changelog and icons generated
 # from res/ with the version and app id of the build, installed with the program into
-# the GNU directories, and a Debian package of it all.
+# the GNU directories, and two Debian packages: quenlix, the window, and quenlix-calc,
+# the shell's program, which needs no Qt and suits a server.
 include(GNUInstallDirs)
 
 set(desktop_dir ${PROJECT_SOURCE_DIR}/res/desktop)
@@ -23,11 +24,18 @@ set(metainfo ${generated_dir}/${QUENLIX_APP_ID}.metainfo.xml)
 set(manpage_text ${generated_dir}/quenlix.1)
 set(calc_manpage_text ${generated_dir}/quenlix-calc.1)
 set(changelog_text ${generated_dir}/changelog)
+set(calc_changelog_text ${generated_dir}/calc/changelog)
 quenlix_fill(${desktop_dir}/quenlix.desktop.in ${desktop_entry})
 quenlix_fill(${desktop_dir}/quenlix.metainfo.xml.in ${metainfo})
 quenlix_fill(${desktop_dir}/quenlix.1.in ${manpage_text})
 quenlix_fill(${desktop_dir}/quenlix-calc.1.in ${calc_manpage_text})
 quenlix_fill(${changelog_source} ${changelog_text})
+# The same history under the shell package's own name.
+add_custom_command(
+    OUTPUT ${calc_changelog_text}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${generated_dir}/calc
+    COMMAND sed "1s/^quenlix /quenlix-calc /" ${changelog_text} > ${calc_changelog_text}
+    DEPENDS ${changelog_text})
 
 set(icon_pngs)
 foreach(size IN LISTS icon_sizes)
@@ -51,53 +59,73 @@ function(quenlix_gzip source output)
         DEPENDS ${source})
 endfunction()
 set(changelog ${generated_dir}/changelog.gz)
+set(calc_changelog ${generated_dir}/calc/changelog.gz)
 set(manpage ${generated_dir}/quenlix.1.gz)
 set(calc_manpage ${generated_dir}/quenlix-calc.1.gz)
 quenlix_gzip(${changelog_text} ${changelog})
+quenlix_gzip(${calc_changelog_text} ${calc_changelog})
 quenlix_gzip(${manpage_text} ${manpage})
 quenlix_gzip(${calc_manpage_text} ${calc_manpage})
 
 add_custom_target(desktop_files ALL
     DEPENDS ${desktop_entry} ${metainfo} ${icon_pngs} ${changelog} ${manpage}
-            ${calc_manpage})
+            ${calc_manpage} ${calc_changelog})
 
-install(TARGETS quenlix quenlix-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(TARGETS quenlix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT window)
+install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        COMPONENT window)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT window)
 foreach(size IN LISTS icon_sizes)
     install(FILES ${generated_dir}/icons/${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-            RENAME ${QUENLIX_APP_ID}.png)
+            RENAME ${QUENLIX_APP_ID}.png COMPONENT window)
 endforeach()
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-        RENAME ${QUENLIX_APP_ID}.svg)
-install(FILES ${manpage} ${calc_manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+        RENAME ${QUENLIX_APP_ID}.svg COMPONENT window)
+install(FILES ${manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT window)
+install(FILES ${PROJECT_SOURCE_DIR}/res/debian/copyright ${changelog}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quenlix COMPONENT window)
+
+install(TARGETS quenlix-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT calc)
+install(FILES ${calc_manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT calc)
 install(FILES ${PROJECT_SOURCE_DIR}/res/shell/quenlix-calc.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
-        RENAME quenlix-calc)
-install(FILES ${PROJECT_SOURCE_DIR}/res/debian/copyright ${changelog}
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        RENAME quenlix-calc COMPONENT calc)
+install(FILES ${PROJECT_SOURCE_DIR}/res/debian/copyright ${calc_changelog}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quenlix-calc COMPONENT calc)
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL window calc)
 set(CPACK_PACKAGE_NAME quenlix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Quenlix developers")
 set(CPACK_PACKAGE_CONTACT "The Quenlix developers <developers@quenlix.io>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "speed of sound and driving point impedance of a bar")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A small desktop calculator for engineers. For a bar vibrating along its\n\
-axis it shows the speed of a longitudinal wave and the driving point\n\
-impedance for a force at the center and at the end, from a material and a\n\
-cross-section area.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME quenlix)
+set(CPACK_COMPONENT_WINDOW_DESCRIPTION
+    "speed of sound and driving point impedance of a bar\n\
+A small desktop calculator for engineers. For a bar vibrating along its\n\
+axis it shows the speed of a longitudinal wave and the driving point\n\
+impedance for a force at the center and at the end, from a material and a\n\
+cross-section area, and a finite bar's response over frequency.")
 # The platforms Qt opens windows with: X11 and Wayland. The libraries come from
 # shlibdeps; the plugins are loaded at run time, so they are named here.
 # Qt's own translations, which its menus and buttons follow in the user's language.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS quenlix-calc)
+
+set(CPACK_DEBIAN_CALC_PACKAGE_NAME quenlix-calc)
+set(CPACK_DEBIAN_CALC_PACKAGE_SECTION utils)
+set(CPACK_COMPONENT_CALC_DESCRIPTION
+    "speed of sound and driving point impedance of a bar, from a shell\n\
+The numbers of the Quenlix calculator with no display and no Qt: for one bar\n\
+given by options, for every row of a CSV table, or a finite bar's driving\n\
+point impedance over a sweep of frequencies, as text, CSV or JSON.")
 include(CPack)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Quenlix needs, and only those that are missing.
 # Safe to run again: it does nothing once all are present.
-#   install-deps.sh build   what building and running the program needs
-#   install-deps.sh         that, and what every test, benchmark and check needs
+#   install-deps.sh build      what building and running the program needs
+#   install-deps.sh            that, and what every test, benchmark and check needs
+#   install-deps.sh translate  that, and Qt Linguist, for translators
 set -euo pipefail
 
 build_packages=(
@@ -23,6 +24,9 @@ test_packages=(
 packages=("${build_packages[@]}")
 if [ "${1:-all}" != build ]; then
   packages+=("${test_packages[@]}")
+fi
+if [ "${1:-all}" = translate ]; then
+  packages+=(linguist-qt6)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package, has lintian look at it, and installs and removes it in
-# a scratch dpkg root, so that the machine's own packages are not touched.
+# Builds the Debian packages, quenlix (the window) and quenlix-calc (the shell's
+# program, with no Qt), has lintian look at each, and installs and removes them in a
+# scratch dpkg root, so that the machine's own packages are not touched.
 set -u
 build_dir=$(realpath "$1")
 version=$2
@@ -12,36 +13,54 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$build_dir" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log"; fail "cpack failed"; }
-deb=$(ls "$work"/out/quenlix_${version}_*.deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || { fail "no package built"; exit 1; }
+window=$(ls "$work"/out/quenlix_${version}_*.deb 2>/dev/null | head -n 1)
+calc=$(ls "$work"/out/quenlix-calc_${version}_*.deb 2>/dev/null | head -n 1)
+[ -n "$window" ] && [ -n "$calc" ] || { fail "not both packages built: $(ls "$work/out")"; exit 1; }
 
-depends=$(dpkg-deb -f "$deb" Depends)
+depends=$(dpkg-deb -f "$window" Depends)
 for needed in qt6-qpa-plugins qt6-wayland qt6-translations-l10n; do
-    grep -qw "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+    grep -qw "$needed" <<<"$depends" || fail "quenlix does not depend on $needed: $depends"
 done
+[ "$(dpkg-deb -f "$window" Recommends)" = quenlix-calc ] ||
+    fail "quenlix does not recommend quenlix-calc: $(dpkg-deb -f "$window" Recommends)"
+calc_depends=$(dpkg-deb -f "$calc" Depends)
+grep -qi 'qt' <<<"$calc_depends" && fail "quenlix-calc depends on Qt: $calc_depends"
+[ -n "$calc_depends" ] || fail "quenlix-calc depends on nothing, not even libc"
 
-errors=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -E '^E:')
-[ -z "$errors" ] || fail "lintian errors: $errors"
+for deb in "$window" "$calc"; do
+    tags=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -E '^[EWIPX]:')
+    [ -z "$tags" ] || fail "lintian on $(basename "$deb"): $tags"
+done
 
 root=$work/root
 mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
 touch "$root/var/lib/dpkg/status"
-dpkg --root="$root" --force-depends --force-not-root -i "$deb" >"$work/dpkg.log" 2>&1 ||
-    { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
-for file in usr/bin/quenlix usr/bin/quenlix-calc usr/share/man/man1/quenlix-calc.1.gz \
+# The shell's package alone first, as on a server.
+dpkg --root="$root" --force-depends --force-not-root -i "$calc" >"$work/dpkg.log" 2>&1 ||
+    { cat "$work/dpkg.log"; fail "dpkg -i quenlix-calc failed"; }
+for file in usr/bin/quenlix-calc usr/share/man/man1/quenlix-calc.1.gz \
             usr/share/bash-completion/completions/quenlix-calc \
+            usr/share/doc/quenlix-calc/copyright usr/share/doc/quenlix-calc/changelog.gz; do
+    [ -e "$root/$file" ] || fail "quenlix-calc did not install $file"
+done
+[ -e "$root/usr/bin/quenlix" ] && fail "quenlix-calc installed the window's program"
+dpkg --root="$root" --force-depends --force-not-root -i "$window" >"$work/dpkg.log" 2>&1 ||
+    { cat "$work/dpkg.log"; fail "dpkg -i quenlix failed"; }
+for file in usr/bin/quenlix usr/share/man/man1/quenlix.1.gz \
             usr/share/applications/$app_id.desktop \
             usr/share/metainfo/$app_id.metainfo.xml \
             usr/share/icons/hicolor/32x32/apps/$app_id.png \
             usr/share/doc/quenlix/copyright; do
-    [ -e "$root/$file" ] || fail "package did not install $file"
+    [ -e "$root/$file" ] || fail "quenlix did not install $file"
 done
-zcat "$root/usr/share/doc/quenlix/changelog.gz" | head -n 1 | grep -q "^quenlix ($version)" ||
-    fail "the changelog does not start with version $version"
-dpkg --root="$root" --force-not-root -r quenlix >"$work/dpkg.log" 2>&1 ||
+for package in quenlix quenlix-calc; do
+    zcat "$root/usr/share/doc/$package/changelog.gz" | head -n 1 |
+        grep -q "^$package ($version)" || fail "$package's changelog does not start with version $version"
+done
+dpkg --root="$root" --force-not-root -r quenlix quenlix-calc >"$work/dpkg.log" 2>&1 ||
     { cat "$work/dpkg.log"; fail "dpkg -r failed"; }
 left=$(find "$root/usr" -type f 2>/dev/null)
 [ -z "$left" ] || fail "removal left files: $left"
 
-[ $failures -eq 0 ] && echo "debian package: all checks passed"
+[ $failures -eq 0 ] && echo "debian packages: both built, clean, installed and removed"
 exit $((failures > 0))
