@@ -65,10 +65,16 @@ master, slave = pty.openpty()
 os.write(master, b"material,area\nSteel,1\nCopper,2\n")
 child = subprocess.Popen([CALC, "--table", "-"], stdin=slave, stdout=subprocess.PIPE,
                          stderr=subprocess.PIPE)
-deadline = time.monotonic() + 10
-while time.monotonic() < deadline and \
-        struct.unpack("i", fcntl.ioctl(slave, termios.FIONREAD, b"\0" * 4))[0] > 0:
-    time.sleep(0.01)
+def waiting():
+    return struct.unpack("i", fcntl.ioctl(slave, termios.FIONREAD, b"\0" * 4))[0]
+
+
+# The terminal hands on what was typed a moment later: wait until it holds it (or the
+# program took it already), then until the program has read it all.
+for done, seconds in ((lambda: waiting() > 0, 2), (lambda: waiting() == 0, 10)):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not done():
+        time.sleep(0.01)
 os.close(slave)
 os.close(master)
 stdout, stderr = child.communicate(timeout=30)
