@@ -39,16 +39,36 @@ BareWidgets BuildBareDialog(QDialog& dialog) {
     for (const auto& [place, text] : labels) {
         Add<QLabel>(dialog, place)->setText(QString::fromLatin1(text));
     }
-    Add<QListWidget>(dialog, Place(7, 38, 77, 89));
     BareWidgets widgets{};
+    widgets.material = Add<QListWidget>(dialog, Place(7, 38, 77, 89));
     widgets.modulus = Add<QLineEdit>(dialog, Place(96, 21, 40, 14));
     widgets.density = Add<QLineEdit>(dialog, Place(94, 81, 40, 14));
-    Add<QListWidget>(dialog, Place(141, 20, 47, 36));
+    widgets.modulusUnit = Add<QListWidget>(dialog, Place(141, 20, 47, 36));
     widgets.area = Add<QLineEdit>(dialog, Place(97, 136, 40, 14));
-    Add<QListWidget>(dialog, Place(141, 134, 51, 35));
-    Add<QListWidget>(dialog, Place(140, 80, 50, 35));
+    widgets.areaUnit = Add<QListWidget>(dialog, Place(141, 134, 51, 35));
+    widgets.densityUnit = Add<QListWidget>(dialog, Place(140, 80, 50, 35));
     widgets.speed = Add<QPlainTextEdit>(dialog, Place(224, 21, 60, 49));
     widgets.impedance = Add<QPlainTextEdit>(dialog, Place(218, 109, 95, 78));
     dialog.setFixedSize(Place(0, 0, 320, 200).size());
     return widgets;
+}
+
+void ShowQuenlixContent(const BareWidgets& widgets) {
+    const std::pair<QListWidget*, QStringList> lists[] = {
+        {widgets.material,
+         {QStringLiteral("Aluminum"), QStringLiteral("Copper"), QStringLiteral("G10"),
+          QStringLiteral("Graphite Epoxy"), QStringLiteral("Magnesium"),
+          QStringLiteral("Steel"), QStringLiteral("Titanium"), QStringLiteral("Other")}},
+        {widgets.modulusUnit, {QStringLiteral("psi"), QStringLiteral("Pa")}},
+        {widgets.densityUnit, {QStringLiteral("lbm/in^3"), QStringLiteral("kg/m^3")}},
+        {widgets.areaUnit, {QStringLiteral("inch^2"), QStringLiteral("cm^2")}}};
+    for (const auto& [list, entries] : lists) {
+        list->addItems(entries);
+        list->setCurrentRow(0);
+    }
+    widgets.modulus->setText(QStringLiteral("      1e+07"));
+    widgets.density->setText(QStringLiteral("        0.1"));
+    widgets.speed->setPlainText(QStringLiteral(
+        "   1.965e+05 in/sec \n   1.637e+04 ft/sec \n\n        4990 m/sec "));
+    widgets.impedance->setPlainText(QStringLiteral(" "));
 }

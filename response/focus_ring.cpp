@@ -38,7 +38,8 @@ void FocusRing::place() {
 }
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_target && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    if (watched == m_target &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         place();
     }
     return QWidget::eventFilter(watched, event);
@@ -46,10 +47,11 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusRing::paintEvent(QPaintEvent*) {
     const QPalette& colours = palette();
-    const QColor ring = StandingOut(colours.color(QPalette::Highlight),
-                                    {colours.color(QPalette::Window), colours.color(QPalette::Base),
-                                     colours.color(QPalette::Button)},
-                                    4.5);
+    const QColor ring =
+        StandingOut(colours.color(QPalette::Highlight),
+                    {colours.color(QPalette::Window), colours.color(QPalette::Base),
+                     colours.color(QPalette::Button)},
+                    4.5);
     QPainter painter(this);
     painter.setPen(QPen(ring, 2));
     painter.setBrush(Qt::NoBrush);

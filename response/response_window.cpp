@@ -131,11 +131,12 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     new FocusRing(this);
     // Whatever takes the focus comes into view, however it was reached.
-    connect(qApp, &QApplication::focusChanged, scroll, [scroll, content](QWidget*, QWidget* now) {
-        if (now != nullptr && content->isAncestorOf(now)) {
-            scroll->ensureWidgetVisible(now, 8, 8);
-        }
-    });
+    connect(qApp, &QApplication::focusChanged, scroll,
+            [scroll, content](QWidget*, QWidget* now) {
+                if (now != nullptr && content->isAncestorOf(now)) {
+                    scroll->ensureWidgetVisible(now, 8, 8);
+                }
+            });
     for (QLineEdit* box : {m_length, m_lossFactor, m_from, m_to}) {
         connect(box, &QLineEdit::textChanged, this, &ResponseWindow::recompute);
     }

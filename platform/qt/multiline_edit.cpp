@@ -105,7 +105,7 @@ MultiLineEdit::OneActionAtATime::~OneActionAtATime() {
     }
     for (const QPointer<MultiLineEdit>& box : std::exchange(waitingBoxes, {})) {
         if (box != nullptr) {
-            box->showLatestText();
+            box->textWritten();
         }
     }
 }
@@ -123,13 +123,19 @@ void MultiLineEdit::setRawText(std::string_view text) {
     }
     m_rawText = text;
     emit rawTextChanged();
-    if (!QAccessible::isActive()) {
-        viewport()->update();
-    } else if (actionDepth == 0) {
-        showLatestText();
+    if (actionDepth == 0) {
+        textWritten();
     } else if (std::find(waitingBoxes.begin(), waitingBoxes.end(), this) ==
                waitingBoxes.end()) {
         waitingBoxes.emplace_back(this);
+    }
+}
+
+void MultiLineEdit::textWritten() {
+    if (QAccessible::isActive()) {
+        showLatestText();
+    } else if (m_rawText != m_shownText) {
+        viewport()->update();  // shown, laid out first, when the window paints
     }
 }
 

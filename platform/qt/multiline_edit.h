@@ -59,6 +59,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // After a write, or after the user action it was part of: shown, or repainted.
+    void textWritten();
     // Lines that differ are replaced; a text of other lines is set anew.
     void replaceText(const QString& shown);
 

@@ -59,7 +59,8 @@ TEST(FontBaseUnits, AreHalfTheRoundedAverageLetterAndTheFontHeight) {
         const int average = letters / 26;
         odd += average % 2;
         const DialogBaseUnits units = FontBaseUnits(font);
-        EXPECT_EQ(units.x, average % 2 ? average / 2 + 1 : average / 2) << pixels << " px";
+        EXPECT_EQ(units.x, average % 2 ? average / 2 + 1 : average / 2)
+            << pixels << " px";
         EXPECT_EQ(units.y, metrics.height()) << pixels << " px";
     }
     EXPECT_GT(odd, 0);

@@ -25,9 +25,7 @@ protected:
         window->grab();  // laid out, as on the screen
     }
 
-    QWidget* Content() const {
-        return window->findChild<QScrollArea*>()->widget();
-    }
+    QWidget* Content() const { return window->findChild<QScrollArea*>()->widget(); }
 };
 
 TEST_F(ResponseLayout, TheWindowFitsTheScreenAndScrollsToTheRest) {
@@ -76,7 +74,8 @@ double ChangedShareOfPerimeter(const QImage& focused, const QImage& unfocused) {
     int changed = 0;
     for (int y = 0; y < focused.height(); ++y) {
         for (int x = 0; x < focused.width(); ++x) {
-            changed += ContrastRatio(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= 3;
+            changed +=
+                ContrastRatio(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= 3;
         }
     }
     return static_cast<double>(changed) / (2 * (focused.width() + focused.height()) - 4);
@@ -85,8 +84,9 @@ double ChangedShareOfPerimeter(const QImage& focused, const QImage& unfocused) {
 // Each focus stop shows the focus at least as clearly as a solid one-pixel ring at
 // 3:1, like the calculator's own controls.
 TEST_F(ResponseLayout, EveryFocusStopShowsTheFocus) {
-    for (const char* name : {"length", "lengthUnit", "lossFactor", "ends", "from", "to",
-                             "impedanceUnit", "chart", "copyChart", "saveCsv", "points"}) {
+    for (const char* name :
+         {"length", "lengthUnit", "lossFactor", "ends", "from", "to", "impedanceUnit",
+          "chart", "copyChart", "saveCsv", "points"}) {
         auto* stop = window->findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(stop, nullptr) << name;
         Activate(window);
