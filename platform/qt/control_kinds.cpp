@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/qt/focus_ring.h"
@@ -29,8 +30,6 @@ QSize TextBlockSize(const QFontMetrics& metrics, const QStringList& lines) {
 }
 
 constexpr char kSizingProperty[] = "sizingText";
-// The index in kKinds of the kind a control was created as.
-constexpr char kKindProperty[] = "controlKind";
 
 // Each kind of control, once. Two kinds may share a widget class (a picture is a
 // label that shows an image): a control's kind is stored when it is made.
@@ -264,14 +263,27 @@ std::size_t KindIndex(const DialogControl& control) {
     return 1;
 }
 
+// The kind each control was made as, until it is destroyed: looked up on every
+// keystroke and paint, where a property's lookup by name would cost more.
+std::unordered_map<const QWidget*, const Kind*>& MadeKinds() {
+    static std::unordered_map<const QWidget*, const Kind*> kinds;
+    return kinds;
+}
+
+void RememberKind(QWidget& widget, const Kind& kind) {
+    MadeKinds().emplace(&widget, &kind);
+    QObject::connect(&widget, &QObject::destroyed,
+                     [made = &widget](QObject*) { MadeKinds().erase(made); });
+}
+
 // The kind a control was made as. A widget made as none must be a dialog's window.
 const Kind& KindOf(const QWidget& widget) {
-    const QVariant stored = widget.property(kKindProperty);
-    if (!stored.isValid()) {
+    const auto found = MadeKinds().find(&widget);
+    if (found == MadeKinds().end()) {
         Q_ASSERT_X(widget.isWindow(), "KindOf", "a widget made as no control");
         return kWindow;
     }
-    return *kKinds[stored.toUInt()];
+    return *found->second;
 }
 
 Qt::FocusPolicy FocusPolicy(const DialogControl& control) {
@@ -288,7 +300,7 @@ QWidget* CreateControl(const DialogControl& control, QWidget* parent,
                        const ControlResources& resources, const Notify& notify) {
     const std::size_t index = KindIndex(control);
     QWidget* widget = kKinds[index]->create(control, parent, resources);
-    widget->setProperty(kKindProperty, static_cast<unsigned>(index));
+    RememberKind(*widget, *kKinds[index]);
     kKinds[index]->connect(*widget, notify);
     if (control.id != IDC_STATIC) {
         widget->setObjectName(QString::number(control.id));
