@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
+#include <algorithm>
 
 #include "platform/qt/focus_ring.h"
 #include "platform/qt/quiet_accessibility.h"
@@ -61,7 +64,39 @@ void ValueEdit::paintEvent(QPaintEvent* event) {
     DrawFocusRing(*this, *this);
 }
 
+void ValueEdit::pasteWithinRoom(QClipboard::Mode mode) {
+    if (isReadOnly()) {
+        return;
+    }
+    QString pasted = QGuiApplication::clipboard()->text(mode);
+    const qsizetype room = maxLength() - (text().size() - selectedText().size());
+    if (pasted.size() > room) {
+        pasted.truncate(std::max<qsizetype>(room, 0));
+        if (!pasted.isEmpty() && pasted.back().isHighSurrogate()) {
+            pasted.chop(1);  // never half a character
+        }
+    }
+    if (!pasted.isEmpty() || hasSelectedText()) {
+        insert(pasted);
+    }
+}
+
+void ValueEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        pasteWithinRoom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 void ValueEdit::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste) {
+        pasteWithinRoom(QClipboard::Clipboard);
+        return;
+    }
     if (event == QKeySequence::Undo) {
         undoLastEdit();
         return;
@@ -88,6 +123,13 @@ bool IsEntryFor(const QAction* action, QKeySequence::StandardKey key) {
 void ValueEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     for (QAction* action : menu->actions()) {
+        if (IsEntryFor(action, QKeySequence::Paste)) {
+            action->disconnect();
+            action->setObjectName(QStringLiteral("edit-paste"));
+            connect(action, &QAction::triggered, this,
+                    [this] { pasteWithinRoom(QClipboard::Clipboard); });
+            continue;
+        }
         const bool undo = IsEntryFor(action, QKeySequence::Undo);
         if (!undo && !IsEntryFor(action, QKeySequence::Redo)) {
             continue;

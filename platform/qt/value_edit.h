@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 // A single-line value box with one level of undo, as a Windows edit box has: Ctrl+Z
@@ -21,8 +22,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void pasteWithinRoom(QClipboard::Mode mode);
     void rememberEdit(const QString& text);
     // Drops Qt's history without changing the text, the cursor or the selection.
     void forgetQtHistory();

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <string>
@@ -64,6 +65,22 @@ TEST_F(X11Selection, ADoubleClickedNumberIsTheSelectionToPaste) {
         },
         5000))
         << QGuiApplication::clipboard()->text(QClipboard::Selection).toStdString();
+}
+
+// A middle-click pastes the selection cut to the room the box has left, as the other
+// ways to paste do.
+TEST_F(X11Selection, AMiddleClickPastesWhatFits) {
+    ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection());
+    auto* box = qobject_cast<QLineEdit*>(dlg.GetDlgItem(IDC_AREA));
+    const QString selected = QString(40000, u'7');
+    QGuiApplication::clipboard()->setText(selected, QClipboard::Selection);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QGuiApplication::clipboard()->text(QClipboard::Selection) == selected;
+        },
+        5000));
+    QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(4, box->height() / 2));
+    EXPECT_EQ(box->text(), selected.left(box->maxLength()));
 }
 
 }  // namespace

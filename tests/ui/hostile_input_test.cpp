@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include "res/resource.h"
+#include "tests/popup_helpers.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/user_actions.h"
 
@@ -85,6 +89,72 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"CommaDecimal", "2,5"}, Hostile{"Hexadecimal", "0x1p3"},
         Hostile{"NotANumber", "nan"}, Hostile{"Infinity", "inf"},
         Hostile{"PrintfDirectives", "%s%n%d%11.4g"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct PasteWay {
+    const char* name;
+    void (*paste)(QWidget* box);
+};
+
+void PrintTo(const PasteWay& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A paste longer than the room a box has left keeps what fits, as Qt kept it: the
+// start of the paste, in place of the selection, the box at its most characters.
+class LongPaste : public DialogFixture, public ::testing::WithParamInterface<PasteWay> {};
+
+TEST_P(LongPaste, KeepsWhatFits) {
+    auto* box = qobject_cast<QLineEdit*>(dlg.GetDlgItem(IDC_AREA));
+    Type(dlg, IDC_AREA, "12345");
+    box->setSelection(1, 2);  // "23" goes
+    const QString pasted = QStringLiteral("9") + QString(40000, u'8');
+    QApplication::clipboard()->setText(pasted);
+    GetParam().paste(box);
+    const int room = box->maxLength() - 3;
+    EXPECT_EQ(box->text(),
+              QStringLiteral("1") + pasted.left(room) + QStringLiteral("45"));
+    EXPECT_EQ(box->text().size(), box->maxLength());
+    EXPECT_EQ(Text(dlg.m_editImpedance), " ");  // far beyond 1000000
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("12345"));
+}
+
+// Half a character is never kept where the room ends inside it.
+TEST_F(DialogFixture, ALongPasteKeepsNoHalfCharacter) {
+    auto* box = qobject_cast<QLineEdit*>(dlg.GetDlgItem(IDC_AREA));
+    QApplication::clipboard()->setText(QString(box->maxLength() - 1, u'1') +
+                                       QString::fromUtf8("\xf0\x9f\x98\x80"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QString(box->maxLength() - 1, u'1'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LongPaste,
+    ::testing::Values(PasteWay{"CtrlV",
+                               [](QWidget* box) {
+                                   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                               }},
+                      PasteWay{"ShiftInsert",
+                               [](QWidget* box) {
+                                   QTest::keyClick(box, Qt::Key_Insert,
+                                                   Qt::ShiftModifier);
+                               }},
+                      PasteWay{"ContextMenu",
+                               [](QWidget* box) {
+                                   QContextMenuEvent click(
+                                       QContextMenuEvent::Mouse, QPoint(3, 3),
+                                       box->mapToGlobal(QPoint(3, 3)));
+                                   QApplication::sendEvent(box, &click);
+                                   QWidget* menu = QApplication::activePopupWidget();
+                                   ASSERT_NE(menu, nullptr);
+                                   Choose(menu, menu->findChild<QAction*>(
+                                                    QStringLiteral("edit-paste")));
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
