@@ -64,20 +64,27 @@ pictures: configure
 	@LANGUAGE=de LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/640x480.json \
 	  $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures de-640x480
 
-# Keystroke (with and without painting), start-up, memory and quenlix-calc's table
-# throughput, one table.
+# Keystroke (with and without painting, with the response window open), start-up in
+# time and in instructions to the first frame against both floors, the cost of a long
+# paste, memory, the response sweep and quenlix-calc's table throughput, one table.
 bench: build
 	@$(BUILD_DIR)/bench/keystroke_bench --benchmark_repetitions=10 \
 	  --benchmark_out=$(BUILD_DIR)/keystroke.json --benchmark_out_format=json >/dev/null
 	@/usr/bin/python3 bench/startup.py $(BUILD_DIR)/bench/bare_dialog $(BUILD_DIR)/quenlix \
 	  > $(BUILD_DIR)/startup.json
+	@/usr/bin/python3 bench/first_frame.py bare=$(BUILD_DIR)/bench/bare_dialog \
+	  content=$(BUILD_DIR)/bench/bare_dialog,content quenlix=$(BUILD_DIR)/quenlix \
+	  > $(BUILD_DIR)/first_frame.json
 	@$(BUILD_DIR)/bench/paste_memory > $(BUILD_DIR)/paste_memory.json 2>/dev/null
+	@/usr/bin/python3 bench/long_paste.py $(BUILD_DIR)/bench/long_paste \
+	  > $(BUILD_DIR)/long_paste.json
 	@/usr/bin/python3 bench/painted.py $(BUILD_DIR)/bench/painted_keystroke \
 	  > $(BUILD_DIR)/painted.json
 	@/usr/bin/python3 bench/table.py $(BUILD_DIR)/bench/table_bench $(BUILD_DIR)/cli/quenlix-calc \
-	  > $(BUILD_DIR)/table.json
+	  $(BUILD_DIR)/bench/peak_memory > $(BUILD_DIR)/table.json
 	@/usr/bin/python3 bench/report.py $(BUILD_DIR)/keystroke.json $(BUILD_DIR)/startup.json \
-	  $(BUILD_DIR)/paste_memory.json $(BUILD_DIR)/painted.json $(BUILD_DIR)/table.json
+	  $(BUILD_DIR)/paste_memory.json $(BUILD_DIR)/painted.json $(BUILD_DIR)/table.json \
+	  $(BUILD_DIR)/first_frame.json $(BUILD_DIR)/long_paste.json
 
 # Each fuzz target for FUZZ_SECONDS, from the committed seeds; a finding fails. The
 # length limit is above the 32 767 characters a value box holds, and the widget target

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Prints the benchmark table from Google Benchmark's JSON and the JSON of
-startup.py, paste_memory, painted.py and table.py."""
+startup.py, paste_memory, painted.py, table.py, first_frame.py and long_paste.py."""
 import json
 import statistics
 import sys
@@ -21,6 +21,8 @@ def main():
     paste = json.load(open(sys.argv[3]))
     painted = json.load(open(sys.argv[4]))
     table = json.load(open(sys.argv[5]))
+    first_frame = json.load(open(sys.argv[6]))
+    long_paste = json.load(open(sys.argv[7]))
     times = {}
     for run in keystrokes["benchmarks"]:
         if run.get("run_type") == "iteration":
@@ -46,7 +48,7 @@ def main():
     median = lambda kind, key: statistics.median(r[key] for r in startup[kind])
     print()
     ratio = painted["quenlix"]["instructions_per_key"] / painted["floor"]["instructions_per_key"]
-    print(f"painted keystroke / floor, instructions {ratio:.3f}   goal <= 0.75")
+    print(f"painted keystroke / floor, instructions {ratio:.3f}   goal <= 0.60")
     time_ratio = (statistics.median(painted["quenlix"]["us_per_key"]) /
                   statistics.median(painted["floor"]["us_per_key"]))
     print(f"painted keystroke / floor, time        {time_ratio:.3f}")
@@ -60,13 +62,27 @@ def main():
     print(f"peak memory ratio quenlix / bare       "
           f"{median('quenlix', 'peak_kib') / median('bare', 'peak_kib'):.3f}   goal <= 1.10")
     print(f"calculation core                       {core:.3f} us   goal < 1 us")
+    frames = {kind: first_frame[kind]["median"] for kind in first_frame}
+    print(f"instructions to the first frame, M     bare {frames['bare'] / 1e6:.2f}, content "
+          f"{frames['content'] / 1e6:.2f}, quenlix {frames['quenlix'] / 1e6:.2f}")
+    print(f"first frame / content floor            {frames['quenlix'] / frames['content']:.3f}"
+          f"   goal <= 1.00 (/ empty floor {frames['quenlix'] / frames['bare']:.3f})")
+    for way in ("ours", "qt"):
+        print(f"a paste of 32 767 / 1 000 000, {way:<4}    "
+              f"{long_paste[f'{way}_32767'] / 1e6:.1f} / "
+              f"{long_paste[f'{way}_1000000'] / 1e6:.1f} M instructions")
     growth = (paste["rss_after_kib"] - paste["rss_before_kib"]) / 1024
     print(f"memory growth, 40 pastes of 30 000     {growth:.3f} MiB   goal < 2 MiB")
     print(f"quenlix-calc table, rows per second     {table['quenlix_rows_per_sec']:.0f} "
           f"(floor {table['floor_rows_per_sec']:.0f}, {table['rows']} rows)")
-    print(f"quenlix-calc table / floor, time       {table['ratio']:.3f}   goal <= 2")
+    print(f"quenlix-calc table / fair floor, time  {table['ratio']:.3f}   goal <= 1.3"
+          f"{'' if table['same_bytes'] else '   (THE OUTPUTS DIFFER)'}")
+    print(f"quenlix-calc table / fair floor, instr {table['instruction_ratio']:.3f}   "
+          f"({table['quenlix_instructions_per_row']:.0f} and "
+          f"{table['floor_instructions_per_row']:.0f} a row)")
     print(f"quenlix-calc peak memory, 1 000 rows   {table['peak_kib_1000_rows'] / 1024:.2f} MiB, "
-          f"1 000 000 rows {table['peak_kib_1000000_rows'] / 1024:.2f} MiB")
+          f"1 000 000 rows {table['peak_kib_1000000_rows'] / 1024:.2f} MiB "
+          f"(/bin/true {table['peak_kib_true'] / 1024:.2f} MiB)")
     exits = {r["exit"] for kind in startup for r in startup[kind]}
     if exits != {0}:
         print(f"some runs did not exit with 0 after Escape: {sorted(exits)}")

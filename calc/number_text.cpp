@@ -88,10 +88,13 @@ std::size_t NumberEnd(std::string_view text, std::size_t start,
 
 // A plain decimal number by now, so neither reader wanders into hex or inf. A comma
 // is its separator, where one was read as such.
-double ValueOf(std::string_view number) {
+double ValueOf(std::string_view number, DecimalSeparator separator) {
     std::string_view digits = number.front() == '+' ? number.substr(1) : number;
     std::string withPoint;
-    if (const std::size_t comma = digits.find(','); comma != std::string_view::npos) {
+    if (const std::size_t comma = separator == DecimalSeparator::PointOrComma
+                                      ? digits.find(',')
+                                      : std::string_view::npos;
+        comma != std::string_view::npos) {
         withPoint.assign(digits);
         withPoint[comma] = '.';
         digits = withPoint;
@@ -116,7 +119,7 @@ double ReadDecimalPrefix(std::string_view text, DecimalSeparator separator) {
         ++start;
     }
     const std::size_t end = NumberEnd(text, start, separator);
-    return end == start ? 0.0 : ValueOf(text.substr(start, end - start));
+    return end == start ? 0.0 : ValueOf(text.substr(start, end - start), separator);
 }
 
 std::optional<double> ReadDecimalNumber(std::string_view text,
@@ -125,7 +128,7 @@ std::optional<double> ReadDecimalNumber(std::string_view text,
     if (end == 0 || end != text.size()) {
         return std::nullopt;
     }
-    return ValueOf(text);
+    return ValueOf(text, separator);
 }
 
 std::string ShortestText(double value) {
@@ -135,7 +138,11 @@ std::string ShortestText(double value) {
 }
 
 void AppendShortestText(std::string& out, double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
+    // Written in place at the end of the text: a table writes millions.
+    constexpr std::size_t kLongest = 32;
+    const std::size_t at = out.size();
+    out.resize(at + kLongest);
+    const auto end =
+        std::to_chars(out.data() + at, out.data() + at + kLongest, value).ptr;
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }

@@ -12,15 +12,29 @@ std::string ShownText(double value) {
 
 }  // namespace
 
-std::optional<std::array<std::string, 2>> ShownValueTexts(const Bar& bar) {
-    const auto library = LibraryProperties(bar.material);
-    if (!library) {
-        return std::nullopt;
+const std::array<std::string, 2>* ShownValueTexts(const Bar& bar) {
+    // For each material and the modulus and density units, worked out once: the same
+    // for every row of a table.
+    using Texts = std::array<std::array<std::string, 2>, 4>;
+    static const auto table = [] {
+        std::array<Texts, kLibraryMaterials.size()> shown;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const MaterialProperties p = *LibraryProperties(static_cast<int>(i));
+            for (int units = 0; units < 4; ++units) {
+                shown[i][units] = {
+                    ShownText(units & 1 ? p.modulusPa : p.modulusPsi),
+                    ShownText(units & 2 ? p.densityKgM3 : p.densityLbmIn3)};
+            }
+        }
+        return shown;
+    }();
+    if (bar.material < 0 || bar.material >= MATERIAL_OTHER) {
+        return nullptr;
     }
-    return std::array{
-        ShownText(bar.modulusUnit == UNIT_US ? library->modulusPsi : library->modulusPa),
-        ShownText(bar.densityUnit == UNIT_US ? library->densityLbmIn3
-                                             : library->densityKgM3)};
+    const int units =
+        (bar.modulusUnit == UNIT_US ? 0 : 1) + (bar.densityUnit == UNIT_US ? 0 : 2);
+    return &table[static_cast<std::size_t>(bar.material)]
+                 [static_cast<std::size_t>(units)];
 }
 
 RecalcResult ComputeBar(const Bar& bar) {

@@ -22,7 +22,7 @@ struct Bar {
 // What the window's value boxes show for a library material in the bar's units, the
 // modulus and the density the results are computed from ("2.067e+11", "7887"); none
 // for Other.
-std::optional<std::array<std::string, 2>> ShownValueTexts(const Bar& bar);
+const std::array<std::string, 2>* ShownValueTexts(const Bar& bar);
 
 // What the window computes for the bar. A library material's values enter in the
 // chosen units as the window shows them in its value boxes, at four significant

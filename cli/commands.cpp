@@ -73,11 +73,11 @@ int OneBar(const Options& options, OutputSink& sink) {
     }
     // The bar as a row of a table, with the window's defaults where nothing is given.
     const std::vector<std::string> columns(kInputNames.begin(), kInputNames.end());
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     const char* const defaults[] = {"Other",          "", kModulusUnits[0], "",
                                     kDensityUnits[0], "", kAreaUnits[0]};
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        fields.emplace_back(options.inputs[i] ? *options.inputs[i] : defaults[i]);
+        fields.push_back(options.inputs[i] ? *options.inputs[i] : defaults[i]);
     }
     if (const auto shown = ShownValueTexts(bar)) {
         fields[kModulus] = (*shown)[0];

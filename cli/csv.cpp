@@ -1,42 +1,47 @@
 #include "cli/csv.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
-void CsvReader::unget() {
-    --m_position;  // only ever right after a get() that returned a byte
-}
-
-int CsvReader::get() {
-    if (m_position == m_end) {
-        m_position = 0;
-        errno = 0;
-        m_end = std::fread(m_buffer.data(), 1, m_buffer.size(), m_input);
-        if (m_end == 0) {
-            if (std::ferror(m_input)) {
-                m_readErrno = errno != 0 ? errno : EIO;
-            }
-            return EOF;
+int CsvReader::refill() {
+    m_position = 0;
+    errno = 0;
+    m_end = std::fread(m_buffer.data(), 1, m_buffer.size(), m_input);
+    if (m_end == 0) {
+        if (std::ferror(m_input)) {
+            m_readErrno = errno != 0 ? errno : EIO;
         }
-        if (!m_started) {
-            m_started = true;
-            constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-            if (m_end >= kByteOrderMark.size() &&
-                std::memcmp(m_buffer.data(), kByteOrderMark.data(),
-                            kByteOrderMark.size()) == 0) {
-                m_position = kByteOrderMark.size();
-                return get();
-            }
+        return EOF;
+    }
+    if (!m_started) {
+        m_started = true;
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (m_end >= kByteOrderMark.size() &&
+            std::memcmp(m_buffer.data(), kByteOrderMark.data(), kByteOrderMark.size()) ==
+                0) {
+            m_position = kByteOrderMark.size();
+            return m_position < m_end ? static_cast<unsigned char>(m_buffer[m_position++])
+                                      : refill();
         }
     }
     return static_cast<unsigned char>(m_buffer[m_position++]);
 }
 
+// The strings of the last record are kept and written over, so that a table of any
+// length costs no allocation a field once they are as long as its longest.
 void CsvReader::startField(std::vector<std::string>& fields) {
     m_fieldBytes = 0;
-    if (++m_fieldCount <= m_kept) {
+    if (++m_fieldCount > m_kept) {
+        return;
+    }
+    if (m_used < fields.size()) {
+        fields[m_used].clear();
+    } else {
         fields.emplace_back();
     }
+    ++m_used;
 }
 
 void CsvReader::append(std::vector<std::string>& fields, char c) {
@@ -45,20 +50,75 @@ void CsvReader::append(std::vector<std::string>& fields, char c) {
         m_tooLong = true;
     }
     if (!m_tooLong && m_fieldCount <= m_kept) {
-        fields.back() += c;
+        fields[m_used - 1] += c;
     }
 }
 
+void CsvReader::appendPlainRun(std::vector<std::string>& fields) {
+    const char* start = m_buffer.data() + m_position;
+    const char* end = m_buffer.data() + m_end;
+    const char* stop = start;
+    while (stop < end && *stop != ',' && *stop != '"' && *stop != '\n' && *stop != '\r') {
+        ++stop;
+    }
+    const auto length = static_cast<std::size_t>(stop - start);
+    m_position += length;
+    m_fieldBytes += length;
+    m_recordBytes += length;
+    if (m_recordBytes > kLongestRecord) {
+        m_tooLong = true;
+    }
+    if (!m_tooLong && m_fieldCount <= m_kept) {
+        fields[m_used - 1].append(start, length);
+    }
+}
+
+bool CsvReader::nextPlainRecord(std::vector<std::string>& fields) {
+    const char* start = m_buffer.data() + m_position;
+    const auto left = static_cast<std::size_t>(m_end - m_position);
+    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', left));
+    if (newline == nullptr) {
+        return false;
+    }
+    const auto length = static_cast<std::size_t>(newline - start);
+    if (std::memchr(start, '"', length) != nullptr ||
+        std::memchr(start, '\r', length) != nullptr) {
+        return false;
+    }
+    m_recordLine = m_line;
+    for (const char* field = start;;) {
+        const auto* comma = static_cast<const char*>(
+            std::memchr(field, ',', static_cast<std::size_t>(newline - field)));
+        const char* fieldEnd = comma != nullptr ? comma : newline;
+        startField(fields);
+        if (m_fieldCount <= m_kept) {
+            fields[m_used - 1].assign(field, fieldEnd);
+        }
+        if (comma == nullptr) {
+            break;
+        }
+        field = comma + 1;
+    }
+    m_position += length + 1;
+    ++m_line;
+    fields.resize(m_used);
+    return true;
+}
+
 bool CsvReader::next(std::vector<std::string>& fields) {
-    fields.clear();
+    m_used = 0;
     m_fieldCount = 0;
     m_recordBytes = 0;
     m_tooLong = false;
     if (m_readErrno != 0) {
         return false;
     }
+    if (nextPlainRecord(fields)) {
+        return true;
+    }
     int c = get();
     if (c == EOF) {
+        fields.clear();
         return false;
     }
     startField(fields);
@@ -96,6 +156,7 @@ bool CsvReader::next(std::vector<std::string>& fields) {
         }
         if (c == '\n') {
             ++m_line;
+            fields.resize(m_used);
             return true;
         }
         if (c == ',') {
@@ -104,14 +165,26 @@ bool CsvReader::next(std::vector<std::string>& fields) {
             quoted = true;
         } else {
             append(fields, static_cast<char>(c));
+            appendPlainRun(fields);
         }
     }
     m_openQuote = quoted;
+    fields.resize(m_used);
     return m_readErrno == 0;
 }
 
 void AppendCsvField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // The bytes that make a field need quotes, looked up rather than compared in turn.
+    static constexpr auto kNeedsQuotes = [] {
+        std::array<bool, 256> needs{};
+        for (const unsigned char c : {',', '"', '\r', '\n'}) {
+            needs[c] = true;
+        }
+        return needs;
+    }();
+    if (std::none_of(field.begin(), field.end(), [](char c) {
+            return kNeedsQuotes[static_cast<unsigned char>(c)];
+        })) {
         out.append(field);
         return;
     }
@@ -123,9 +196,15 @@ void AppendCsvField(std::string& out, std::string_view field) {
 }
 
 std::string_view TrimmedField(std::string_view field) {
-    const auto first = field.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    if (field.empty() || (!blank(field.front()) && !blank(field.back()))) {
+        return field;  // as most are
     }
-    return field.substr(first, field.find_last_not_of(" \t") - first + 1);
+    while (!field.empty() && blank(field.front())) {
+        field.remove_prefix(1);
+    }
+    while (!field.empty() && blank(field.back())) {
+        field.remove_suffix(1);
+    }
+    return field;
 }

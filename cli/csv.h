@@ -32,9 +32,21 @@ public:
     int readErrno() const { return m_readErrno; }
 
 private:
-    int get();
-    void unget();
+    // The next byte, or EOF; inline, for it is called for every byte of a table.
+    int get() {
+        return m_position < m_end ? static_cast<unsigned char>(m_buffer[m_position++])
+                                  : refill();
+    }
+    int refill();
+    // A record that lies whole in the buffer, with no quote, no carriage return and
+    // no more bytes than a record may hold, split at once: the common case, at the
+    // speed of memchr. False, with nothing read, for any other.
+    bool nextPlainRecord(std::vector<std::string>& fields);
+    void unget() { --m_position; }  // only right after a get() that returned a byte
     void append(std::vector<std::string>& fields, char c);
+    // The plain bytes that follow in the buffer, up to a comma, a quote or a line end,
+    // at once.
+    void appendPlainRun(std::vector<std::string>& fields);
     void startField(std::vector<std::string>& fields);
 
     std::FILE* m_input;
@@ -46,6 +58,7 @@ private:
     long m_recordLine = 0;
     std::size_t m_kept = static_cast<std::size_t>(-1);
     std::size_t m_fieldCount = 0;
+    std::size_t m_used = 0;  // the fields of the record kept so far
     std::size_t m_recordBytes = 0;
     std::size_t m_fieldBytes = 0;
     bool m_tooLong = false;

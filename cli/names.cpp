@@ -1,5 +1,7 @@
 #include "cli/names.h"
 
+#include <array>
+
 #include "calc/materials.h"
 
 namespace {
@@ -9,7 +11,7 @@ char Lower(char c) {
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
+    if (a.size() != b.size() || (!a.empty() && Lower(a[0]) != Lower(b[0]))) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -23,9 +25,20 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<int> FindMaterial(std::string_view name) {
-    for (int index = 0; index <= MATERIAL_OTHER; ++index) {
-        if (SameIgnoringCase(name, MaterialName(index))) {
-            return index;
+    // The list's names with their lengths, once: a table may name a million.
+    static const auto names = [] {
+        std::array<std::string_view, MATERIAL_OTHER + 1> views;
+        for (int index = 0; index <= MATERIAL_OTHER; ++index) {
+            views[static_cast<std::size_t>(index)] = MaterialName(index);
+        }
+        return views;
+    }();
+    // The names as the list writes them first, as a table mostly does.
+    for (const bool exactly : {true, false}) {
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            if (exactly ? name == names[index] : SameIgnoringCase(name, names[index])) {
+                return static_cast<int>(index);
+            }
         }
     }
     return std::nullopt;
@@ -33,9 +46,12 @@ std::optional<int> FindMaterial(std::string_view name) {
 
 std::optional<int> FindUnit(const std::array<const char*, 2>& units,
                             std::string_view name) {
-    for (std::size_t index = 0; index < units.size(); ++index) {
-        if (SameIgnoringCase(name, units[index])) {
-            return static_cast<int>(index);
+    const std::array<std::string_view, 2> named{units[0], units[1]};
+    for (const bool exactly : {true, false}) {
+        for (std::size_t index = 0; index < named.size(); ++index) {
+            if (exactly ? name == named[index] : SameIgnoringCase(name, named[index])) {
+                return static_cast<int>(index);
+            }
         }
     }
     return std::nullopt;

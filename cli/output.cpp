@@ -80,9 +80,10 @@ public:
         }
         out.back() = '\n';
     }
-    bool row(std::span<const std::string> fields, const RecalcResult& result) override {
+    bool row(std::span<const std::string_view> fields,
+             const RecalcResult& result) override {
         std::string& out = m_sink.text();
-        for (const std::string& field : fields) {
+        for (const std::string_view field : fields) {
             AppendCsvField(out, field);
             out += ',';
         }
@@ -111,7 +112,8 @@ public:
             m_sink.text() += '[';
         }
     }
-    bool row(std::span<const std::string> fields, const RecalcResult& result) override {
+    bool row(std::span<const std::string_view> fields,
+             const RecalcResult& result) override {
         std::string& out = m_sink.text();
         out.append(m_array ? (m_rows++ == 0 ? "\n  {" : ",\n  {") : "{");
         for (std::size_t i = 0; i < m_columns.size(); ++i) {
@@ -158,7 +160,7 @@ public:
     explicit TextWriter(OutputSink& sink) : m_sink(sink) {}
 
     void begin(std::span<const std::string>) override {}
-    bool row(std::span<const std::string>, const RecalcResult& result) override {
+    bool row(std::span<const std::string_view>, const RecalcResult& result) override {
         Append(result.speedValid ? SpeedText(result) : std::string(kNoResult));
         Append(result.impedanceValid ? ImpedanceText(result) : std::string(kNoResult));
         return m_sink.write();

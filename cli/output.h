@@ -39,7 +39,8 @@ class RowWriter {
 public:
     virtual ~RowWriter() = default;
     virtual void begin(std::span<const std::string> columns) = 0;
-    virtual bool row(std::span<const std::string> fields, const RecalcResult& result) = 0;
+    virtual bool row(std::span<const std::string_view> fields,
+                     const RecalcResult& result) = 0;
     virtual void end() = 0;
 };
 

@@ -72,24 +72,22 @@ std::variant<Bar, std::string> ReadRow(const CsvReader& reader,
     return std::get<Bar>(bar);
 }
 
-// A library material's row shows the modulus and density the results come from, in
-// its columns where they are left empty.
-const std::vector<std::string>& WithShownValues(const std::vector<std::string>& fields,
-                                                const std::vector<Input>& columns,
-                                                const Bar& bar,
-                                                std::vector<std::string>& filled) {
-    const auto shown = ShownValueTexts(bar);
-    if (!shown) {
-        return fields;
-    }
-    filled = fields;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if ((columns[i] == kModulus || columns[i] == kDensity) &&
-            TrimmedField(filled[i]).empty()) {
-            filled[i] = (*shown)[columns[i] == kModulus ? 0 : 1];
+// The row's fields as written, and for a library material the modulus and density
+// the results come from in their columns where they are left empty.
+std::span<const std::string_view> Written(const std::vector<std::string>& fields,
+                                          const std::vector<Input>& columns,
+                                          const Bar& bar,
+                                          std::vector<std::string_view>& written) {
+    written.assign(fields.begin(), fields.end());
+    if (const auto* shown = ShownValueTexts(bar)) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if ((columns[i] == kModulus || columns[i] == kDensity) &&
+                TrimmedField(written[i]).empty()) {
+                written[i] = (*shown)[columns[i] == kModulus ? 0 : 1];
+            }
         }
     }
-    return filled;
+    return written;
 }
 
 }  // namespace
@@ -130,7 +128,7 @@ TableOutcome RunTable(std::FILE* input, std::string_view source, RowWriter& writ
         names.emplace_back(kInputNames[column]);
     }
     writer.begin(names);
-    std::vector<std::string> filled;
+    std::vector<std::string_view> written;
     while (reader.next(fields)) {
         if (IsBlank(fields) && reader.fieldCount() == 1) {
             continue;
@@ -142,8 +140,7 @@ TableOutcome RunTable(std::FILE* input, std::string_view source, RowWriter& writ
             continue;
         }
         const Bar& read = std::get<Bar>(bar);
-        if (!writer.row(WithShownValues(fields, columns, read, filled),
-                        ComputeBar(read))) {
+        if (!writer.row(Written(fields, columns, read, written), ComputeBar(read))) {
             return outcome;
         }
     }

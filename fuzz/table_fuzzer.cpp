@@ -25,7 +25,8 @@ public:
     void begin(std::span<const std::string> columns) override {
         m_columns.assign(columns.begin(), columns.end());
     }
-    bool row(std::span<const std::string> fields, const RecalcResult& result) override {
+    bool row(std::span<const std::string_view> fields,
+             const RecalcResult& result) override {
         std::array<std::string_view, kInputNames.size()> field{};
         for (std::size_t i = 0; i < m_columns.size(); ++i) {
             for (std::size_t input = 0; input < kInputNames.size(); ++input) {
