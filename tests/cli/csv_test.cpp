@@ -54,6 +54,46 @@ TEST(CsvReader, AQuoteLeftOpenIsAFailure) {
     EXPECT_TRUE(read.failed);
 }
 
+TEST(CsvReader, SkipsAByteOrderMarkBeforeTheFirstRecordOnly) {
+    EXPECT_EQ(ReadAll("\xEF\xBB\xBFmaterial,area\n\xEF\xBB\xBFx\n").records,
+              (Records{{"material", "area"}, {"\xEF\xBB\xBFx"}}));
+}
+
+// Past the fields kept (a header's count) and past the longest record, bytes are
+// counted and read past, never kept; the next record reads whole.
+TEST(CsvReader, KeepsNoMoreThanItIsToldOrARecordMayHold) {
+    const std::string text = "a,b\n1,2,3,4\n" +
+                             std::string(CsvReader::kLongestRecord + 5, 'x') +
+                             ",y\n\"q\",z\n";
+    std::FILE* file = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::rewind(file);
+    CsvReader reader(file);
+    std::vector<std::string> fields;
+    ASSERT_TRUE(reader.next(fields));
+    reader.keepFields(2);
+    ASSERT_TRUE(reader.next(fields));
+    EXPECT_EQ(fields, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(reader.fieldCount(), 4u);
+    EXPECT_FALSE(reader.recordTooLong());
+    ASSERT_TRUE(reader.next(fields));
+    EXPECT_TRUE(reader.recordTooLong());
+    EXPECT_LE(fields[0].size(), CsvReader::kLongestRecord);
+    ASSERT_TRUE(reader.next(fields));
+    EXPECT_FALSE(reader.recordTooLong());
+    EXPECT_EQ(fields, (std::vector<std::string>{"q", "z"}));
+    EXPECT_EQ(reader.line(), 4);
+    EXPECT_FALSE(reader.next(fields));
+    EXPECT_FALSE(reader.failed());
+    std::fclose(file);
+}
+
+TEST(CsvReader, ARecordAcrossTheBufferReadsWhole) {
+    const std::string field(70000, 'w');
+    EXPECT_EQ(ReadAll("a\n" + field + ",b\nc\n").records,
+              (Records{{"a"}, {field, "b"}, {"c"}}));
+}
+
 TEST(CsvField, IsQuotedOnlyWhereItMustBe) {
     const std::pair<std::string, std::string> cases[] = {
         {"Steel", "Steel"},
