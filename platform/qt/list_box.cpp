@@ -9,6 +9,9 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
     setSortingEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every row is one line of the same font: its size is the first's, and the rows
+    // are not each laid out to find it.
+    setUniformItemSizes(true);
 }
 
 int ListBoxWidget::insertEntry(int index, std::string_view text) {
