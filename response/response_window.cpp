@@ -17,7 +17,6 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -27,6 +26,7 @@
 #include "response/chart_axes.h"
 #include "response/focus_ring.h"
 #include "response/response_chart.h"
+#include "response/svg_picture.h"
 
 namespace {
 
@@ -372,11 +372,7 @@ QString ResponseWindow::save(Export format, const QString& path) const {
     if (written && format == Export::Png) {
         written = chartImage().save(&file, "PNG");
     } else if (written && format == Export::Svg) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(m_chart->size());
-        svg.setViewBox(QRect(QPoint(0, 0), m_chart->size()));
-        svg.setTitle(windowTitle());
+        SvgPicture svg(file, m_chart->size(), m_chart->logicalDpiX(), windowTitle());
         QPainter painter(&svg);
         m_chart->paintChart(painter, QRectF(QPointF(0, 0), QSizeF(m_chart->size())));
         written = painter.end();

@@ -4,11 +4,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -194,9 +197,29 @@ TEST_F(ResponseWindowTest, PicturesThatDecode) {
     const QImage png(folder.filePath("chart.png"));
     EXPECT_EQ(png.size(), Chart().size() * window->devicePixelRatioF());
     QSvgRenderer svg(folder.filePath("chart.svg"));
-    EXPECT_TRUE(svg.isValid());
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.defaultSize(), Chart().size());
     EXPECT_TRUE(Contents(folder.filePath("chart.svg")).find("Frequency (Hz)") !=
                 std::string::npos);
+    // Drawn again from the file, the chart differs from the picture only where a
+    // renderer may place text and smooth edges otherwise.
+    QImage drawn(png.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    const QImage picture = png.convertToFormat(QImage::Format_ARGB32);
+    int unlike = 0;
+    for (int y = 0; y < png.height(); ++y) {
+        for (int x = 0; x < png.width(); ++x) {
+            const QRgb a = picture.pixel(x, y);
+            const QRgb b = drawn.pixel(x, y);
+            unlike +=
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))}) > 96;
+        }
+    }
+    EXPECT_LT(unlike, png.width() * png.height() / 50);
 }
 
 // A disk that fills up during the save: the old file stays whole, and the message
