@@ -33,7 +33,7 @@ void RunUntilIdle() {
 }
 
 double Read(const QLineEdit* box) {
-    return std::atof(box->text().toUtf8().constData());
+    return box->text().toDouble();  // in the C locale, whatever the session's
 }
 
 // The least a calculator must do per key.

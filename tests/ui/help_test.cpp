@@ -23,6 +23,7 @@
 #include "tests/popup_helpers.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/expected_texts.h"
+#include "tests/ui/numbers_in.h"
 #include "tests/ui/user_actions.h"
 #include "ui/help_dlg.h"
 
@@ -267,11 +268,11 @@ TEST_F(HelpContents, ItsStepsGiveTheWindowsDigits) {
     ASSERT_NE(to, std::string::npos);
     const std::string steps = text.substr(from, to - from);
     std::vector<double> factors;
-    const std::regex factor(
-        "(?:\xc3\x97|/) ([0-9][0-9.e+-]*)");  // after a times or a slash
+    // A number after a times or a slash.
+    const std::regex factor("(?:\xc3\x97|/) ([0-9]+(?:\\.[0-9]+)?(?:e[+-]?[0-9]+)?)");
     for (auto it = std::sregex_iterator(steps.begin(), steps.end(), factor);
          it != std::sregex_iterator(); ++it) {
-        factors.push_back(std::stod((*it)[1].str()));
+        factors.push_back(NumberFrom((*it)[1].str()));
     }
     ASSERT_EQ(factors.size(), 11u) << steps;
     const auto [paPerPsi, psiPerPa, kgPerLbm, lbmPerKg, mPerFt, inPerFt, in2PerCm2,
@@ -285,8 +286,8 @@ TEST_F(HelpContents, ItsStepsGiveTheWindowsDigits) {
             ClickEntry(dlg, IDC_DENSITY_UNIT, units);
             ClickEntry(dlg, IDC_AREA_UNIT, units);
             ReplaceText(dlg, IDC_AREA, "2.5");
-            const double e = std::stod(Text(dlg.m_editModulus));
-            const double rho = std::stod(Text(dlg.m_editDensity));
+            const double e = NumberFrom(Text(dlg.m_editModulus));
+            const double rho = NumberFrom(Text(dlg.m_editDensity));
             const double pa = units == 0 ? e * paPerPsi : e;
             const double kg = units == 0 ? rho * kgPerLbm : rho;
             const double lbm = units == 0 ? rho : rho * lbmPerKg;
