@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """Instructions from exec to the first frame going out, counted by callgrind for each
 program given (a name, a command), in an Xvfb of its own: each run is dumped when the
-first backing-store flush returns, and the program then stopped. Medians of RUNS.
-Instruction counts do not depend on the machine's load.
+first backing-store flush returns, and the program then stopped. Each program has a
+cache folder of its own: its first run starts with it empty ("cold", as after an
+install or a change of font or language), the RUNS after it find what the first kept
+(as every later start does); their median is the measure. Instruction counts do not
+depend on the machine's load.
   first_frame.py NAME=PROGRAM[,ARG] ...   prints one JSON object."""
 import glob
 import json
@@ -67,8 +70,11 @@ def main():
         results = {}
         for given in sys.argv[1:]:
             name, command = given.split("=", 1)
-            runs = [first_frame(command.split(","), environment) for _ in range(RUNS)]
-            results[name] = {"runs": runs, "median": statistics.median(runs)}
+            with tempfile.TemporaryDirectory() as cache:
+                own = dict(environment, XDG_CACHE_HOME=cache)
+                cold = first_frame(command.split(","), own)
+                runs = [first_frame(command.split(","), own) for _ in range(RUNS)]
+            results[name] = {"cold": cold, "runs": runs, "median": statistics.median(runs)}
         json.dump(results, sys.stdout)
     finally:
         xvfb.terminate()

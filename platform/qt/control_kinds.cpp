@@ -39,6 +39,8 @@ struct Kind {
     void (*setText)(QWidget&, std::string_view);
     void (*connect)(QWidget&, const Notify&);
     QSize (*need)(const DialogControl&, const QWidget&);
+    // The texts `need` measures, where they are not the template's own.
+    QString (*measured)(const QWidget&);
 };
 
 template <class Widget>
@@ -96,7 +98,16 @@ const Kind kButton{
         return {metrics.horizontalAdvance(As<QPushButton>(widget).text()) + margins,
                 metrics.height() + margins};
     },
+    [](const QWidget& widget) { return As<QPushButton>(widget).text(); },
 };
+
+QString NothingMeasured(const QWidget&) {
+    return {};
+}
+
+QString LabelText(const QWidget& widget) {
+    return As<QLabel>(widget).text();
+}
 
 QSize LabelNeed(const DialogControl&, const QWidget& widget) {
     return QFontMetrics(widget.font()).size(0, As<QLabel>(widget).text());
@@ -109,6 +120,7 @@ const Kind kLabel{
     &SetTextOf<QLabel>,
     &NoNotifications,
     &LabelNeed,
+    &LabelText,
 };
 
 const Kind kIcon{
@@ -124,6 +136,7 @@ const Kind kIcon{
     &SetTextOf<QLabel>,
     &NoNotifications,
     &LabelNeed,
+    &LabelText,
 };
 
 const Kind kValueBox{
@@ -152,6 +165,7 @@ const Kind kValueBox{
                             : 0;
         return {0, QFontMetrics(edit.font()).height() + frame + 2};
     },
+    &NothingMeasured,
 };
 
 const Kind kResultBox{
@@ -197,6 +211,7 @@ const Kind kResultBox{
         }
         return {text.width() + margins, text.height() + margins};
     },
+    [](const QWidget& widget) { return widget.property(kSizingProperty).toString(); },
 };
 
 const Kind kList{
@@ -230,6 +245,14 @@ const Kind kList{
                     itemMargin,
                 rowHeight * list.count() + frame};
     },
+    [](const QWidget& widget) {
+        const auto& list = As<ListBoxWidget>(widget);
+        QString entries;
+        for (int i = 0; i < list.count(); ++i) {
+            entries += list.item(i)->text() + QLatin1Char('\n');
+        }
+        return entries;
+    },
 };
 
 // The dialog's own window: its text is the caption.
@@ -241,6 +264,7 @@ const Kind kWindow{
     },
     &NoNotifications,
     [](const DialogControl&, const QWidget&) { return QSize(); },
+    &NothingMeasured,
 };
 
 const std::array<const Kind*, 6> kKinds{&kButton,   &kLabel,     &kIcon,
@@ -332,6 +356,10 @@ void SetControlText(QWidget& widget, std::string_view text) {
 
 QSize ContentNeed(const DialogControl& control, const QWidget& widget) {
     return KindOf(widget).need(control, widget);
+}
+
+QString MeasuredTexts(const QWidget& widget) {
+    return KindOf(widget).measured(widget);
 }
 
 bool IsLabel(const QWidget& widget) {

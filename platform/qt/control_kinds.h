@@ -48,6 +48,9 @@ void SetControlText(QWidget& widget, std::string_view text);
 
 // The pixel size the control needs to show its texts whole.
 QSize ContentNeed(const DialogControl& control, const QWidget& widget);
+// The texts that size is measured on, beyond the template's own: a label's or a
+// button's text, a list's entries, a result box's sizing text.
+QString MeasuredTexts(const QWidget& widget);
 
 // A label belongs to the window's background.
 bool IsLabel(const QWidget& widget);

@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/fit_memory.h"
 #include "platform/qt/pixel_grid.h"
 
 namespace {
@@ -43,19 +44,56 @@ QScrollArea* ScrollingPage(QWidget& window, QSize content, QSize room,
     return view;
 }
 
-// Every control at its template place, in base units at which its texts show whole,
-// on the pixel grid; returns the size of the window's content.
-QSize PlaceControls(const QWidget& window, const DialogTemplate& dialogTemplate,
-                    std::span<QWidget* const> controls) {
-    const DialogBaseUnits units = FittingBaseUnits(dialogTemplate.controls, controls);
+QSize ContentSize(const QWidget& window, const DialogTemplate& dialogTemplate,
+                  DialogBaseUnits units) {
+    return OnGrid(units.toPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy),
+                  PixelGrid(window.devicePixelRatioF()))
+        .size();
+}
+
+// The base units at which every text shows whole. On a small screen the whole window
+// stays in view with a smaller font, as the dialog units of a smaller system font would
+// make it; it scrolls only where even the smallest legible font is too large.
+WindowFit MeasureFit(QWidget& window, const DialogTemplate& dialogTemplate,
+                     std::span<QWidget* const> controls, QSize room) {
+    QFont font = window.font();
+    DialogBaseUnits units = FittingBaseUnits(dialogTemplate.controls, controls);
+    for (QSize content = ContentSize(window, dialogTemplate, units);
+         content.boundedTo(room) != content && font.pointSize() > kSmallestPointSize;
+         content = ContentSize(window, dialogTemplate, units)) {
+        font.setPointSize(font.pointSize() - 1);
+        window.setFont(font);
+        units = FittingBaseUnits(dialogTemplate.controls, controls);
+    }
+    return {font.pointSize(), units};
+}
+
+// The fit measured before for this same window, screen and font, or measured now.
+WindowFit FindFit(QWidget& window, const DialogTemplate& dialogTemplate,
+                  std::span<QWidget* const> controls, QSize room) {
+    const QByteArray description = FitDescription(window, controls, room);
+    if (const auto recalled = RecalledFit(dialogTemplate.id, description)) {
+        if (recalled->pointSize != window.font().pointSize()) {
+            QFont font = window.font();
+            font.setPointSize(recalled->pointSize);
+            window.setFont(font);
+        }
+        return *recalled;
+    }
+    const WindowFit fit = MeasureFit(window, dialogTemplate, controls, room);
+    RememberFit(dialogTemplate.id, description, fit);
+    return fit;
+}
+
+// Every control at its template place, on the pixel grid.
+void PlaceControls(const QWidget& window, const DialogTemplate& dialogTemplate,
+                   std::span<QWidget* const> controls, DialogBaseUnits units) {
     const int step = PixelGrid(window.devicePixelRatioF());
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const DialogControl& entry = dialogTemplate.controls[i];
         controls[i]->setGeometry(
             OnGrid(units.toPixels(entry.x, entry.y, entry.cx, entry.cy), step));
     }
-    return OnGrid(units.toPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy), step)
-        .size();
 }
 
 }  // namespace
@@ -63,16 +101,9 @@ QSize PlaceControls(const QWidget& window, const DialogTemplate& dialogTemplate,
 QScrollArea* FitWindow(QWidget& window, const DialogTemplate& dialogTemplate,
                        std::span<QWidget* const> controls) {
     const QSize room = RoomOnScreen(window);
-    QSize content = PlaceControls(window, dialogTemplate, controls);
-    // On a small screen the whole window stays in view with a smaller font, as the
-    // dialog units of a smaller system font would make it; it scrolls only where even
-    // the smallest legible font is too large.
-    for (QFont font = window.font();
-         content.boundedTo(room) != content && font.pointSize() > kSmallestPointSize;) {
-        font.setPointSize(font.pointSize() - 1);
-        window.setFont(font);
-        content = PlaceControls(window, dialogTemplate, controls);
-    }
+    const WindowFit fit = FindFit(window, dialogTemplate, controls, room);
+    PlaceControls(window, dialogTemplate, controls, fit.units);
+    const QSize content = ContentSize(window, dialogTemplate, fit.units);
     if (content.width() <= room.width() && content.height() <= room.height()) {
         window.setFixedSize(content);
         return nullptr;
