@@ -260,8 +260,8 @@ void SayWhatWasKeptBack() {
 
 void WatchTheFirstWindow() {
     auto* watch = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
-    clock->start();
+    QElapsedTimer clock;
+    clock.start();
     QObject::connect(watch, &QTimer::timeout, watch, [watch, clock] {
         bool shown = false;
         for (const QWidget* window : QApplication::topLevelWidgets()) {
@@ -277,10 +277,9 @@ void WatchTheFirstWindow() {
         }
         if (shown) {
             SayWhatWasKeptBack();
-            delete clock;
             watch->deleteLater();
             watch->stop();
-        } else if (clock->elapsed() > kLongestWaitForAWindowMs) {
+        } else if (clock.elapsed() > kLongestWaitForAWindowMs) {
             CannotShowTheWindow();
         }
     });

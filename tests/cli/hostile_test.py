@@ -93,10 +93,12 @@ if not out.stdout.startswith(b"material,area,"):
     fail(f"a byte order mark wrote {out.stdout[:80]!r}")
 
 # A line of 200 MB of commas, and one of 50 MB of letters, under a limit of 200 MB of
-# memory: each a bad row, the others written, exit 1, no abort.
+# memory: each a bad row, the others written, exit 1, no abort. AddressSanitizer maps
+# terabytes of shadow memory at start, so a sanitized build runs without the limit.
+SANITIZED = os.environ.get("QUENLIX_SANITIZED") == "1"
 for what, line in (("commas", b"," * 200_000_000), ("letters", b"x" * 50_000_000)):
     data = b"material,area\nSteel,1\n" + line + b"\nCopper,2\n"
-    out = run("--table", "-", data=data, limit_kib=200_000)
+    out = run("--table", "-", data=data, limit_kib=None if SANITIZED else 200_000)
     expect(f"a long line of {what}", out, 1)
     written = [r.split(b",")[0] for r in out.stdout.splitlines()[1:]]
     if written != [b"Steel", b"Copper"]:
