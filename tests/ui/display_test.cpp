@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <map>
 #include <string>
 
 #include "res/resource.h"
@@ -45,6 +46,45 @@ TEST_F(ScreenReader, ReadsTheNewResultRightAfterAKeystroke) {
     EXPECT_EQ(ReadAloud(IDC_IMPEDANCE),
               "Center Excitation \n\n        1018 lbf sec/in \n   1.783e+05 N sec/m \n\n"
               "Edge Excitation \n\n         509 lbf sec/in \n   8.914e+04 N sec/m ");
+}
+
+namespace {
+
+// What a screen reader is told of each result box while the handler is installed.
+struct Heard {
+    int updates = 0;  // the whole text, new
+    int pieces = 0;   // text inserted or removed piecemeal
+};
+std::map<const QObject*, Heard> heard;
+QAccessible::UpdateHandler bridge = nullptr;
+
+void Listen(QAccessibleEvent* event) {
+    Heard& box = heard[event->object()];
+    box.updates += event->type() == QAccessible::TextUpdated;
+    box.pieces += event->type() == QAccessible::TextInserted ||
+                  event->type() == QAccessible::TextRemoved;
+    if (bridge != nullptr) {
+        bridge(event);
+    }
+}
+
+}  // namespace
+
+// Each keystroke that gives a new result is heard once, as a whole; a result that
+// stays the same is not heard again.
+TEST_F(ScreenReader, HearsEachNewResultOnce) {
+    Type(dlg, IDC_AREA, "1");
+    heard.clear();
+    bridge = QAccessible::installUpdateHandler(&Listen);
+    Type(dlg, IDC_AREA, "2");
+    Type(dlg, IDC_AREA, "5");
+    QAccessible::installUpdateHandler(bridge);
+    const Heard impedance = heard[dlg.GetDlgItem(IDC_IMPEDANCE)];
+    const Heard speed = heard[dlg.GetDlgItem(IDC_SPEED)];
+    EXPECT_EQ(impedance.updates, 2);
+    EXPECT_EQ(impedance.pieces, 0);
+    EXPECT_EQ(speed.updates, 0);
+    EXPECT_EQ(speed.pieces, 0);
 }
 
 // A double-click on a number puts it in the selection a middle-click pastes.
