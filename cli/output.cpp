@@ -126,15 +126,7 @@ public:
             }
             out += ", ";
         }
-        const auto values = ResultValues(result);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            out.append(i == 0 ? "\"" : ", \"").append(kResultColumns[i]).append("\": ");
-            if (values[i]) {
-                AppendShortestText(out, *values[i]);
-            } else {
-                out += "null";
-            }
-        }
+        AppendJsonNumbers(out, kResultColumns, ResultValues(result));
         out += '}';
         if (!m_array) {
             out += '\n';
@@ -210,4 +202,16 @@ std::unique_ptr<RowWriter> MakeRowWriter(Format format, OutputSink& sink,
 
 std::span<const std::string_view> ResultColumns() {
     return kResultColumns;
+}
+
+void AppendJsonNumbers(std::string& out, std::span<const std::string_view> names,
+                       std::span<const std::optional<double>> values) {
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
+        out.append(i == 0 ? "\"" : ", \"").append(names[i]).append("\": ");
+        if (values[i]) {
+            AppendShortestText(out, *values[i]);
+        } else {
+            out += "null";
+        }
+    }
 }

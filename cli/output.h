@@ -52,3 +52,8 @@ std::unique_ptr<RowWriter> MakeRowWriter(Format format, OutputSink& sink, bool s
 // in their order, none where the window leaves a blank.
 std::span<const std::string_view> ResultColumns();
 std::array<std::optional<double>, 7> ResultValues(const RecalcResult& result);
+
+// JSON members "name": value for each name and number, a missing number as null,
+// separated by commas.
+void AppendJsonNumbers(std::string& out, std::span<const std::string_view> names,
+                       std::span<const std::optional<double>> values);

@@ -8,14 +8,7 @@ namespace {
 
 void AppendJsonRow(std::string& out, const ResponseRow& row) {
     out += '{';
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        out.append(i == 0 ? "\"" : ", \"").append(kResponseColumns[i]).append("\": ");
-        if (row[i]) {
-            AppendShortestText(out, *row[i]);
-        } else {
-            out += "null";
-        }
-    }
+    AppendJsonNumbers(out, kResponseColumns, row);
     out += '}';
 }
 
