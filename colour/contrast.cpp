@@ -35,3 +35,10 @@ QColor StandingOut(QColor colour, std::initializer_list<QColor> backgrounds,
     }
     return colour;
 }
+
+QColor FocusRingColour(const QPalette& palette) {
+    return StandingOut(palette.color(QPalette::Highlight),
+                       {palette.color(QPalette::Window), palette.color(QPalette::Base),
+                        palette.color(QPalette::Button)},
+                       4.5);
+}

@@ -46,14 +46,8 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FocusRing::paintEvent(QPaintEvent*) {
-    const QPalette& colours = palette();
-    const QColor ring =
-        StandingOut(colours.color(QPalette::Highlight),
-                    {colours.color(QPalette::Window), colours.color(QPalette::Base),
-                     colours.color(QPalette::Button)},
-                    4.5);
     QPainter painter(this);
-    painter.setPen(QPen(ring, 2));
+    painter.setPen(QPen(FocusRingColour(palette()), 2));
     painter.setBrush(Qt::NoBrush);
     // Pixels 1 and 2 in from each edge, inside the control's own frame.
     painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));

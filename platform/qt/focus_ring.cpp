@@ -6,25 +6,12 @@
 
 #include "colour/contrast.h"
 
-namespace {
-
-// The highlight, darkened on a light palette and lightened on a dark one until it
-// stands out from every background a control shows.
-QColor RingColour(const QPalette& palette) {
-    return StandingOut(palette.color(QPalette::Highlight),
-                       {palette.color(QPalette::Window), palette.color(QPalette::Base),
-                        palette.color(QPalette::Button)},
-                       4.5);
-}
-
-}  // namespace
-
 void DrawFocusRing(const QWidget& control, QWidget& target) {
     if (!control.hasFocus()) {
         return;
     }
     QPainter painter(&target);
-    painter.setPen(QPen(RingColour(control.palette()), 2));
+    painter.setPen(QPen(FocusRingColour(control.palette()), 2));
     painter.setBrush(Qt::NoBrush);
     // Pixels 1 and 2 in from each edge, in the target's coordinates.
     const QRect ring(target.mapFrom(&control, QPoint(0, 0)), control.size());
