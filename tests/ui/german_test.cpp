@@ -168,14 +168,8 @@ TEST_F(InGerman, TheWindowMenuIsGerman) {
 
 // Qt's own menu of a value box follows the language too.
 TEST_F(InGerman, AValueBoxsOwnMenuIsQtsGerman) {
-    QWidget* box = dlg.GetDlgItem(IDC_AREA);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(3, 3),
-                            box->mapToGlobal(QPoint(3, 3)));
-    QApplication::sendEvent(box, &click);
-    QWidget* menu = QApplication::activePopupWidget();
-    ASSERT_NE(menu, nullptr);
-    const QString undo = menu->findChild<QAction*>(QStringLiteral("edit-undo"))->text();
-    menu->close();
+    const QString undo = UndoEntryOfContextMenu(dlg.GetDlgItem(IDC_AREA));
+    ASSERT_FALSE(undo.isEmpty()) << "no context menu with an Undo entry";
     EXPECT_TRUE(undo.contains(QStringLiteral("Strg+Z"))) << undo.toStdString();
     EXPECT_FALSE(undo.contains(QStringLiteral("Undo"))) << undo.toStdString();
 }

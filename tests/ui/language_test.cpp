@@ -24,14 +24,8 @@ class ChosenLanguage : public DialogFixture {};
 TEST_F(ChosenLanguage, TheWindowQtsMenusAndTheNumbersAgree) {
     EXPECT_EQ(dlg.widget()->windowTitle().startsWith(QStringLiteral("Eingangsimpedanz")),
               German());
-    QWidget* box = dlg.GetDlgItem(IDC_AREA);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(3, 3),
-                            box->mapToGlobal(QPoint(3, 3)));
-    QApplication::sendEvent(box, &click);
-    QWidget* menu = QApplication::activePopupWidget();
-    ASSERT_NE(menu, nullptr);
-    const QString undo = menu->findChild<QAction*>(QStringLiteral("edit-undo"))->text();
-    menu->close();
+    const QString undo = UndoEntryOfContextMenu(dlg.GetDlgItem(IDC_AREA));
+    ASSERT_FALSE(undo.isEmpty()) << "no context menu with an Undo entry";
     EXPECT_EQ(undo.contains(QStringLiteral("Undo")), !German()) << undo.toStdString();
     Type(dlg, IDC_AREA, "2,5");
     const std::string comma = Text(dlg.m_editImpedance);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -31,6 +34,22 @@ inline void DoubleClickInside(QPlainTextEdit* box, int position) {
     const QPoint inside((before.left() + box->cursorRect(cursor).left()) / 2,
                         before.center().y());
     QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, inside);
+}
+
+// The text of the Undo entry of a box's own context menu, opened by a right-click and
+// closed again; empty if no menu opened.
+inline QString UndoEntryOfContextMenu(QWidget* box) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(3, 3),
+                            box->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(box, &click);
+    QWidget* menu = QApplication::activePopupWidget();
+    if (menu == nullptr) {
+        return {};
+    }
+    const auto* undo = menu->findChild<QAction*>(QStringLiteral("edit-undo"));
+    const QString text = undo != nullptr ? undo->text() : QString();
+    menu->close();
+    return text;
 }
 
 inline void ReplaceText(const CDialog& dlg, int editId, const char* text) {
