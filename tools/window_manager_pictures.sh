@@ -19,7 +19,7 @@ for size in "${@:-640x480 800x600}"; do
         background "$program" 2>/dev/null
         poll visible "$caption" || { echo "no calculator window at $each"; exit 1; }
         window=$(xdotool search --onlyvisible --name "^${caption}\$" | head -n 1)
-        xdotool windowactivate --sync "$window" 2>/dev/null
+        focus "$window"
         # Focus starts on Exit; the area box is the fifth tab stop after it.
         xdotool key --delay 30 Tab Tab Tab Tab Tab 1
         sleep 0.5  # the last paint, which nothing outside the program can wait for

@@ -61,7 +61,7 @@ def label_names(accessible):
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True, timeout=10)
 
 
 def focused(node):
@@ -87,8 +87,9 @@ def run_loop_until(done, seconds):
 
 def text_changes_of_one_digit(window, failures):
     """Types 1 into the area box and collects who says its text changed."""
+    # --sync can wait without end for a focus that never comes.
     subprocess.run(["xdotool", "search", "--name", f"^{CAPTION}$", "windowfocus", "--sync"],
-                   check=True, capture_output=True)
+                   check=True, capture_output=True, timeout=10)
     keys("Tab", "Tab", "Tab", "Tab", "Tab")  # Exit has the focus at start
     run_loop_until(lambda: False, 0.5)
     sources = []

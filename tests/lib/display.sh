@@ -31,6 +31,12 @@ poll() {
 }
 visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 gone() { ! visible "$1"; }
+# Gives window $1 the focus, through the window manager where one runs. xdotool's
+# --sync waits without end for an activation that never comes, so each try is bounded.
+focus() {
+    timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null ||
+        timeout 10 xdotool windowfocus --sync "$1"
+}
 
 # An Xvfb of the given size (default 1280x1024) as DISPLAY, once a client can connect
 # to it; false if none starts in three tries.

@@ -13,7 +13,7 @@ background strace -f -qq -e trace=execve,fork,vfork,clone,clone3 -o "$work/trace
 strace_pid=${pids[-1]}
 if poll visible "$caption"; then
     window=$(xdotool search --onlyvisible --name "^${caption}\$" | head -n 1)
-    xdotool windowfocus --sync "$window" key Escape
+    focus "$window" && xdotool key Escape
 else
     fail "no window"
 fi

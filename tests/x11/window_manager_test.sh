@@ -19,7 +19,7 @@ app_pid=${pids[-1]}
 poll visible "$caption" || fail "no calculator window"
 window=$(xdotool search --onlyvisible --name "^${caption}\$" | head -n 1)
 xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' || fail "openbox does not frame the window"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+focus "$window"
 
 xdotool key F1
 poll visible "Quenlix Help" || fail "F1 did not open the help"
@@ -33,17 +33,17 @@ poll gone "Quenlix Help" || fail "Escape did not close the help"
 kill -0 "$app_pid" 2>/dev/null || fail "closing the help ended the program"
 # Ctrl+R opens the frequency response beside the calculator, a window of its own that
 # openbox frames; Escape closes it and leaves the calculator running.
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+focus "$window"
 xdotool key ctrl+r
 poll visible "Frequency Response" || fail "Ctrl+R did not open the frequency response"
 response=$(xdotool search --onlyvisible --name "^Frequency Response\$" | head -n 1)
 [ -n "$response" ] && xprop -id "$response" _NET_FRAME_EXTENTS | grep -q '=' ||
     fail "openbox does not frame the frequency response"
-xdotool windowactivate --sync "$response" 2>/dev/null || xdotool windowfocus --sync "$response"
+focus "$response"
 xdotool key Escape
 poll gone "Frequency Response" || fail "Escape did not close the frequency response"
 kill -0 "$app_pid" 2>/dev/null || fail "closing the frequency response ended the program"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+focus "$window"
 # Shift+F10 opens the window menu from Exit, which has no menu of its own; its last
 # entry is About. Escape closes About, and the calculator is as it was.
 xdotool key shift+F10
@@ -53,7 +53,7 @@ xdotool key --delay 50 Up Return
 poll visible "About Quenlix" || fail "Shift+F10, Up and Return did not open About"
 xdotool key Escape
 poll gone "About Quenlix" || fail "Escape did not close About"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+focus "$window"
 xdotool key ctrl+shift+c
 start_texts=$'   1.965e+05 in/sec \n   1.637e+04 ft/sec \n\n        4990 m/sec \n '
 copied_start() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$start_texts" ]; }
@@ -81,7 +81,7 @@ read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
 [ $((X - left)) -ge 0 ] && [ $((Y - top)) -ge 0 ] &&
     [ $((X + WIDTH + right)) -le 640 ] && [ $((Y + HEIGHT + bottom)) -le 480 ] ||
     fail "at 640x480 the framed window is ${WIDTH}x${HEIGHT} at $X,$Y with frame $left $right $top $bottom"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+focus "$window"
 xdotool key Escape
 expect_ended "$app_pid" "Escape at 640x480"
 

@@ -28,7 +28,7 @@ start() {
         fail "no window with the caption (program $(kill -0 "$app_pid" 2>/dev/null && echo running || echo ended); windows: $(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done | tr '\n' '|'))"
         return 1
     }
-    xdotool windowfocus --sync "$window"
+    focus "$window"
 }
 
 # Ends the program with the given action and checks it exits with 0.
@@ -63,10 +63,10 @@ poll popup_open || fail "the window menu did not open"
 xdotool key --delay 50 Up Return
 poll visible "About Quenlix" || fail "the About box did not open"
 about=$(xdotool search --onlyvisible --name '^About Quenlix$' | head -n 1)
-[ -n "$about" ] && xdotool windowfocus --sync "$about" && xdotool key Escape
+[ -n "$about" ] && focus "$about" && xdotool key Escape
 poll gone "About Quenlix" || fail "Escape did not close the About box"
 kill -0 "$app_pid" 2>/dev/null || fail "closing the About box ended the program"
-xdotool windowfocus --sync "$window"
+focus "$window"
 expect_exit "Escape" xdotool key Escape
 
 start && expect_exit "Enter" xdotool key Return
@@ -80,7 +80,7 @@ german_window() {
     [ -n "$window" ]
 }
 if poll german_window; then
-    xdotool windowfocus --sync "$window"
+    focus "$window"
     expect_exit "Escape in German" xdotool key Escape
 else
     fail "no window with the German caption"
