@@ -4,7 +4,6 @@
 #include <QSignalBlocker>
 
 #include "platform/qt/focus_ring.h"
-#include "platform/qt/list_rows.h"
 
 ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
     setSortingEnabled(false);
@@ -13,9 +12,10 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
     // Every row is one line of the same font: its size is the first's, and the rows
     // are not each laid out to find it.
     setUniformItemSizes(true);
-    // On the one column, not the view: replacing the view's own delegate costs a
-    // disconnect by signal name.
-    setItemDelegateForColumn(0, new ListRowDelegate(this));
+}
+
+QAbstractItemDelegate* ListBoxWidget::itemDelegateForIndex(const QModelIndex&) const {
+    return &rows_;
 }
 
 int ListBoxWidget::insertEntry(int index, std::string_view text) {

@@ -50,6 +50,18 @@ std::string Difference(const QImage& ours, const QImage& styles) {
                      std::to_string(first.x()) + "," + std::to_string(first.y());
 }
 
+// The same list, painted by the view's own delegate, the style's, when asked to.
+class ComparedList : public ListBoxWidget {
+public:
+    using ListBoxWidget::ListBoxWidget;
+    bool byTheStyle = false;
+
+protected:
+    QAbstractItemDelegate* itemDelegateForIndex(const QModelIndex& index) const override {
+        return byTheStyle ? itemDelegate() : ListBoxWidget::itemDelegateForIndex(index);
+    }
+};
+
 class ListRows : public ::testing::TestWithParam<ListCase> {};
 
 // As in a dialog, the focus is elsewhere unless a case gives it to the list.
@@ -57,7 +69,7 @@ TEST_P(ListRows, AreWhatTheStylePaints) {
     const ListCase& c = GetParam();
     QWidget window;
     QLineEdit focused(&window);
-    ListBoxWidget list(&window);
+    ComparedList list(&window);
     list.setGeometry(0, 30, 160, 96);
     for (const QString& entry : c.entries) {
         list.insertEntry(-1, entry.toStdString());
@@ -69,7 +81,7 @@ TEST_P(ListRows, AreWhatTheStylePaints) {
     list.selectQuietly(c.selected);
 
     const QImage ours = Painted(list, c.pixelRatio);
-    list.setItemDelegateForColumn(0, nullptr);
+    list.byTheStyle = true;
     EXPECT_EQ(Difference(ours, Painted(list, c.pixelRatio)), "");
 }
 
