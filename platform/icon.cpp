@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <map>
 
+#include "platform/qt/xpm_image.h"
 #include "platform/resources.h"
 
 HICON LoadIcon(int resourceId) {
@@ -17,7 +18,7 @@ HICON LoadIcon(int resourceId) {
     }
     QIcon icon;
     for (const char* const* xpm : images) {
-        icon.addPixmap(QPixmap(xpm));
+        icon.addPixmap(QPixmap::fromImage(XpmImage(xpm)));
     }
     return &loaded.emplace(resourceId, icon).first->second;
 }
