@@ -338,21 +338,6 @@ void ResponseWindow::showResonances(const FiniteBar& bar) {
     m_resonances->setText(lines.join(QLatin1Char('\n')));
 }
 
-std::string ResponseWindow::csvText() const {
-    std::string text;
-    QStringList problems;
-    const auto shape = readShape(problems);
-    const auto range = readRange(problems);
-    if (m_results && shape && range) {
-        ForEachCsvChunk(FiniteBarOf(*m_results, *shape), range->from, range->to,
-                        m_points->value(), [&text](const std::string& chunk) {
-                            text += chunk;
-                            return true;
-                        });
-    }
-    return text;
-}
-
 QImage ResponseWindow::chartImage() const {
     const qreal ratio = devicePixelRatioF();
     QImage image(m_chart->size() * ratio, QImage::Format_ARGB32_Premultiplied);

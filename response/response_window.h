@@ -32,8 +32,6 @@ public:
     void copyChart() const;
 
     const ResponseChart& chart() const { return *m_chart; }
-    // The sweep the CSV holds, as quenlix-calc --sweep writes it.
-    std::string csvText() const;
 
 private:
     struct Range {

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <charconv>
@@ -207,9 +208,15 @@ TEST_F(InGerman, TheResponseWindowReadsADecimalComma) {
     auto* response = dlg.widget()->findChild<QWidget*>(QStringLiteral("responseWindow"));
     ASSERT_NE(response, nullptr);
     auto* length = response->findChild<QLineEdit*>(QStringLiteral("length"));
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sweep.csv"));
     const auto csvFor = [&](const char* text) {
         length->setText(QString::fromUtf8(text));
-        return static_cast<ResponseWindow*>(response)->csvText();
+        QFile::remove(path);
+        static_cast<ResponseWindow*>(response)->save(ResponseWindow::Export::Csv, path);
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString()
+                                              : std::string();
     };
     const std::string point = csvFor("40.5");
     EXPECT_FALSE(point.empty());
