@@ -8,17 +8,16 @@
 #include <QPixmap>
 #include <QString>
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <optional>
 
+#include "calc/number_text.h"
+
 namespace {
 
-// Shortest text that reads back as the same double, whatever the user's locale.
+// calc's shortest text, which no locale changes; a negative zero is written as 0.
 QByteArray Number(double value) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value + 0.0).ptr;
-    return {digits, static_cast<qsizetype>(end - digits)};
+    return QByteArray::fromStdString(ShortestText(value + 0.0));
 }
 
 QByteArray Attribute(const char* name, const QByteArray& value) {
