@@ -22,6 +22,20 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The names as a list writes them first, as a table mostly does; then in any case.
+template <std::size_t N>
+std::optional<int> IndexOf(std::string_view name,
+                           const std::array<std::string_view, N>& names) {
+    for (const bool exactly : {true, false}) {
+        for (std::size_t index = 0; index < N; ++index) {
+            if (exactly ? name == names[index] : SameIgnoringCase(name, names[index])) {
+                return static_cast<int>(index);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> FindMaterial(std::string_view name) {
@@ -33,26 +47,10 @@ std::optional<int> FindMaterial(std::string_view name) {
         }
         return views;
     }();
-    // The names as the list writes them first, as a table mostly does.
-    for (const bool exactly : {true, false}) {
-        for (std::size_t index = 0; index < names.size(); ++index) {
-            if (exactly ? name == names[index] : SameIgnoringCase(name, names[index])) {
-                return static_cast<int>(index);
-            }
-        }
-    }
-    return std::nullopt;
+    return IndexOf(name, names);
 }
 
 std::optional<int> FindUnit(const std::array<const char*, 2>& units,
                             std::string_view name) {
-    const std::array<std::string_view, 2> named{units[0], units[1]};
-    for (const bool exactly : {true, false}) {
-        for (std::size_t index = 0; index < named.size(); ++index) {
-            if (exactly ? name == named[index] : SameIgnoringCase(name, named[index])) {
-                return static_cast<int>(index);
-            }
-        }
-    }
-    return std::nullopt;
+    return IndexOf(name, std::array<std::string_view, 2>{units[0], units[1]});
 }
