@@ -9,7 +9,7 @@
 #include "calc/result_texts.h"
 #include "calc/results.h"
 #include "calc/units.h"
-#include "calc/variables.h"
+#include "calc/globals/variables.h"
 #include "platform/clipboard.h"
 #include "platform/paint_dc.h"
 #include "platform/translation.h"

@@ -6,7 +6,7 @@
 //   -> Recalculate (ui/recalculate.cpp) reads the three boxes and four lists
 //   -> ComputeResults (calc/results.cpp), a pure function of those inputs, checks
 //      the validity windows and computes speed and impedance; Recalculate keeps
-//      the shared calc variables from it (calc/variables.h)
+//      the shared calc variables from it (calc/globals/variables.h)
 //   -> SpeedText, ImpedanceText (calc/result_texts.cpp), in the formats of
 //      ui/result_formats.cpp -> the result boxes.
 // Choosing a material or a unit first writes the library values into the value

@@ -1,7 +1,7 @@
 #include "calc/number_text.h"
 #include "calc/result_texts.h"
 #include "calc/results.h"
-#include "calc/variables.h"
+#include "calc/globals/variables.h"
 #include "ui/impedance_dlg.h"
 #include "ui/number_reading.h"
 #include "ui/result_formats.h"

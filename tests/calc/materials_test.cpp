@@ -2,7 +2,7 @@
 
 #include "calc/materials.h"
 #include "calc/units.h"
-#include "calc/variables.h"
+#include "calc/globals/variables.h"
 
 namespace {
 

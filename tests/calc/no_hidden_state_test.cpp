@@ -6,7 +6,7 @@
 #include "calc/properties.h"
 #include "calc/results.h"
 #include "calc/sound_speed.h"
-#include "calc/variables.h"
+#include "calc/globals/variables.h"
 
 namespace {
 

@@ -1,38 +1,44 @@
 #!/usr/bin/env python3
-"""Checks every #include of the libraries against the allowed arrows:
-ui -> calc, platform, platform/app, res and the response window's link; res ->
-platform; cli -> calc and the generated version header; platform -> platform/qt,
-calc/text; platform/qt -> the platform's schema headers, colour and Qt; platform/app
--> platform, calc/text, Qt; response -> calc, colour, Qt; colour -> Qt;
-calc -> calc/text -> std. The platform's own headers include no Qt header, so Qt
-stays behind it, and the response window's link includes none either.
-Prints each include that breaks them and exits 1 if there is any."""
+"""Holds every #include of the program's folders against the layer rule that
+cmake/layer_rule.cmake states (the build writes it as layer_rule.json): a folder may
+include from the folders it uses and its own, Qt only where the rule lets it, and
+every folder with sources must be named by the rule or be one of its free folders.
+Prints each include or folder that breaks the rule and exits 1 if there is any.
+
+Usage: check_layers.py SOURCE_ROOT LAYER_RULE_JSON"""
+import json
 import pathlib
 import re
 import sys
 
-# The plain-data headers of the platform that its Qt inside reads as well.
-# The response window's link is a face like the platform's: it holds no Qt either.
-QT_FREE_HEADERS = {"response/response_link.h"}
-SCHEMA = {"platform/dialog_template.h", "platform/menu.h", "platform/system_command.h"}
-
-# For each layer: the folders it may include from (itself first), single headers it
-# may include besides, and whether its .cpp and its .h files may include Qt.
-ALLOWED = {
-    "calc": ({"calc", "calc/text"}, set(), False, False),
-    "calc/text": ({"calc/text"}, set(), False, False),
-    "cli": ({"cli", "calc", "calc/text"}, {"res/version.h"}, False, False),
-    "platform": ({"platform", "platform/qt", "calc/text"}, set(), True, False),
-    "platform/qt": ({"platform/qt", "colour"}, SCHEMA, True, True),
-    "platform/app": ({"platform/app", "platform", "calc/text"}, set(), True, True),
-    "res": ({"res", "res/icons", "platform"}, set(), False, False),
-    "ui": ({"ui", "calc", "calc/text", "platform", "platform/app", "res"},
-           {"response/response_link.h"}, False, False),
-    "response": ({"response", "calc", "calc/text", "colour"}, set(), True, True),
-    "colour": ({"colour"}, set(), True, True),
-}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_SUFFIXES = {".h", ".cpp", ".xpm"}
+
+
+class Rule:
+    def __init__(self, data):
+        self.layers = data["layers"]
+        self.free = set(data["free"])
+
+    def layer_of(self, folder):
+        """The layer a folder's files belong to: the folder's own or the nearest
+        named folder above it; None for a free folder, "" for an unknown one."""
+        while folder not in self.layers and "/" in folder:
+            folder = folder.rsplit("/", 1)[0]
+        if folder in self.layers:
+            return folder
+        return None if folder in self.free else ""
+
+    def allows(self, layer, path, quote, target):
+        entry = self.layers[layer]
+        if quote == "<":
+            qt = entry["qt"]
+            qt_here = qt == "cpp and h" or (qt == "cpp" and path.suffix == ".cpp")
+            qt_here = qt_here and path.as_posix() not in entry.get("qt_free_headers", [])
+            return is_standard(target) or (qt_here and is_qt(target))
+        folder = target.rsplit("/", 1)[0]
+        return (folder == layer or folder in entry["uses"]
+                or target in entry.get("headers", []))
 
 
 def is_standard(header):
@@ -44,13 +50,6 @@ def is_qt(header):
     return header.startswith("Q") or header.startswith("Qt")
 
 
-def layer_of(root, path):
-    folder = path.parent.relative_to(root).as_posix()
-    while folder not in ALLOWED and "/" in folder:
-        folder = folder.rsplit("/", 1)[0]
-    return folder if folder in ALLOWED else None
-
-
 def included(root, path, header):
     """The header as a path from the root: from the root, or next to the file."""
     if (root / header).exists():
@@ -59,37 +58,48 @@ def included(root, path, header):
     return beside.resolve().relative_to(root).as_posix() if beside.exists() else header
 
 
-def allowed(root, path, layer, quote, header):
-    folders, headers, qt_in_cpp, qt_in_h = ALLOWED[layer]
-    if quote == "<":
-        qt = qt_in_h if path.suffix == ".h" else qt_in_cpp
-        qt = qt and path.relative_to(root).as_posix() not in QT_FREE_HEADERS
-        return is_standard(header) or (qt and is_qt(header))
-    target = included(root, path, header)
-    return target.rsplit("/", 1)[0] in folders or target in headers
-
-
-def breaches(root):
+def sources(root):
+    """The program's source files, outside build trees and hidden folders."""
+    builds = {p.parent for p in root.rglob("CMakeCache.txt")}
     for path in sorted(root.rglob("*")):
-        layer = layer_of(root, path) if path.suffix in SOURCE_SUFFIXES else None
+        relative = path.relative_to(root)
+        if path.suffix not in SOURCE_SUFFIXES or len(relative.parts) < 2:
+            continue
+        if any(part.startswith(".") for part in relative.parts):
+            continue
+        if any(build in path.parents for build in builds):
+            continue
+        yield relative
+
+
+def breaches(root, rule):
+    for relative in sources(root):
+        layer = rule.layer_of(relative.parent.as_posix())
+        if layer == "":
+            yield f"{relative}: {relative.parent} is in no layer of cmake/layer_rule.cmake"
+            continue
         if layer is None:
             continue
-        lines = path.read_text(encoding="utf-8", errors="replace").splitlines()
+        lines = (root / relative).read_text(encoding="utf-8", errors="replace").splitlines()
         for number, line in enumerate(lines, 1):
             match = INCLUDE.match(line)
-            if match and not allowed(root, path, layer, *match.groups()):
-                quote, header = match.groups()
+            if not match:
+                continue
+            quote, header = match.groups()
+            target = header if quote == "<" else included(root, root / relative, header)
+            if not rule.allows(layer, relative, quote, target):
                 shown = f'"{header}"' if quote == '"' else f"<{header}>"
-                yield f"{path.relative_to(root)}:{number}: {layer} may not include {shown}"
+                yield f"{relative}:{number}: {layer} may not include {shown}"
 
 
 def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    found = list(breaches(root))
+    root = pathlib.Path(sys.argv[1]).resolve()
+    rule = Rule(json.loads(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8")))
+    found = list(breaches(root, rule))
     for breach in found:
         print(breach)
     if not found:
-        print("layers: every include follows the allowed arrows")
+        print("layers: every include follows the layer rule")
     return 1 if found else 0
 
 

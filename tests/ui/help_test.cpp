@@ -14,7 +14,7 @@
 #include <regex>
 
 #include "calc/result_texts.h"
-#include "calc/variables.h"
+#include "calc/globals/variables.h"
 #include "colour/contrast.h"
 #include "res/dialogs.h"
 #include "res/help_text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/variables.h"
+#include "calc/globals/variables.h"
 #include "ui/impedance_dlg.h"
 
 // The program's module-level state as it is when the program starts.

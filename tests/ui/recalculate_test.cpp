@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/variables.h"
+#include "calc/globals/variables.h"
 #include "res/resource.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/expected_texts.h"

@@ -1,4 +1,4 @@
-#include "calc/variables.h"
+#include "calc/globals/variables.h"
 
 #include "calc/properties.h"
 #include "calc/sound_speed.h"
