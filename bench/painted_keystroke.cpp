@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         QWidget* area = dlg.GetDlgItem(IDC_AREA);
         QTest::keyClicks(area, QStringLiteral("1"));
         if (std::strcmp(mode, "response") == 0) {
-            dlg.OnFrequencyResponse();
+            dlg.OnCompanion(0);  // the frequency response, the first companion
         }
         RunUntilIdle();
         microseconds = TimedKeys(area, keys);

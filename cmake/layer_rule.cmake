@@ -19,9 +19,10 @@ set(QUENLIX_LAYER_RULE [=[
                      "qt": "cpp and h"},
     "platform/app": {"uses": ["platform", "calc/text"], "qt": "cpp and h"},
     "res":          {"uses": ["res/icons", "platform"], "qt": "none"},
-    "response":     {"uses": ["calc", "calc/text", "colour"], "qt": "cpp and h",
-                     "qt_free_headers": ["response/response_link.h"]},
-    "ui":           {"uses": ["calc", "calc/globals", "calc/text", "platform",
+    "companion":    {"uses": ["calc", "calc/text"], "qt": "none"},
+    "response":     {"uses": ["calc", "calc/text", "colour", "companion"],
+                     "qt": "cpp and h", "qt_free_headers": ["response/response_link.h"]},
+    "ui":           {"uses": ["calc", "calc/globals", "calc/text", "companion", "platform",
                               "platform/app", "res"],
                      "headers": ["response/response_link.h"], "qt": "none"}
   },

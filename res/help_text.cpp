@@ -87,37 +87,6 @@ const std::string_view kHelpShownValues = QT_TRANSLATE_NOOP(
 const std::string_view kHelpMaterialLine = QT_TRANSLATE_NOOP(
     "Strings", "  %s: E = %s psi = %s Pa; ρ = %s lbm/in^3 = %s kg/m^3\r\n");
 
-const std::string_view kHelpResponse = QT_TRANSLATE_NOOP(
-    "Strings",
-    "\r\n"
-    "Frequency response\r\n"
-    "The numbers above are those of an infinite bar (a force at the center) and of a\r\n"
-    "semi-infinite one (a force at the end), without loss: real, and the same at\r\n"
-    "every frequency. Ctrl+R, or Frequency Response in the window menu, opens a\r\n"
-    "window beside the calculator, which stays usable, with the response of a\r\n"
-    "finite bar of length L, with a loss factor η and its ends free or fixed. It\r\n"
-    "follows the calculator's material, values, units and area on every keystroke.\r\n"
-    "The model is a thin bar (plane longitudinal waves), harmonic motion as\r\n"
-    "e^(jωt), damping as a complex modulus E (1 + jη):\r\n"
-    "  Z0 = ρcA, the calculator's edge value; c in the length's unit per second\r\n"
-    "  Z0' = Z0 √(1 + jη),  k' = 2πf / (c √(1 + jη))\r\n"
-    "  force at one end, far end free:   Z = j Z0' tan(k'L)\r\n"
-    "  force at one end, far end fixed:  Z = -j Z0' cot(k'L)\r\n"
-    "  force at the center, both ends alike: Z = 2 Z_end(L/2), two halves\r\n"
-    "For a small η the resonances (|Z| least) lie at\r\n"
-    "  force at the end: n c/(2L) with free ends, (2n - 1) c/(4L) with fixed ends\r\n"
-    "  force at the center: n c/L with free ends, (2n - 1) c/(2L) with fixed ends\r\n"
-    "and the antiresonances (|Z| greatest) halfway between them. The dashed lines\r\n"
-    "are the infinite-bar values 2ρcA and ρcA, the numbers the calculator shows: a\r\n"
-    "long bar with loss tends to them (times √(1 + jη)), a short free bar is its\r\n"
-    "mass (Z = jωm), a short fixed one a spring (Z = EA/(jωL)). A gap in a\r\n"
-    "curve, a blank in a file, is an impedance that is not finite (no loss, at an\r\n"
-    "antiresonance).\r\n"
-    "In the chart, Left and Right move the readout by one point, Page Up and Page\r\n"
-    "Down by a tenth of a decade, Home and End to the ends of the range. Copy Chart\r\n"
-    "copies the picture; Save PNG, SVG and CSV write files, the CSV the sweep that\r\n"
-    "quenlix-calc --sweep FROM:TO:COUNT --format csv writes for the same bar.\r\n");
-
 const std::string_view kHelpKeys = QT_TRANSLATE_NOOP(
     "Strings",
     "\r\n"

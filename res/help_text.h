@@ -7,9 +7,9 @@
 // (IDS_HELP_FACTORS), the steps (IDS_HELP_CHAINS) and two worked examples
 // (IDS_HELP_EXAMPLE and its titles), how library values are shown
 // (IDS_HELP_SHOWN_VALUES), one line
-// for each material (IDS_HELP_MATERIAL_LINE), the frequency response
-// (IDS_HELP_RESPONSE) and the keys (IDS_HELP_KEYS). Lines end
-// with "\r\n", as a multi-line box wants.
+// for each material (IDS_HELP_MATERIAL_LINE) and the keys (IDS_HELP_KEYS); each
+// companion window's section comes between the last two. Lines end with "\r\n", as
+// a multi-line box wants.
 extern const std::string_view kHelpText;
 // printf format: Pa per psi, kg/m^3 per lbm/in^3, gravity in in/sec^2 (twice), lbf
 // per N, N per lbf, m per inch, m per ft, each a number as calc holds it.
@@ -28,6 +28,4 @@ extern const std::string_view kHelpShownValues;
 // printf format: the material's name, its modulus in psi and in Pa, its density in
 // lbm/in^3 and in kg/m^3, each as the program shows it.
 extern const std::string_view kHelpMaterialLine;
-// The frequency response window: its model, the resonances, its keys.
-extern const std::string_view kHelpResponse;
 extern const std::string_view kHelpKeys;

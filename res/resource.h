@@ -26,8 +26,6 @@ inline constexpr int IDS_HELP_MATERIAL_LINE = 106;
 inline constexpr int IDS_HELP_KEYS = 107;
 inline constexpr int IDS_HELP_FACTORS = 108;
 inline constexpr int IDS_HELP_SHOWN_VALUES = 109;
-inline constexpr int IDS_RESPONSE_MENU = 110;
-inline constexpr int IDS_HELP_RESPONSE = 111;
 inline constexpr int IDS_HELP_CHAINS = 112;
 inline constexpr int IDS_HELP_EXAMPLE = 113;
 inline constexpr int IDS_HELP_EXAMPLE_US = 114;
@@ -35,9 +33,11 @@ inline constexpr int IDS_HELP_EXAMPLE_SI = 115;
 
 // System command of the window menu's About entry: a multiple of 16 below 0xF000.
 inline constexpr int IDM_ABOUT = 0x0010;
-// The window menu's entry that opens the frequency response window.
-inline constexpr int IDM_RESPONSE = 0x0020;
+// The window menu's entries that open the companion windows: the first, then one
+// every 16 in the order of their table (ui/companion_windows.cpp).
+inline constexpr int IDM_COMPANION_FIRST = 0x0020;
 // The result boxes' command that copies both results.
 inline constexpr int IDM_COPY_RESULTS = 32771;
-// The key that opens the frequency response window from any control.
-inline constexpr int IDM_RESPONSE_KEY = 32772;
+// The keys that open the companion windows from any control: the first, then the
+// next numbers in the order of their table.
+inline constexpr int IDM_COMPANION_KEY_FIRST = 32772;

@@ -8,8 +8,6 @@ std::string_view LoadResourceString(int id) {
     switch (id) {
         case IDS_ABOUT_MENU:
             return QT_TRANSLATE_NOOP("Strings", "&About Quenlix...");
-        case IDS_RESPONSE_MENU:
-            return QT_TRANSLATE_NOOP("Strings", "&Frequency Response...");
         case IDS_COPY_RESULTS:
             return QT_TRANSLATE_NOOP("Strings", "Copy &All Results");
         case IDS_HELP_TEXT:
@@ -28,8 +26,6 @@ std::string_view LoadResourceString(int id) {
             return kHelpExampleUs;
         case IDS_HELP_EXAMPLE_SI:
             return kHelpExampleSi;
-        case IDS_HELP_RESPONSE:
-            return kHelpResponse;
         case IDS_HELP_KEYS:
             return kHelpKeys;
         default:

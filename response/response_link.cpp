@@ -6,7 +6,7 @@
 
 namespace {
 
-class Link final : public ResponseLink {
+class Link final : public Companion {
 public:
     explicit Link(QWidget* owner) : m_window(new ResponseWindow(owner)) {}
     // The owner may have taken the window with it already.
@@ -31,6 +31,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ResponseLink> MakeResponseWindow(QWidget* owner) {
+std::unique_ptr<Companion> MakeResponseWindow(QWidget* owner) {
     return std::make_unique<Link>(owner);
 }

@@ -6,6 +6,7 @@
 #include "res/dialogs.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
+#include "ui/companion_windows.h"
 #include "ui/help_numbers.h"
 
 namespace {
@@ -28,13 +29,16 @@ std::span<const MessageMapEntry> CHelpDlg::GetMessageMap() const {
 
 bool CHelpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    CString text, shownValues, response, keys;
+    CString text, shownValues, keys;
     text.LoadString(IDS_HELP_TEXT);
     shownValues.LoadString(IDS_HELP_SHOWN_VALUES);
-    response.LoadString(IDS_HELP_RESPONSE);
     keys.LoadString(IDS_HELP_KEYS);
+    std::string companions;
+    for (const CompanionWindow& companion : CompanionWindows()) {
+        companions += companion.help();
+    }
     m_editText.SetWindowText((text.str() + HelpFactors() + HelpChains() + HelpExamples() +
-                              shownValues.str() + HelpMaterialTable() + response.str() +
+                              shownValues.str() + HelpMaterialTable() + companions +
                               keys.str())
                                  .c_str());
     return true;

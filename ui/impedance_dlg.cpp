@@ -3,19 +3,21 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "calc/globals/variables.h"
 #include "calc/materials.h"
 #include "calc/number_text.h"
 #include "calc/result_texts.h"
 #include "calc/results.h"
 #include "calc/units.h"
-#include "calc/globals/variables.h"
 #include "platform/clipboard.h"
 #include "platform/paint_dc.h"
 #include "platform/translation.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
+#include "ui/companion_windows.h"
 #include "ui/help_dlg.h"
 #include "ui/number_reading.h"
 #include "ui/result_formats.h"
@@ -36,12 +38,22 @@ const std::array kMessageMap{
                    &CImpedanceDlg::OnSelchangeDensityUnit),
     OnNotification(LBN_SELCHANGE, IDC_AREA_UNIT, &CImpedanceDlg::OnInputChanged),
     OnNotification(BN_CLICKED, IDM_COPY_RESULTS, &CImpedanceDlg::OnCopyAllResults),
-    OnNotification(BN_CLICKED, IDM_RESPONSE_KEY, &CImpedanceDlg::OnFrequencyResponse),
 };
 
-// The keys that copy both results and open the frequency response, named in the help.
+// The key that copies both results, named in the help.
 constexpr const char* kCopyAllResultsKey = "Ctrl+Shift+C";
-constexpr const char* kFrequencyResponseKey = "Ctrl+R";
+
+// The dialog's own entries, then one for each companion window's key.
+std::vector<MessageMapEntry> MessageMapWithCompanions() {
+    std::vector<MessageMapEntry> map(kMessageMap.begin(), kMessageMap.end());
+    for (int index = 0; index < static_cast<int>(CompanionWindows().size()); ++index) {
+        map.push_back(
+            {BN_CLICKED, IDM_COMPANION_KEY_FIRST + index, [index](CDialog& dialog) {
+                 dynamic_cast<CImpedanceDlg&>(dialog).OnCompanion(index);
+             }});
+    }
+    return map;
+}
 
 std::string TextOf(const CEdit& box) {
     CString text;
@@ -65,7 +77,10 @@ bool IsLibraryMaterial() {
 }  // namespace
 
 CImpedanceDlg::CImpedanceDlg(CWnd* parent)
-    : CDialog(kMainDialog, parent), m_hIcon(LoadIcon(IDR_APP_ICON)) {}
+    : CDialog(kMainDialog, parent),
+      m_hIcon(LoadIcon(IDR_APP_ICON)),
+      m_companions(CompanionWindows().size()),
+      m_messageMap(MessageMapWithCompanions()) {}
 
 void CImpedanceDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_AREA_UNIT, m_listAreaUnit);
@@ -80,12 +95,12 @@ void CImpedanceDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 std::span<const MessageMapEntry> CImpedanceDlg::GetMessageMap() const {
-    return kMessageMap;
+    return m_messageMap;
 }
 
 bool CImpedanceDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    AddResponseToSystemMenu();
+    AddCompanionsToSystemMenu();
     AddAboutToSystemMenu();
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
@@ -111,16 +126,20 @@ void CImpedanceDlg::AddAboutToSystemMenu() {
 }
 
 // Before About, which stays the menu's last entry.
-void CImpedanceDlg::AddResponseToSystemMenu() {
+void CImpedanceDlg::AddCompanionsToSystemMenu() {
     CMenu* systemMenu = GetSystemMenu(false);
-    CString text;
-    if (systemMenu == nullptr || !text.LoadString(IDS_RESPONSE_MENU)) {
+    if (systemMenu == nullptr || CompanionWindows().empty()) {
         return;
     }
     systemMenu->AppendMenu(MF_SEPARATOR);
-    systemMenu->AppendMenu(MF_STRING, IDM_RESPONSE,
-                           (text.str() + "\t" + kFrequencyResponseKey).c_str());
-    AddCommand(IDM_RESPONSE_KEY, text.GetString(), kFrequencyResponseKey, {});
+    int index = 0;
+    for (const CompanionWindow& companion : CompanionWindows()) {
+        const std::string text = Translated("Strings", companion.menuText);
+        systemMenu->AppendMenu(MF_STRING, IDM_COMPANION_FIRST + 0x10 * index,
+                               (text + "\t" + companion.key).c_str());
+        AddCommand(IDM_COMPANION_KEY_FIRST + index, text.c_str(), companion.key, {});
+        ++index;
+    }
 }
 
 void CImpedanceDlg::AddCopyAllResults() {
@@ -141,11 +160,18 @@ void CImpedanceDlg::OnSysCommand(unsigned id, long param) {
     if ((id & 0xFFF0) == IDM_ABOUT) {
         CAboutDlg dlgAbout(this);
         dlgAbout.DoModal();
-    } else if ((id & 0xFFF0) == IDM_RESPONSE) {
-        OnFrequencyResponse();
+    } else if (const int companion = CompanionOfSystemCommand(id); companion >= 0) {
+        OnCompanion(companion);
     } else {
         CDialog::OnSysCommand(id, param);
     }
+}
+
+// The companion window a window menu command opens, or -1.
+int CImpedanceDlg::CompanionOfSystemCommand(unsigned id) {
+    const int entry = static_cast<int>(id & 0xFFF0) - IDM_COMPANION_FIRST;
+    const int count = static_cast<int>(CompanionWindows().size());
+    return entry >= 0 && entry < 0x10 * count ? entry / 0x10 : -1;
 }
 
 // While minimised the window shows its icon, centred, and nothing else.
@@ -165,13 +191,14 @@ void CImpedanceDlg::OnPaint() {
     dc.DrawIcon(x, y, m_hIcon);
 }
 
-void CImpedanceDlg::OnFrequencyResponse() {
-    if (!m_response) {
-        m_response = MakeResponseWindow(widget());
+void CImpedanceDlg::OnCompanion(int index) {
+    std::unique_ptr<Companion>& companion = m_companions[index];
+    if (!companion) {
+        companion = CompanionWindows()[index].make(widget());
         const RecalcInput input = InputsShown();
-        m_response->follow(input, ComputeResults(input));
+        companion->follow(input, ComputeResults(input));
     }
-    m_response->raise();
+    companion->raise();
 }
 
 // What the boxes and lists hold, read as Recalculate reads them.

@@ -11,14 +11,15 @@
 //      ui/result_formats.cpp -> the result boxes.
 // Choosing a material or a unit first writes the library values into the value
 // boxes (with g_nFormState holding back recalculation), then recalculates once.
-// The frequency response window (response/), once open, follows each recalculation.
+// The companion windows (ui/companion_windows.h), once open, follow each recalculation.
 
 #include <memory>
+#include <vector>
 
+#include "companion/companion.h"
 #include "platform/dialog.h"
 #include "platform/edit.h"
 #include "platform/listbox.h"
-#include "response/response_link.h"
 #include "ui/help_dlg.h"
 
 // Refresh flag: while loading, value box changes do not recalculate.
@@ -43,8 +44,9 @@ public:
     void OnSelchangeDensityUnit();
     void OnInputChanged();
     void OnCopyAllResults();
-    // Opens the frequency response window beside the calculator, or brings it forward.
-    void OnFrequencyResponse();
+    // Opens a companion window (by its index in CompanionWindows()) beside the
+    // calculator, or brings it forward.
+    void OnCompanion(int index);
 
     CListBox m_listAreaUnit;
     CListBox m_listDensityUnit;
@@ -56,8 +58,8 @@ public:
     CEdit m_editModulus;
     CEdit m_editImpedance;
     HICON m_hIcon;
-    // The frequency response window, once opened; it follows every recalculation.
-    std::unique_ptr<ResponseLink> m_response;
+    // The companion windows, each once opened; they follow every recalculation.
+    std::vector<std::unique_ptr<Companion>> m_companions;
     std::unique_ptr<CHelpDlg> m_help;
 
 protected:
@@ -66,7 +68,8 @@ protected:
 
 private:
     void AddAboutToSystemMenu();
-    void AddResponseToSystemMenu();
+    void AddCompanionsToSystemMenu();
+    static int CompanionOfSystemCommand(unsigned id);
     void AddCopyAllResults();
     RecalcInput InputsShown() const;
     void StoreSelections();
@@ -75,4 +78,6 @@ private:
     void WriteMaterialValue(CEdit& box, double value);
     void ShowModulus();
     void ShowDensity();
+
+    std::vector<MessageMapEntry> m_messageMap;
 };

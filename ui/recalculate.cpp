@@ -1,7 +1,7 @@
+#include "calc/globals/variables.h"
 #include "calc/number_text.h"
 #include "calc/result_texts.h"
 #include "calc/results.h"
-#include "calc/globals/variables.h"
 #include "ui/impedance_dlg.h"
 #include "ui/number_reading.h"
 #include "ui/result_formats.h"
@@ -56,7 +56,9 @@ void CImpedanceDlg::Recalculate() {
         g_strOutput = ImpedanceText(result, ImpedanceFormat());
         m_editImpedance.SetWindowText(g_strOutput.GetString());
     }
-    if (m_response) {
-        m_response->follow(input, result);
+    for (const std::unique_ptr<Companion>& companion : m_companions) {
+        if (companion) {
+            companion->follow(input, result);
+        }
     }
 }

@@ -150,7 +150,7 @@ TEST_F(InGerman, NoWindowShowsAnEnglishText) {
     about.Create();
     ExpectNoEnglish(about.widget());
     about.DestroyWindow();
-    dlg.OnFrequencyResponse();
+    dlg.OnCompanion(0);  // the frequency response, the first companion
     auto* response = dlg.widget()->findChild<QWidget*>(QStringLiteral("responseWindow"));
     ASSERT_NE(response, nullptr);
     EXPECT_EQ(response->windowTitle(), "Frequenzgang");
@@ -204,7 +204,7 @@ TEST_F(InGerman, AValueBoxReadsADecimalComma) {
 // The frequency response window reads its entries as the value boxes do.
 TEST_F(InGerman, TheResponseWindowReadsADecimalComma) {
     Type(dlg, IDC_AREA, "1");
-    dlg.OnFrequencyResponse();
+    dlg.OnCompanion(0);  // the frequency response, the first companion
     auto* response = dlg.widget()->findChild<QWidget*>(QStringLiteral("responseWindow"));
     ASSERT_NE(response, nullptr);
     auto* length = response->findChild<QLineEdit*>(QStringLiteral("length"));

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "calc/results.h"
+
+class QWidget;
+
+// A window beside the calculator that follows it, as the calculator sees it: no Qt
+// here, so that ui/ stays clear of it. The window itself is plain Qt in a folder of
+// its own.
+class Companion {
+public:
+    virtual ~Companion() = default;
+    // The calculator's inputs and its results for them, after each recalculation.
+    virtual void follow(const RecalcInput& input, const RecalcResult& result) = 0;
+    // Shows the window, or brings it forward.
+    virtual void raise() = 0;
+};
+
+// A row of the calculator's table of companion windows (ui/companion_windows.cpp).
+struct CompanionWindow {
+    // The window menu's entry, in English, translated in the context "Strings".
+    const char* menuText;
+    // The key that opens it from any control, as the desktop writes keys.
+    const char* key;
+    // The window beside `owner` (the calculator's window, which it stays usable
+    // beside and which it ends with), not yet shown.
+    std::unique_ptr<Companion> (*make)(QWidget* owner);
+    // Its section of the help, in the user's language.
+    std::string (*help)();
+};

@@ -1,0 +1,19 @@
+#include "ui/companion_windows.h"
+
+#include <array>
+
+#include "calc/text/translatable.h"
+#include "response/response_link.h"
+
+namespace {
+
+const std::array kCompanionWindows{
+    CompanionWindow{QT_TRANSLATE_NOOP("Strings", "&Frequency Response..."), "Ctrl+R",
+                    &MakeResponseWindow, &ResponseHelp},
+};
+
+}  // namespace
+
+std::span<const CompanionWindow> CompanionWindows() {
+    return kCompanionWindows;
+}
