@@ -50,6 +50,12 @@ int AfxWinMain(int argc, char** argv) {
             Quoted(qgetenv("QT_SCALE_FACTOR").toStdString()).c_str());
         return 2;
     }
+    if (const auto option = OptionWithoutItsValue(args)) {
+        Say(programName,
+            QT_TRANSLATE_NOOP("CommandLine", "%s needs a value (try --help)"),
+            Quoted(*option).c_str());
+        return 2;
+    }
     KeepDBusFromStartingABus();
     CatchStartupFailures(programName, args);
     QApplication application(argc, argv);

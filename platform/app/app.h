@@ -26,6 +26,6 @@ private:
 };
 
 // Starts the toolkit and runs the application object. Exit codes: 0 after the
-// program ran, 1 when no display can be opened, 2 for an unknown argument or a
-// QT_SCALE_FACTOR that Qt cannot use.
+// program ran, 1 when no display can be opened, 2 for an unknown argument, a Qt
+// option without its value or a QT_SCALE_FACTOR that Qt cannot use.
 int AfxWinMain(int argc, char** argv);

@@ -58,6 +58,11 @@ bool Among(std::string_view name, const std::string_view (&names)[N]) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
+bool TakesAValue(std::string_view arg) {
+    return arg.size() >= 2 && arg[0] == '-' &&
+           Among(OptionName(arg), kQtOptionsWithValue);
+}
+
 // Where the toolkit cannot start, it has not taken its options out of the command
 // line: an argument that is none of them is found here.
 std::optional<std::string_view> UnknownArgument() {
@@ -66,10 +71,9 @@ std::optional<std::string_view> UnknownArgument() {
         if (arg.size() < 2 || arg[0] != '-') {
             return arg;
         }
-        const std::string_view name = OptionName(arg);
-        if (Among(name, kQtOptionsWithValue)) {
+        if (TakesAValue(arg)) {
             i += arg.find('=') == std::string_view::npos ? 1 : 0;
-        } else if (!Among(name, kQtFlags)) {
+        } else if (!Among(OptionName(arg), kQtFlags)) {
             return arg;
         }
     }
@@ -171,6 +175,16 @@ bool ScaleFactorIsUsable() {
         std::from_chars(text.data(), text.data() + text.size(), scale);
     return error == std::errc() && end == text.data() + text.size() &&
            scale >= kSmallestScale && scale <= kLargestScale;
+}
+
+std::optional<std::string_view> OptionWithoutItsValue(
+    std::span<const std::string_view> args) {
+    // Qt takes whatever follows as the value, so only the last argument can lack one.
+    if (!args.empty() && TakesAValue(args.back()) &&
+        args.back().find('=') == std::string_view::npos) {
+        return args.back();
+    }
+    return std::nullopt;
 }
 
 void KeepDBusFromStartingABus() {

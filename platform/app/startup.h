@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ void Say(const std::string& program, const char* format, ...) PRINTF_LIKE(2, 3);
 inline constexpr double kSmallestScale = 1;
 inline constexpr double kLargestScale = 16;
 bool ScaleFactorIsUsable();
+
+// A Qt option that takes a value (-style, -platform, ...) given last, with none: Qt
+// would ignore it or pass it on, depending on whether a display opens, so the entry
+// point refuses it before the toolkit starts, with exit code 2 either way.
+std::optional<std::string_view> OptionWithoutItsValue(
+    std::span<const std::string_view> args);
 
 // With no session bus set, libdbus would start one by running dbus-launch from PATH.
 // When there is none at the standard place either, D-Bus is switched off instead, so

@@ -12,6 +12,10 @@
         <translation>unbekanntes Argument %s (siehe --help)</translation>
     </message>
     <message>
+        <source>%s needs a value (try --help)</source>
+        <translation>%s braucht einen Wert (siehe --help)</translation>
+    </message>
+    <message>
         <source>cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)</source>
         <translation>kann keine Anzeige öffnen (ist DISPLAY oder WAYLAND_DISPLAY gesetzt?)</translation>
     </message>

@@ -42,6 +42,18 @@ for display in "QT_QPA_PLATFORM=offscreen" "-u DISPLAY -u WAYLAND_DISPLAY -u QT_
     done
 done
 
+# A Qt option that takes a value, given last without one: the same line and exit code
+# 2 with or without a display, never a window.
+for display in "QT_QPA_PLATFORM=offscreen" "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"; do
+    for arg in -style --style -platform -display; do
+        err=$(env $display timeout 10 "$program" "$arg" 2>&1 >/dev/null | grep -v XDG_RUNTIME_DIR)
+        env $display timeout 10 "$program" "$arg" >/dev/null 2>&1; rc=$?
+        [ $rc -eq 2 ] || fail "$arg without a value (env $display) exits $rc"
+        [ "$err" = "quenlix: '$arg' needs a value (try --help)" ] ||
+            fail "$arg without a value (env $display) said: $err"
+    done
+done
+
 # In German, the usage and the start-up messages are German; the numbers in them stay.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=de LANG=de_DE.UTF-8 "$program" --help)
 [[ $out == "Aufruf: quenlix "* ]] || fail "--help in German printed: $out"
