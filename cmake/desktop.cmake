@@ -115,11 +115,12 @@ A small desktop calculator for engineers. For a bar vibrating along its\n\
 axis it shows the speed of a longitudinal wave and the driving point\n\
 impedance for a force at the center and at the end, from a material and a\n\
 cross-section area, and a finite bar's response over frequency.")
-# The platforms Qt opens windows with: X11 and Wayland. The libraries come from
-# shlibdeps; the plugins are loaded at run time, so they are named here.
-# Qt's own translations, which its menus and buttons follow in the user's language.
-set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n")
-set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS quenlix-calc)
+# The libraries come from shlibdeps; the platform plugins are loaded at run time, so
+# they are named here. X11's (qt6-qpa-plugins) is needed; Wayland's and Qt's own
+# translations (its menus and buttons in the user's language) are recommended: without
+# them the window opens on X11 (or XWayland) and Qt's own texts are English.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "quenlix-calc, qt6-wayland, qt6-translations-l10n")
 
 set(CPACK_DEBIAN_CALC_PACKAGE_NAME quenlix-calc)
 set(CPACK_DEBIAN_CALC_PACKAGE_SECTION utils)

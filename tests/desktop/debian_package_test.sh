@@ -17,12 +17,16 @@ window=$(ls "$work"/out/quenlix_${version}_*.deb 2>/dev/null | head -n 1)
 calc=$(ls "$work"/out/quenlix-calc_${version}_*.deb 2>/dev/null | head -n 1)
 [ -n "$window" ] && [ -n "$calc" ] || { fail "not both packages built: $(ls "$work/out")"; exit 1; }
 
+# X11's platform plugin is needed; Wayland's and Qt's translations only recommended,
+# for the window opens on X11 in English without them.
 depends=$(dpkg-deb -f "$window" Depends)
-for needed in qt6-qpa-plugins qt6-wayland qt6-translations-l10n; do
-    grep -qw "$needed" <<<"$depends" || fail "quenlix does not depend on $needed: $depends"
+grep -qw qt6-qpa-plugins <<<"$depends" || fail "quenlix does not depend on qt6-qpa-plugins: $depends"
+for optional in qt6-wayland qt6-translations-l10n quenlix-calc; do
+    grep -qw "$optional" <<<"$depends" && fail "quenlix depends on $optional: $depends"
 done
-[ "$(dpkg-deb -f "$window" Recommends)" = quenlix-calc ] ||
-    fail "quenlix does not recommend quenlix-calc: $(dpkg-deb -f "$window" Recommends)"
+recommends=$(dpkg-deb -f "$window" Recommends)
+[ "$recommends" = "quenlix-calc, qt6-wayland, qt6-translations-l10n" ] ||
+    fail "quenlix recommends: $recommends"
 calc_depends=$(dpkg-deb -f "$calc" Depends)
 grep -qi 'qt' <<<"$calc_depends" && fail "quenlix-calc depends on Qt: $calc_depends"
 [ -n "$calc_depends" ] || fail "quenlix-calc depends on nothing, not even libc"
@@ -52,6 +56,13 @@ for file in usr/bin/quenlix usr/share/man/man1/quenlix.1.gz \
             usr/share/icons/hicolor/32x32/apps/$app_id.png \
             usr/share/doc/quenlix/copyright; do
     [ -e "$root/$file" ] || fail "quenlix did not install $file"
+done
+# What the metainfo says the package provides, the package installs.
+provided=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$root/usr/share/metainfo/$app_id.metainfo.xml")
+[ -n "$provided" ] || fail "the metainfo provides no program"
+for binary in $provided; do
+    dpkg-deb -c "$window" | grep -q " \./usr/bin/$binary\$" ||
+        fail "the metainfo provides $binary, which the quenlix package does not install"
 done
 for package in quenlix quenlix-calc; do
     zcat "$root/usr/share/doc/$package/changelog.gz" | head -n 1 |

@@ -31,9 +31,10 @@ said=$(desktop-file-validate "$desktop" 2>&1)
 said=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli: $said"
 grep -q -E "^[EWIP]:" <<<"$said" && fail "appstreamcli reported: $said"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
-for binary in quenlix quenlix-calc; do
-    grep -q "<binary>$binary</binary>" "$metainfo" || fail "the metainfo does not provide $binary"
-done
+# The window's package holds the window's program alone; quenlix-calc is a package of
+# its own, only recommended.
+provided=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
+[ "$provided" = quenlix ] || fail "the metainfo provides: $provided"
 for key in 'Name\[de\]' 'GenericName\[de\]' 'Comment\[de\]' 'Keywords\[de\]'; do
     grep -q "^$key=" "$desktop" || fail "the desktop entry has no $key"
 done
