@@ -85,5 +85,25 @@ focus "$window"
 xdotool key Escape
 expect_ended "$app_pid" "Escape at 640x480"
 
+# Under a window manager that never maps a window, the program says so in one line
+# after its watch's 5 seconds and ends with exit code 1, instead of waiting unseen.
+for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+wait 2>/dev/null
+pids=()
+start_xvfb || { echo "FAIL: Xvfb did not start for the manager that never maps"; exit 1; }
+background /usr/bin/python3 "$(dirname "$(realpath "$0")")/never_maps.py" >"$work/never_maps.log" 2>&1
+poll grep -qx ready "$work/never_maps.log" ||
+    { cat "$work/never_maps.log"; echo "FAIL: the manager that never maps did not start"; exit 1; }
+background "$program" 2>"$work/unmapped.log"
+app_pid=${pids[-1]}
+poll eval "! kill -0 $app_pid 2>/dev/null" || fail "a window never mapped did not end the program"
+kill "$app_pid" 2>/dev/null
+wait "$app_pid"
+rc=$?
+[ $rc -eq 1 ] || fail "a window never mapped: exit code $rc"
+said=$(grep -v XDG_RUNTIME_DIR "$work/unmapped.log")
+[ "$said" = "quenlix: the display platform xcb cannot show the window" ] ||
+    fail "a window never mapped said: $said"
+
 [ $failures -eq 0 ] || cat "$work/app.log"
-finish "window manager: About by F1 and by Shift+F10, the frequency response by Ctrl+R under openbox; the whole window on 640x480"
+finish "window manager: About by F1 and by Shift+F10, the frequency response by Ctrl+R under openbox; the whole window on 640x480; a window never mapped ends the program in one line"
