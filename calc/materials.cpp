@@ -6,3 +6,14 @@ const char* MaterialName(int index) {
     }
     return index == MATERIAL_OTHER ? kOtherMaterialName : "";
 }
+
+double IsotropicShearModulus(double modulus, double poisson) {
+    return modulus / (2 * (1 + poisson));
+}
+
+std::optional<double> LibraryShearModulusPsi(const Material& material) {
+    if (material.laminate) {
+        return std::nullopt;
+    }
+    return IsotropicShearModulus(material.modulusPsi, material.poisson);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "calc/text/translatable.h"
 
@@ -10,18 +11,21 @@ struct Material {
     const char* name;
     double densityLbmIn3;
     double modulusPsi;
+    double poisson;
+    // A laminate is not isotropic: its shear modulus is not E / (2 (1 + nu)).
+    bool laminate;
 };
 
 // The names are the English ones; the window shows them translated (context
 // "Materials").
 inline constexpr std::array<Material, 7> kLibraryMaterials{{
-    {QT_TRANSLATE_NOOP("Materials", "Aluminum"), 0.1, 1.0e7},
-    {QT_TRANSLATE_NOOP("Materials", "Copper"), 0.322, 1.6e7},
-    {QT_TRANSLATE_NOOP("Materials", "G10"), 0.065, 2.7e6},
-    {QT_TRANSLATE_NOOP("Materials", "Graphite Epoxy"), 0.058, 1.0e7},
-    {QT_TRANSLATE_NOOP("Materials", "Magnesium"), 0.063, 6.53e6},
-    {QT_TRANSLATE_NOOP("Materials", "Steel"), 0.285, 3.0e7},
-    {QT_TRANSLATE_NOOP("Materials", "Titanium"), 0.163, 1.68e7},
+    {QT_TRANSLATE_NOOP("Materials", "Aluminum"), 0.1, 1.0e7, 0.33, false},
+    {QT_TRANSLATE_NOOP("Materials", "Copper"), 0.322, 1.6e7, 0.34, false},
+    {QT_TRANSLATE_NOOP("Materials", "G10"), 0.065, 2.7e6, 0.12, true},
+    {QT_TRANSLATE_NOOP("Materials", "Graphite Epoxy"), 0.058, 1.0e7, 0.30, true},
+    {QT_TRANSLATE_NOOP("Materials", "Magnesium"), 0.063, 6.53e6, 0.35, false},
+    {QT_TRANSLATE_NOOP("Materials", "Steel"), 0.285, 3.0e7, 0.29, false},
+    {QT_TRANSLATE_NOOP("Materials", "Titanium"), 0.163, 1.68e7, 0.33, false},
 }};
 
 // The last list entry: the user types modulus and density.
@@ -31,3 +35,9 @@ inline constexpr const char* kOtherMaterialName = QT_TRANSLATE_NOOP("Materials",
 // Name shown at each index of the material list, "Other" included.
 // Empty for an index outside the list.
 const char* MaterialName(int index);
+
+// G = E / (2 (1 + nu)) for an isotropic material, in the modulus's unit.
+double IsotropicShearModulus(double modulus, double poisson);
+// A library material's shear modulus in psi by that rule; nothing for a laminate,
+// whose shear modulus must be typed.
+std::optional<double> LibraryShearModulusPsi(const Material& material);
