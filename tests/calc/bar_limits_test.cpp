@@ -65,7 +65,7 @@ TEST_P(LoveRodLimit, IsWhereTheElementRodIsOnePercentSlow) {
     const auto limit =
         ThinBarValidBelow(kSpeed, c.poissonRatio, RoundPolarRadiusOfGyration(1.0));
     ASSERT_TRUE(limit);
-    EXPECT_NEAR(*limit / crossing, 1.0, 1e-3);
+    EXPECT_NEAR(*limit / crossing, 1.0, 1e-4);
     EXPECT_NEAR(*limit / c.validBelow, 1.0, 1e-12);
 }
 

@@ -66,7 +66,8 @@ void PrintTo(const ChainCase& c, std::ostream* os) {
 
 class AgainstATorsionChain : public ::testing::TestWithParam<ChainCase> {};
 
-// 4000 discs, through the first resonances and antiresonances.
+// 4000 discs, through the first resonances and antiresonances: the chain's own
+// error is below 4e-5 here.
 TEST_P(AgainstATorsionChain, AgreesWithinTheChainsError) {
     const ChainCase& c = GetParam();
     const Shaft steel = SteelShaft(kSquare, c.lossFactor);
@@ -81,7 +82,7 @@ TEST_P(AgainstATorsionChain, AgreesWithinTheChainsError) {
                                       : ChainMomentImpedanceAtEdge(chain, f, 4000);
         worst = std::max(worst, RelativeError(c.center ? z.center : z.edge, want));
     }
-    EXPECT_LT(worst, 1e-3);
+    EXPECT_LT(worst, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
