@@ -192,9 +192,9 @@ struct LowFrequencyCase {
     double value;  // M / (m' L) or K / (B / L^3)
 };
 
-class LowFrequencyLimit : public ::testing::TestWithParam<LowFrequencyCase> {};
+class BeamLowFrequencyLimit : public ::testing::TestWithParam<LowFrequencyCase> {};
 
-TEST_P(LowFrequencyLimit, IsAMassOrASpring) {
+TEST_P(BeamLowFrequencyLimit, IsAMassOrASpring) {
     const LowFrequencyCase& c = GetParam();
     const BendingBeam unit{1, 1, 0};
     const double f = FrequencyAt(unit, 1e-2, 1), jw = 2 * std::numbers::pi * f;
@@ -205,7 +205,7 @@ TEST_P(LowFrequencyLimit, IsAMassOrASpring) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, LowFrequencyLimit,
+    Table, BeamLowFrequencyLimit,
     ::testing::Values(LowFrequencyCase{"CenterFreeFreeIsTheWholeMass", BeamEnds::Free,
                                        BeamDrive::Center, false, 1},
                       LowFrequencyCase{"EdgeFreeFreeIsAQuarterOfTheMass", BeamEnds::Free,

@@ -121,13 +121,13 @@ void PrintTo(const LimitCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class LowFrequencyLimit : public ::testing::TestWithParam<LimitCase> {};
+class ShaftLowFrequencyLimit : public ::testing::TestWithParam<LimitCase> {};
 
 // A 1 in round steel shaft, 40 in long, eta = 0.02, at 1 Hz (k L = 0.002): the
 // rotary inertia j w rho I_p L of the whole shaft where it is free, the torsion
 // spring G J_T (1 + j eta) / L at an end and four times it (two halves) at the
 // center where it is fixed, to within (k L)^2 / 3.
-TEST_P(LowFrequencyLimit, IsTheInertiaOrTheSpring) {
+TEST_P(ShaftLowFrequencyLimit, IsTheInertiaOrTheSpring) {
     const LimitCase& c = GetParam();
     const FiniteBar shaft = FiniteShaft(SteelShaft(kRound, 0.02), kLength, c.ends);
     const MomentImpedances z = FiniteShaftImpedances(shaft, 1.0);
@@ -135,7 +135,7 @@ TEST_P(LowFrequencyLimit, IsTheInertiaOrTheSpring) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TheTable, LowFrequencyLimit,
+    TheTable, ShaftLowFrequencyLimit,
     ::testing::Values(LimitCase{"FreeEdgeIsTheInertia", BarEnds::Free, false,
                                 Complex(0, 0.018217857864705096)},
                       LimitCase{"FreeCenterIsTheInertia", BarEnds::Free, true,
