@@ -4,7 +4,6 @@
 #include <QPixmap>
 #include <map>
 
-#include "platform/qt/xpm_image.h"
 #include "platform/resources.h"
 
 HICON LoadIcon(int resourceId) {
@@ -18,7 +17,7 @@ HICON LoadIcon(int resourceId) {
     }
     QIcon icon;
     for (const char* const* xpm : images) {
-        icon.addPixmap(QPixmap::fromImage(XpmImage(xpm)));
+        icon.addPixmap(QPixmap(xpm));
     }
     return &loaded.emplace(resourceId, icon).first->second;
 }

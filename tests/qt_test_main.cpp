@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include "platform/translation.h"
 #include "res/resource_table.h"
 
 // Widget tests run on real Qt widgets without a display, with the program's own
-// resources and translations, and a cache folder of their own that starts empty, so
-// that a window's first fit is measured and a later one of the same window recalled.
+// resources and translations.
 int main(int argc, char** argv) {
-    const QTemporaryDir cache;
-    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty()
                                    ? "offscreen"
                                    : qgetenv("QT_QPA_PLATFORM"));

@@ -14,10 +14,6 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
 }
 
-QAbstractItemDelegate* ListBoxWidget::itemDelegateForIndex(const QModelIndex&) const {
-    return &rows_;
-}
-
 int ListBoxWidget::insertEntry(int index, std::string_view text) {
     const int row = index < 0 || index > count() ? count() : index;
     insertItem(row, QString::fromUtf8(text));

@@ -3,8 +3,6 @@
 #include <QListWidget>
 #include <string_view>
 
-#include "platform/qt/list_rows.h"
-
 // A single-selection list box whose entries keep the positions they were inserted
 // at, and whose selection the user can change but not clear.
 class ListBoxWidget : public QListWidget {
@@ -21,7 +19,6 @@ public:
     int selectedRow() const;
 
 protected:
-    QAbstractItemDelegate* itemDelegateForIndex(const QModelIndex& index) const override;
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -33,8 +30,4 @@ protected:
 private:
     void forgetCurrentRow();
     void recallCurrentRow();
-
-    // Returned for every row rather than set on the view, which would connect it by
-    // signal names: the rows are not edited and their size hint never changes.
-    mutable ListRowDelegate rows_;
 };

@@ -5,7 +5,6 @@
 #include <QStyle>
 
 #include "platform/qt/dialog_units.h"
-#include "platform/qt/fit_memory.h"
 #include "platform/qt/pixel_grid.h"
 
 namespace {
@@ -54,8 +53,8 @@ QSize ContentSize(const QWidget& window, const DialogTemplate& dialogTemplate,
 // The base units at which every text shows whole. On a small screen the whole window
 // stays in view with a smaller font, as the dialog units of a smaller system font would
 // make it; it scrolls only where even the smallest legible font is too large.
-WindowFit MeasureFit(QWidget& window, const DialogTemplate& dialogTemplate,
-                     std::span<QWidget* const> controls, QSize room) {
+DialogBaseUnits MeasureFit(QWidget& window, const DialogTemplate& dialogTemplate,
+                           std::span<QWidget* const> controls, QSize room) {
     QFont font = window.font();
     DialogBaseUnits units = FittingBaseUnits(dialogTemplate.controls, controls);
     for (QSize content = ContentSize(window, dialogTemplate, units);
@@ -65,24 +64,7 @@ WindowFit MeasureFit(QWidget& window, const DialogTemplate& dialogTemplate,
         window.setFont(font);
         units = FittingBaseUnits(dialogTemplate.controls, controls);
     }
-    return {font.pointSize(), units};
-}
-
-// The fit measured before for this same window, screen and font, or measured now.
-WindowFit FindFit(QWidget& window, const DialogTemplate& dialogTemplate,
-                  std::span<QWidget* const> controls, QSize room) {
-    const QByteArray description = FitDescription(window, controls, room);
-    if (const auto recalled = RecalledFit(dialogTemplate.id, description)) {
-        if (recalled->pointSize != window.font().pointSize()) {
-            QFont font = window.font();
-            font.setPointSize(recalled->pointSize);
-            window.setFont(font);
-        }
-        return *recalled;
-    }
-    const WindowFit fit = MeasureFit(window, dialogTemplate, controls, room);
-    RememberFit(dialogTemplate.id, description, fit);
-    return fit;
+    return units;
 }
 
 // Every control at its template place, on the pixel grid.
@@ -101,9 +83,9 @@ void PlaceControls(const QWidget& window, const DialogTemplate& dialogTemplate,
 QScrollArea* FitWindow(QWidget& window, const DialogTemplate& dialogTemplate,
                        std::span<QWidget* const> controls) {
     const QSize room = RoomOnScreen(window);
-    const WindowFit fit = FindFit(window, dialogTemplate, controls, room);
-    PlaceControls(window, dialogTemplate, controls, fit.units);
-    const QSize content = ContentSize(window, dialogTemplate, fit.units);
+    const DialogBaseUnits units = MeasureFit(window, dialogTemplate, controls, room);
+    PlaceControls(window, dialogTemplate, controls, units);
+    const QSize content = ContentSize(window, dialogTemplate, units);
     if (content.width() <= room.width() && content.height() <= room.height()) {
         window.setFixedSize(content);
         return nullptr;
