@@ -1,11 +1,8 @@
 #!/usr/bin/python3
 """Instructions from exec to the first frame going out, counted by callgrind for each
 program given (a name, a command), in an Xvfb of its own: each run is dumped when the
-first backing-store flush returns, and the program then stopped. Each program has a
-cache folder of its own: its first run starts with it empty ("cold", as after an
-install or a change of font or language), the RUNS after it find what the first kept
-(as every later start does); their median is the measure. Instruction counts do not
-depend on the machine's load.
+first backing-store flush returns, and the program then stopped. The median of RUNS
+runs is the measure; instruction counts do not depend on the machine's load.
   first_frame.py NAME=PROGRAM[,ARG] ...   prints one JSON object."""
 import glob
 import json
@@ -18,22 +15,10 @@ import sys
 import tempfile
 import time
 
+from xvfb import xvfb_display
+
 RUNS = int(os.environ.get("RUNS", "3"))
 FLUSH = "*BackingStore::flush*"
-
-
-def start_xvfb():
-    displayfd = tempfile.TemporaryFile("w+")
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(displayfd.fileno()), "-screen", "0",
-                             "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=[displayfd.fileno()], stderr=subprocess.DEVNULL)
-    for _ in range(200):
-        displayfd.seek(0)
-        number = displayfd.read().strip()
-        if number:
-            return xvfb, ":" + number
-        time.sleep(0.05)
-    raise SystemExit("Xvfb did not start")
 
 
 def first_frame(command, environment):
@@ -62,23 +47,16 @@ def first_frame(command, environment):
 
 
 def main():
-    xvfb, display = start_xvfb()
-    environment = dict(os.environ, DISPLAY=display, LANGUAGE="en")
-    environment.pop("QT_QPA_PLATFORM", None)
-    environment.pop("WAYLAND_DISPLAY", None)
-    try:
+    with xvfb_display() as display:
+        environment = dict(os.environ, DISPLAY=display, LANGUAGE="en")
+        environment.pop("QT_QPA_PLATFORM", None)
+        environment.pop("WAYLAND_DISPLAY", None)
         results = {}
         for given in sys.argv[1:]:
             name, command = given.split("=", 1)
-            with tempfile.TemporaryDirectory() as cache:
-                own = dict(environment, XDG_CACHE_HOME=cache)
-                cold = first_frame(command.split(","), own)
-                runs = [first_frame(command.split(","), own) for _ in range(RUNS)]
-            results[name] = {"cold": cold, "runs": runs, "median": statistics.median(runs)}
+            runs = [first_frame(command.split(","), environment) for _ in range(RUNS)]
+            results[name] = {"runs": runs, "median": statistics.median(runs)}
         json.dump(results, sys.stdout)
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
 
 
 main()

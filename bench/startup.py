@@ -7,11 +7,12 @@ import json
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import X, XK, display
 from Xlib.ext import xtest
+
+from xvfb import xvfb_display
 
 RUNS = int(os.environ.get("RUNS", "10"))
 IDLE_SECONDS = 1.0
@@ -62,28 +63,15 @@ def measure(d, program):
 
 def main():
     bare, program = sys.argv[1], sys.argv[2]
-    with tempfile.TemporaryFile("w+") as displayfd:
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(displayfd.fileno()), "-screen", "0",
-                                 "1280x1024x24", "-nolisten", "tcp"],
-                                pass_fds=[displayfd.fileno()], stderr=subprocess.DEVNULL)
-        try:
-            for _ in range(200):
-                displayfd.seek(0)
-                number = displayfd.read().strip()
-                if number:
-                    break
-                time.sleep(0.05)
-            os.environ["DISPLAY"] = ":" + number
-            os.environ.pop("QT_QPA_PLATFORM", None)
-            d = display.Display()
-            results = {"bare": [], "quenlix": []}
-            for _ in range(RUNS):
-                results["bare"].append(measure(d, bare))
-                results["quenlix"].append(measure(d, program))
-            json.dump(results, sys.stdout)
-        finally:
-            xvfb.terminate()
-            xvfb.wait()
+    with xvfb_display() as address:
+        os.environ["DISPLAY"] = address
+        os.environ.pop("QT_QPA_PLATFORM", None)
+        d = display.Display()
+        results = {"bare": [], "quenlix": []}
+        for _ in range(RUNS):
+            results["bare"].append(measure(d, bare))
+            results["quenlix"].append(measure(d, program))
+        json.dump(results, sys.stdout)
 
 
 main()
