@@ -40,10 +40,11 @@ format-check: deps
 # The dialog after start and after typing an area, the About box and the help, as PNG
 # files: at scale 1, 1.5 and 2, on a 640x480 screen, and at scale 3 on 1600x1200; and
 # the whole screen under openbox at 640x480 and 800x600; and the German set, at scale
-# 1, 1.5 and 2 and on 640x480.
+# 1, 1.5 and 2 and on 640x480. The renderer draws the windows offscreen; the openbox
+# screenshots run the program itself, so both are built.
 SCREENS = $(CURDIR)/tests/screens
 pictures: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target render_pictures
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target render_pictures quenlix
 	@mkdir -p $(BUILD_DIR)/pictures
 	@LANGUAGE=en QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/render_pictures $(BUILD_DIR)/pictures x1
 	@LANGUAGE=en QT_QPA_PLATFORM=offscreen:configfile=$(SCREENS)/2400x1600.json QT_SCALE_FACTOR=2 \
