@@ -9,6 +9,7 @@
 #include "calc/finite_bar.h"
 #include "calc/units.h"
 #include "tests/calc/love_rod_elements.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     TwoMaterials, LoveRodLimit,
     ::testing::Values(LoveCase{"SteelLike", 0.3, 160, 36854.05207090396},
                       LoveCase{"LaminateLike", 0.12, 64, 92135.1301772599}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ThinBarLimit, ATypedAreaIsARoundBarAndNoPoissonNoLimit) {
     // d = 2: A = pi, r_p = d / sqrt(8).
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SafeCase{"LightLoss", 0.01, 238020.1469151846, 0.98},
                       SafeCase{"TenPercent", 0.1, 24154.690773201914, 0.85},
                       SafeCase{"HeavyLoss", 0.5, 7058.435788791993, 0.5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // No loss: q never shrinks. eta = 0.7: the lossy infinite bar itself is
 // (1 + 0.49)^(1/4) = 1.1035 times the lossless number.

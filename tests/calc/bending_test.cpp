@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "tests/calc/beam_elements.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         InfiniteCase{"FreeEndForce", false, false, FreeEndForceImpedance},
         InfiniteCase{"InfiniteMoment", true, true, InfiniteBeamMomentImpedance},
         InfiniteCase{"FreeEndMoment", false, true, FreeEndMomentImpedance}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // With m' = 1, B = 1 and L = 1 at k L = 1e-2 the next terms are (k L)^4 = 1e-8 of
 // the first: the beam is a mass (Z = jw M) or a spring (Z = K / (jw)).
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        BeamDrive::Center, true, 48},
                       LowFrequencyCase{"CenterClampedClampedIs192EIOverL3",
                                        BeamEnds::Clamped, BeamDrive::Center, true, 192}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // At k L = 1e5 with loss nothing overflows, and the finite beam is the infinite one
 // to the last digits; without loss at k L = 1e7 it is still a finite number.

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "tests/calc/spring_chain.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"FreeHighLoss", BarEnds::Free, Drive::End, 0.5},
                       ChainCase{"FixedAtTheCentreHighLoss", BarEnds::Fixed, Drive::Centre,
                                 0.5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // So long, and with loss, that no wave comes back: the window's numbers times
 // sqrt(1 + j eta), with no overflow on the way.
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResonanceCase{"FixedAtTheEnd", BarEnds::Fixed, Drive::End, 0.25, 0.5},
         ResonanceCase{"FreeAtTheCentre", BarEnds::Free, Drive::Centre, 1, 0.5},
         ResonanceCase{"FixedAtTheCentre", BarEnds::Fixed, Drive::Centre, 0.5, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Without loss the impedance is infinite at an antiresonance: a blank, as the window
 // leaves one, not a huge number. At a resonance it is zero.

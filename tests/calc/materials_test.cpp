@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "calc/globals/variables.h"
 #include "calc/materials.h"
 #include "calc/units.h"
-#include "calc/globals/variables.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(AllMaterials, LibraryRowTest,
                                            LibraryRow{"Magnesium", 4, 0.063, 6.53e6},
                                            LibraryRow{"Steel", 5, 0.285, 3.0e7},
                                            LibraryRow{"Titanium", 6, 0.163, 1.68e7}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(MaterialsTest, AluminumInBothUnitSystems) {
     Load(0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ std::vector<ReadCase> ReadCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadDecimalPrefixTest, ::testing::ValuesIn(ReadCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // A session whose language writes a decimal comma reads "2,5" as "2.5": every text of
 // the table above, and texts with commas where points would be, read as the same text

@@ -7,6 +7,7 @@
 
 #include "calc/units.h"
 #include "tests/calc/plate_models.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"Laminate", 0.12, 2.345719689738961},
                       EdgeCase{"Steel", 0.3, 2.164597659806114},
                       EdgeCase{"Magnesium", 0.35, 2.107616286015169}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Plate, TheEdgeMobilityIsAboutThreePointSevenTimesTheInfinitePlates) {
     const PlateImpedances z = PlateForceImpedances(SteelPlate(0.3, 0));

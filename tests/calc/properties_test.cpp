@@ -3,6 +3,7 @@
 #include "calc/materials.h"
 #include "calc/properties.h"
 #include "calc/sound_speed.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"SteelSi", 5, 1, 1, 2.067e11, 7887},
                       ShownCase{"SteelPaAndLbm", 5, 1, 0, 2.067e11, 0.285},
                       ShownCase{"TitaniumSi", 6, 1, 1, 1.158e11, 4511}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SpeedOfSound, AluminumInThreeUnits) {
     const SoundSpeed speed = SpeedOfSound(6.8912e10, 2767.5);

@@ -1,4 +1,5 @@
 #include "calc/text/quoted.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,6 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedCase{"Utf8AtTheCut",
                    std::string(76, 'x') + "\xcf\x81" + std::string(10, 'y'),
                    "'" + std::string(76, 'x') + "...'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

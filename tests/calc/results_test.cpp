@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "calc/results.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -127,6 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"AreaJustBelowLimit", 1e7, 0.1, kBelowAreaLimit, 0, 0, true, true},
         WindowCase{"AreaAtLimit", 1e7, 0.1, 1e6, 0, 0, true, false},
         WindowCase{"AreaNotANumber", 1e7, 0.1, kNaN, 0, 0, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "calc/materials.h"
 #include "tests/calc/prandtl.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{"RectangleTwoToOne", RectangleSection(1, 2), 2, 2.0 / 3, 0.45736,
                     5.0 / 6, 2},
         SectionCase{"Square", RectangleSection(1, 1), 1, 1.0 / 12, 0.14058, 1.0 / 6, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Saint-Venant's series against a finite-difference Prandtl solve, extrapolated from
 // 40 and 80 cells across the shorter side: agreement to 1e-5 (the grid's error after

@@ -10,6 +10,7 @@
 #include "calc/materials.h"
 #include "calc/units.h"
 #include "tests/calc/beam_elements.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LimitCase{"Rectangle", *RectangleSection(1, 2), 11.6},
                       LimitCase{"Round", *RoundSection(2), 9.8},
                       LimitCase{"ThinTube", *TubeSection(2, 0.1), 17.4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(EulerBernoulliLimit, NeedsATypedSectionsHeightAndShearCoefficient) {
     TypedSectionInputs in;

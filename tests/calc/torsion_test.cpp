@@ -8,6 +8,7 @@
 
 #include "calc/units.h"
 #include "tests/calc/torsion_chain.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"FixedAtTheCenter", BarEnds::Fixed, true, 0.05},
                       ChainCase{"FreeAtTheEdgeHighLoss", BarEnds::Free, false, 0.5},
                       ChainCase{"FixedAtTheCenterHighLoss", BarEnds::Fixed, true, 0.5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // So long and lossy a chain (about 130 wavelengths, eta = 0.05) that no wave comes
 // back: the semi-infinite shaft at its end, the infinite one at its center.
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Complex(90.84302325581395, -4542.1511627906975)},
                       LimitCase{"FixedCenterIsFourSprings", BarEnds::Fixed, true,
                                 Complex(363.3720930232558, -18168.60465116279)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 double WorstRatio(const ChainShaft& chain, bool center, double from, double to,
                   double infinite, bool greatest) {

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "platform/system_command.h"
+#include "tests/case_name.h"
 #include "tests/platform/test_dialogs.h"
 #include "tests/popup_helpers.h"
 
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Qt::Key_Return, IDCANCEL},
                       EnterCase{"EscapeCancels", &kTestDialog, IDC_TEST_BOX,
                                 Qt::Key_Escape, IDCANCEL}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct MenuCase {
     const char* name;
@@ -161,6 +162,6 @@ INSTANTIATE_TEST_SUITE_P(
                  wnd::Caption | wnd::SystemMenu | wnd::MinimizeBox | wnd::MaximizeBox,
                  {"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "-",
                   "&Close\tAlt+F4"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

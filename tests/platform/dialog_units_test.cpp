@@ -7,6 +7,7 @@
 
 #include "platform/qt/control_kinds.h"
 #include "platform/qt/dialog_units.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                   QRect(-2, -2, -5, -5)},
         UnitsCase{"Zero", {7, 15}, 0, 0, 0, 0, QRect(0, 0, 0, 0)},
         UnitsCase{"Large", {7, 15}, 320, 200, 320, 200, QRect(560, 375, 560, 375)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Over a range of sizes, so that the average letter is an odd number of pixels at
 // some, where rounding its half and cutting it differ.

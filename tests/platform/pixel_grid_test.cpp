@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/pixel_grid.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QRect(QPoint(4, 8), QPoint(12, 16))},
         GridCase{"Negative", QRect(-3, -3, 2, 2), 2,
                  QRect(QPoint(-4, -4), QPoint(-2, -2))}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ScrolledSize, GivesTheScrollBarsRoomWhereTheyAppear) {
     EXPECT_EQ(ScrolledSize({800, 425}, {1000, 800}, 14), QSize(800, 425));  // fits

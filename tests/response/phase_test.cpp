@@ -8,6 +8,7 @@
 
 #include "calc/response_rows.h"
 #include "tests/calc/spring_chain.h"
+#include "tests/case_name.h"
 #include "tests/response/response_fixture.h"
 
 namespace {
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LowFrequencyCase{"FreeIsAMass", BarEnds::Free, 90, 90},
                       LowFrequencyCase{"FixedIsASpring", BarEnds::Fixed, -89.42706,
                                        -89.42706}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Through the resonances and antiresonances the rows' phases are those of a bar cut
 // into 4000 masses and springs, within the chain's error (1e-3 of |Z|, 0.06 degrees).

@@ -18,6 +18,7 @@
 #include "cli/output.h"
 #include "cli/response_output.h"
 #include "cli/row.h"
+#include "tests/case_name.h"
 #include "tests/response/response_fixture.h"
 
 namespace {
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "From: type a frequency above 0 and at most 1e9 Hz."},
                       BadEntry{"ToBelowFrom", "to", "5",
                                "To: type a frequency above From."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ResponseWindowTest, TheReadoutFollowsTheKeys) {
     Type(dlg, IDC_AREA, "1");

@@ -14,6 +14,7 @@
 #include "res/icons.h"
 #include "res/resource.h"
 #include "res/version.h"
+#include "tests/case_name.h"
 #include "tests/modal_watchdog.h"
 #include "tests/popup_helpers.h"
 #include "tests/ui/dialog_fixture.h"
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Qt::ShiftModifier, false},
                       MenuKeyCase{"MenuKeyInAResultBox", IDC_SPEED, Qt::Key_Menu,
                                   Qt::NoModifier, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ChromeTest, AboutOpensCentredOverTheCalculatorAndKeepsItsState) {
     Type(dlg, IDC_AREA, "1");
@@ -245,6 +246,6 @@ INSTANTIATE_TEST_SUITE_P(
         AboutEnd{"Escape", [](QWidget* about) { QTest::keyClick(about, Qt::Key_Escape); },
                  IDCANCEL},
         AboutEnd{"CloseBox", [](QWidget* about) { about->close(); }, IDCANCEL}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

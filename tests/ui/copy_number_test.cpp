@@ -9,6 +9,7 @@
 #include <QTextBlock>
 
 #include "res/resource.h"
+#include "tests/case_name.h"
 #include "tests/popup_helpers.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/expected_texts.h"
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyCase{"CentreWithPoint", IDC_IMPEDANCE, "101.8", 0},
                       CopyCase{"CentreSiWithExponent", IDC_IMPEDANCE, "1.783e+04", 0},
                       CopyCase{"EdgeSiWhole", IDC_IMPEDANCE, "8914", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 class ResultBoxSelection : public DialogFixture {};
 

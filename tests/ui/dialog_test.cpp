@@ -13,6 +13,7 @@
 #include "platform/qt/multiline_edit.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
+#include "tests/case_name.h"
 #include "tests/modal_watchdog.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/expected_texts.h"
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         AccessibleCase{"Impedance", IDC_IMPEDANCE, QAccessible::EditableText,
                        "Driving Point Impedance", true, true},
         AccessibleCase{"Exit", IDCANCEL, QAccessible::Button, "Exit", false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DialogTest, NoTwoControlsShareAnAccessibleName) {
     std::set<QString> names;
@@ -295,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"EnterInValueBox", IDC_AREA, Qt::Key_Return, IDOK},
                       EndCase{"EscapeInResultBox", IDC_SPEED, Qt::Key_Escape, IDCANCEL},
                       EndCase{"EnterInResultBox", IDC_IMPEDANCE, Qt::Key_Return, IDOK}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(EndingTest, CloseBoxCancels) {
     CImpedanceDlg dlg;

@@ -13,12 +13,13 @@
 #include <functional>
 #include <regex>
 
-#include "calc/result_texts.h"
 #include "calc/globals/variables.h"
+#include "calc/result_texts.h"
 #include "colour/contrast.h"
 #include "res/dialogs.h"
 #include "res/help_text.h"
 #include "res/resource.h"
+#include "tests/case_name.h"
 #include "tests/modal_watchdog.h"
 #include "tests/popup_helpers.h"
 #include "tests/ui/dialog_fixture.h"
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         Qt::LeftButton);
                   }},
         CloseCase{"CloseBox", [](QWidget* help) { help->close(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // A reference window: the calculator stays usable beside it, and F1 again brings the
 // same window forward.

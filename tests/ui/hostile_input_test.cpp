@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "res/resource.h"
+#include "tests/case_name.h"
 #include "tests/popup_helpers.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/user_actions.h"
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"CommaDecimal", "2,5"}, Hostile{"Hexadecimal", "0x1p3"},
         Hostile{"NotANumber", "nan"}, Hostile{"Infinity", "inf"},
         Hostile{"PrintfDirectives", "%s%n%d%11.4g"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 
@@ -155,6 +156,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    Choose(menu, menu->findChild<QAction*>(
                                                     QStringLiteral("edit-paste")));
                                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "calc/globals/variables.h"
 #include "res/resource.h"
+#include "tests/case_name.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/expected_texts.h"
 #include "tests/ui/numbers_in.h"
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecalculateCase{"DensityEmpty", "1e7", "", "1", 7, 0, 0, 0, kBlank, kBlank},
         RecalculateCase{"DensityNegative", "1e7", "-0.1", "1", 7, 0, 0, 0, kBlank,
                         kBlank}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 class RecalculateValues : public DialogFixture {};
 
