@@ -1,5 +1,6 @@
 #include "calc/finite_bar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -76,7 +77,9 @@ Angle Doubled(const Angle& a) {
 
 // tan(pi t) or, with `cotangent`, cot(pi t), written so that neither overflows nor
 // loses its digits: tan(x + iy) = (sin x cos x + i sinh y cosh y) / (cos^2 x +
-// sinh^2 y), and cot with sin^2 x below and the imaginary part negated.
+// sinh^2 y), and cot with sin^2 x below and the imaginary part negated. The
+// denominator is scaled by its larger term first, so that a tiny angle (cot near 0)
+// does not square to nothing; both terms zero, the value is infinite and not finite.
 Complex TanOrCot(const Angle& a, bool cotangent) {
     const double sign = cotangent ? -1.0 : 1.0;
     if (std::abs(a.y) > kLargeImaginary) {
@@ -84,8 +87,11 @@ Complex TanOrCot(const Angle& a, bool cotangent) {
                 sign * std::copysign(1.0, a.y)};
     }
     const double across = cotangent ? a.sin : a.cos;
-    const double inverse = 1.0 / (across * across + a.sinh * a.sinh);
-    return {a.sin * a.cos * inverse, sign * a.sinh * a.cosh * inverse};
+    const double along = cotangent ? a.cos : a.sin;
+    const double scale = std::max(std::abs(across), std::abs(a.sinh));
+    const double p = across / scale, q = a.sinh / scale;
+    const double inverse = 1.0 / (p * p + q * q);  // from 1/2 to 1
+    return {p * along / scale * inverse, sign * (q * a.cosh) / scale * inverse};
 }
 
 // Z_end / Z0 from the angle k'L: j s tan(k'L) for a free far end, -j s cot(k'L) for
@@ -175,6 +181,25 @@ double Antiresonance(const FiniteBar& bar, Drive drive, int n) {
     return (bar.ends == BarEnds::Free ? odd : even) * Quarter(bar, drive);
 }
 
+bool ImpedanceIsInfinite(const FiniteBar& bar, double frequency, Drive drive) {
+    // The angles FactorsAt takes without loss: pi t for the centre, 2 pi t for the end.
+    const double t = (drive == Drive::Centre ? 1.0 : 2.0) * (frequency / bar.fundamental);
+    const SinCos x = SinCosPi(t);
+    return bar.lossFactor == 0 && t > 0 &&
+           (bar.ends == BarEnds::Free ? x.cos : x.sin) == 0;
+}
+
+double LogScaleAt(double from, double to, double fraction) {
+    const double ratio = to / from;
+    // The ratio's power keeps every digit; past a double's range, through logarithms,
+    // whose sum stays below log(to).
+    const double value =
+        std::isfinite(ratio)
+            ? from * std::pow(ratio, fraction)
+            : std::exp(std::log(from) + fraction * (std::log(to) - std::log(from)));
+    return std::clamp(value, from, to);
+}
+
 double SweepFrequency(double from, double to, long count, long i) {
     if (i <= 0) {
         return from;
@@ -182,6 +207,5 @@ double SweepFrequency(double from, double to, long count, long i) {
     if (i >= count - 1) {
         return to;
     }
-    return from *
-           std::pow(to / from, static_cast<double>(i) / static_cast<double>(count - 1));
+    return LogScaleAt(from, to, static_cast<double>(i) / static_cast<double>(count - 1));
 }

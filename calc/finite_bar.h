@@ -75,6 +75,16 @@ double InfiniteBarImpedance(const FiniteBar& bar, Drive drive, ImpedanceUnit uni
 double Resonance(const FiniteBar& bar, Drive drive, int n);
 double Antiresonance(const FiniteBar& bar, Drive drive, int n);
 
+// Where Impedance is nothing, whether the model's impedance is infinite: without
+// loss, exactly at an antiresonance. Anywhere else a blank is a value beyond the range
+// of a double.
+bool ImpedanceIsInfinite(const FiniteBar& bar, double frequency, Drive drive);
+
+// The value a `fraction` (0 to 1) of the way from `from` to `to` on a log scale, for
+// any 0 < from < to up to the largest double: finite, and inside [from, to].
+double LogScaleAt(double from, double to, double fraction);
+
 // The i-th of `count` frequencies (count >= 2) spaced evenly on a log scale from
-// `from` to `to`, both included exactly: from * (to / from)^(i / (count - 1)).
+// `from` to `to`, both included exactly: from * (to / from)^(i / (count - 1)), each
+// inside [from, to].
 double SweepFrequency(double from, double to, long count, long i);

@@ -1,15 +1,17 @@
 #include "calc/response_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "calc/number_text.h"
 
 namespace {
 
 // The seven columns of one drive, from `first`: for each unit the real and imaginary
-// parts and the magnitude, then the phase, which the units share. Each impedance is
-// Z0 times the same factor, so the magnitude and phase are the factor's, once.
+// parts and the magnitude, then the phase, which the units share. A magnitude beyond
+// the range of a double stays blank beside its finite parts.
 void PutDrive(ResponseRow& row, std::size_t first, const FiniteBar& bar,
               const ResponseFactors& factors, Drive drive) {
     const auto us = Impedance(bar, factors, drive, ImpedanceUnit::LbfSecPerIn);
@@ -17,15 +19,14 @@ void PutDrive(ResponseRow& row, std::size_t first, const FiniteBar& bar,
     if (!us || !si) {
         return;
     }
-    const std::complex<double> factor =
-        drive == Drive::Centre ? factors.centre : factors.edge;
-    const double magnitude = std::sqrt(std::norm(factor));
     std::size_t column = first;
-    for (const auto& [z, unit] : {std::pair{*us, ImpedanceUnit::LbfSecPerIn},
-                                  std::pair{*si, ImpedanceUnit::NSecPerM}}) {
+    for (const std::complex<double> z : {*us, *si}) {
         row[column++] = z.real();
         row[column++] = z.imag();
-        row[column++] = bar.edgeImpedance[static_cast<int>(unit)] * magnitude;
+        if (const double magnitude = std::abs(z); std::isfinite(magnitude)) {
+            row[column] = magnitude;
+        }
+        ++column;
     }
     row[column] = PhaseDegrees(*us);
 }
@@ -45,6 +46,21 @@ ResponseRow ResponseRowAt(const std::optional<FiniteBar>& bar, double frequency)
         PutDrive(row, 8, *bar, factors, Drive::End);
     }
     return row;
+}
+
+bool HoldsValueBeyondRange(const std::optional<FiniteBar>& bar, const ResponseRow& row) {
+    if (!bar) {
+        return false;
+    }
+    for (const auto& [drive, first] :
+         {std::pair{Drive::Centre, 1}, std::pair{Drive::End, 8}}) {
+        const auto columns = std::span(row).subspan(first, 7);
+        if (!ImpedanceIsInfinite(*bar, *row[0], drive) &&
+            std::ranges::any_of(columns, [](const auto& value) { return !value; })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void AppendResponseCsvHeader(std::string& out) {

@@ -10,7 +10,8 @@
 // A finite bar's response at one frequency as a row of numbers, for the shell and the
 // response window's export alike: the frequency, then for the centre and the end
 // drive the real and imaginary parts and the magnitude in each impedance unit, and the
-// phase in degrees. None where the impedance is not finite.
+// phase in degrees. None where the impedance is infinite or beyond the range of a
+// double.
 inline constexpr std::array<std::string_view, 15> kResponseColumns{
     "frequency_hz",
     "center_real_lbf_sec_in",
@@ -33,6 +34,10 @@ using ResponseRow = std::array<std::optional<double>, kResponseColumns.size()>;
 // The row of a bar at a frequency; a bar that has no impedance leaves every number
 // but the frequency blank.
 ResponseRow ResponseRowAt(const std::optional<FiniteBar>& bar, double frequency);
+
+// Whether a row of the bar leaves a number blank that is finite in the model but
+// beyond the range of a double; a blank where the impedance is infinite is none.
+bool HoldsValueBeyondRange(const std::optional<FiniteBar>& bar, const ResponseRow& row);
 
 // The angle of a complex impedance in degrees, -180 to 180.
 double PhaseDegrees(std::complex<double> z);

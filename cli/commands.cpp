@@ -111,8 +111,15 @@ int Response(const Options& options, OutputSink& sink) {
         return WriteValue(*options.value, kResponseColumns,
                           ResponseRowAt(bar, asked.from), sink);
     }
-    WriteResponse(options.format, sink, bar, asked);
-    return Finish(sink, kDone);
+    const long beyondRange = WriteResponse(options.format, sink, bar, asked);
+    const int code = Finish(sink, kDone);
+    if (code == kDone && beyondRange > 0) {
+        Complain(std::to_string(beyondRange) +
+                 (beyondRange == 1 ? " row holds" : " rows hold") +
+                 " a value beyond the range of a double (1.8e308), left blank");
+        return kBeyondRange;
+    }
+    return code;
 }
 
 int Table(const Options& options, OutputSink& sink) {

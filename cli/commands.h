@@ -12,6 +12,7 @@ inline constexpr int kBadRows = 1;        // some rows of the table, the others 
 inline constexpr int kBadInput = 2;       // nothing written
 inline constexpr int kOutputFailed = 3;   // the output could not be written
 inline constexpr int kInputBrokeOff = 4;  // the table could not be read to its end
+inline constexpr int kBeyondRange = 5;    // a response value too large for a double
 
 // One line on standard error, whole (every value in it quoted and escaped).
 void Complain(const std::string& what);

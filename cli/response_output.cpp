@@ -34,7 +34,7 @@ void AppendTextRow(std::string& out, const ResponseRow& row) {
 
 }  // namespace
 
-bool WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBar>& bar,
+long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBar>& bar,
                    const ResponseRequest& request) {
     std::string& out = sink.text();
     const bool array = format == Format::Json && request.sweep;
@@ -45,9 +45,11 @@ bool WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBa
     } else if (array) {
         out += '[';
     }
+    long beyondRange = 0;
     for (long i = 0; i < request.count; ++i) {
         const ResponseRow row = ResponseRowAt(
             bar, SweepFrequency(request.from, request.to, request.count, i));
+        beyondRange += HoldsValueBeyondRange(bar, row);
         if (format == Format::Csv) {
             AppendResponseCsvRow(out, row);
         } else if (format == Format::Text) {
@@ -58,11 +60,11 @@ bool WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBa
             out.append(array ? "" : "\n");
         }
         if (!sink.write()) {
-            return false;
+            return beyondRange;
         }
     }
     if (array) {
         out += "\n]\n";
     }
-    return true;
+    return beyondRange;
 }

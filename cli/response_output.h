@@ -9,6 +9,7 @@
 // A bar's response at each frequency asked for, one row at a time, so that a sweep
 // of any length runs in the same memory: CSV with a header, JSON as one object for
 // one frequency and an array for a sweep, or a table of magnitudes and phases at the
-// window's precision. False once the output can no longer be written.
-bool WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBar>& bar,
+// window's precision. The number of rows that hold a value beyond the range of a
+// double, left blank; the rows stop where the output can no longer be written.
+long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBar>& bar,
                    const ResponseRequest& request);

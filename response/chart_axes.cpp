@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/finite_bar.h"
 #include "calc/text/printf_format.h"
 
 namespace {
@@ -13,10 +14,10 @@ constexpr double kFewDecades = 3.5;
 
 std::vector<LogTick> LogTicks(double low, double high) {
     std::vector<LogTick> ticks;
-    if (!(low > 0 && high > low)) {
+    if (!(low > 0 && high > low && std::isfinite(high))) {
         return ticks;
     }
-    const bool few = std::log10(high / low) <= kFewDecades;
+    const bool few = std::log10(high) - std::log10(low) <= kFewDecades;
     for (int exponent = static_cast<int>(std::floor(std::log10(low)));
          exponent <= static_cast<int>(std::ceil(std::log10(high))); ++exponent) {
         const double decade = std::pow(10.0, exponent);
@@ -45,9 +46,16 @@ LogRange DecadesAround(double low, double high) {
 }
 
 double LogFraction(double value, double low, double high) {
-    return std::log(value / low) / std::log(high / low);
+    // Each ratio's logarithm where the ratio is a normal double, which keeps the
+    // digits of a narrow range; else the difference of logarithms, which cannot
+    // overflow.
+    const auto logOfRatio = [](double a, double b) {
+        const double ratio = a / b;
+        return std::isnormal(ratio) ? std::log(ratio) : std::log(a) - std::log(b);
+    };
+    return logOfRatio(value, low) / logOfRatio(high, low);
 }
 
 double LogValueAt(double fraction, double low, double high) {
-    return low * std::pow(high / low, fraction);
+    return LogScaleAt(low, high, fraction);
 }

@@ -25,7 +25,8 @@ struct LogRange {
 };
 LogRange DecadesAround(double low, double high);
 
-// Where a value lies on a log axis from `low` to `high`, as a fraction from 0 to 1.
+// Where a value lies on a log axis from `low` to `high`, as a fraction from 0 to 1:
+// finite for any positive finite values, whatever their ratios.
 double LogFraction(double value, double low, double high);
-// The value at a fraction of a log axis.
+// The value at a fraction of a log axis, inside [low, high].
 double LogValueAt(double fraction, double low, double high);

@@ -20,6 +20,8 @@ constexpr int kGridPoints = 1000;
 constexpr double kMostDecades = 10;
 // Peaks marked on each curve, where no more lie in the range.
 constexpr int kMostMarks = 60;
+// The highest place drawn on the |Z| axis, in its heights.
+constexpr double kHighestFraction = 2;
 
 QString Number(double value) {
     return QString::fromStdString(TickLabel(value));
@@ -63,6 +65,7 @@ const QColor& ColourOf(const Colours& colours, Drive drive) {
 // A curve through the points, broken where one is missing. The points that fall into
 // one half-pixel column are thinned to the first, the lowest, the highest and the
 // last: the same line, from a few points a column, however densely it was sampled.
+// Each step takes at least one point, so that it ends whatever the points hold.
 void DrawThinned(QPainter& painter, const std::vector<std::optional<QPointF>>& points) {
     std::vector<QPointF> line;
     const auto flush = [&] {
@@ -78,7 +81,7 @@ void DrawThinned(QPainter& painter, const std::vector<std::optional<QPointF>>& p
             continue;
         }
         const double column = std::floor(points[i]->x());
-        std::size_t end = i, low = i, high = i;
+        std::size_t end = i + 1, low = i, high = i;
         for (;
              end < points.size() && points[end] && std::floor(points[end]->x()) == column;
              ++end) {
@@ -94,6 +97,13 @@ void DrawThinned(QPainter& painter, const std::vector<std::optional<QPointF>>& p
         i = end;
     }
     flush();
+}
+
+// A point of a curve, or none where either place is not finite (a magnitude beyond a
+// double's range), which a painter cannot draw.
+std::optional<QPointF> PointAt(double x, double y) {
+    return std::isfinite(x) && std::isfinite(y) ? std::optional(QPointF(x, y))
+                                                : std::nullopt;
 }
 
 // A curve's line: two device pixels at scale 1 and 1.5, or one logical pixel where
@@ -120,9 +130,12 @@ struct ResponseChart::Layout {
     double x(double frequency) const {
         return magnitude.left() + LogFraction(frequency, from, to) * magnitude.width();
     }
+    // A value far above the axis is held just above it: the painter is given places
+    // near the plot only, and the line into the plot keeps its slope within a pixel.
     double yMagnitude(double value) const {
         const double fraction = value > 0 ? LogFraction(value, low, high) : -1.0;
-        return magnitude.bottom() - std::max(fraction, -0.01) * magnitude.height();
+        return magnitude.bottom() -
+               std::clamp(fraction, -0.01, kHighestFraction) * magnitude.height();
     }
     double yPhase(double degrees) const {
         return phase.center().y() - degrees / 90.0 * phase.height() / 2;
@@ -152,7 +165,8 @@ void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
         curve.impedances.clear();
         for (const double f : frequencies) {
             curve.impedances.push_back(Impedance(bar, FactorsAt(bar, f), drive, unit));
-            if (const auto& z = curve.impedances.back(); z && std::abs(*z) > 0) {
+            if (const auto& z = curve.impedances.back();
+                z && std::abs(*z) > 0 && std::isfinite(std::abs(*z))) {
                 low = std::min(low, std::abs(*z));
                 high = std::max(high, std::abs(*z));
             }
@@ -167,7 +181,7 @@ void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
     m_low = range.low;
     m_high = range.high;
     if (!(m_cursor >= from && m_cursor <= to)) {
-        m_cursor = std::sqrt(from * to);
+        m_cursor = LogValueAt(0.5, from, to);
     }
     moveCursorTo(m_cursor);
 }
@@ -206,9 +220,13 @@ QString ResponseChart::readout() const {
     for (const Drive drive : {Drive::Centre, Drive::End}) {
         const QString name = drive == Drive::Centre ? tr("Center") : tr("End");
         const auto z = Impedance(*m_bar, factors, drive, m_unit);
-        if (!z) {
+        if (!z && ImpedanceIsInfinite(*m_bar, m_cursor, drive)) {
             text += QLatin1Char('\n') +
                     tr("%1: infinite (an antiresonance without loss)").arg(name);
+            continue;
+        }
+        if (!z || !std::isfinite(std::abs(*z))) {
+            text += QLatin1Char('\n') + tr("%1: beyond the range of numbers").arg(name);
             continue;
         }
         text += QLatin1Char('\n') +
@@ -236,14 +254,17 @@ void ResponseChart::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const double step = std::pow(m_to / m_from, 1.0 / (kGridPoints - 1));
+    // One step of the grid, as a fraction of the axis: a ratio of the range's ends
+    // may lie beyond a double's range.
+    const double step = 1.0 / (kGridPoints - 1);
+    const double at = LogFraction(m_cursor, m_from, m_to);
     const double tenthOfADecade = std::pow(10.0, 0.1);
     switch (event->key()) {
         case Qt::Key_Left:
-            moveCursorTo(m_cursor / step);
+            moveCursorTo(LogValueAt(std::max(at - step, 0.0), m_from, m_to));
             break;
         case Qt::Key_Right:
-            moveCursorTo(m_cursor * step);
+            moveCursorTo(LogValueAt(std::min(at + step, 1.0), m_from, m_to));
             break;
         case Qt::Key_PageDown:
             moveCursorTo(m_cursor / tenthOfADecade);
@@ -433,9 +454,11 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
         std::vector<std::optional<QPointF>> points;
         for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
             const auto& z = curve.impedances[i];
-            points.push_back(z ? std::optional(QPointF(layout.x(curve.frequencies[i]),
-                                                       layout.yMagnitude(std::abs(*z))))
-                               : std::nullopt);
+            const double magnitude = z ? std::abs(*z) : NAN;
+            points.push_back(std::isfinite(magnitude)
+                                 ? PointAt(layout.x(curve.frequencies[i]),
+                                           layout.yMagnitude(magnitude))
+                                 : std::nullopt);
         }
         painter.setPen(CurvePen(colour, painter));
         DrawThinned(painter, points);
@@ -470,8 +493,8 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
         for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
             const auto& z = curve.impedances[i];
             points.push_back(z && std::abs(*z) > 0
-                                 ? std::optional(QPointF(layout.x(curve.frequencies[i]),
-                                                         layout.yPhase(PhaseDegrees(*z))))
+                                 ? PointAt(layout.x(curve.frequencies[i]),
+                                           layout.yPhase(PhaseDegrees(*z)))
                                  : std::nullopt);
         }
         painter.setPen(CurvePen(ColourOf(colours, drive), painter));

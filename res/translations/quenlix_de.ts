@@ -222,6 +222,10 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
         <source>○ resonance   □ antiresonance   - - infinite bar</source>
         <translation>○ Resonanz   □ Antiresonanz   - - unendlicher Stab</translation>
     </message>
+    <message>
+        <source>%1: beyond the range of numbers</source>
+        <translation>%1: jenseits des Zahlenbereichs</translation>
+    </message>
 </context>
 <context>
     <name>ResponseWindow</name>
