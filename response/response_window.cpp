@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -352,6 +353,16 @@ void ResponseWindow::copyChart() const {
 }
 
 QString ResponseWindow::save(Export format, const QString& path) const {
+    // A save renames a new file over the old one: over a pipe, a device or a folder
+    // (or a link to one) that would replace what is there, so only files are saved.
+    const QFileInfo existing(path);
+    if (existing.isDir()) {
+        return tr("Could not save %1: %2").arg(path, tr("it is a folder"));
+    }
+    if (existing.exists() && !existing.isFile()) {
+        return tr("Could not save %1: %2")
+            .arg(path, tr("it is a device or a pipe, not a file"));
+    }
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
     if (written && format == Export::Png) {
@@ -384,12 +395,17 @@ void ResponseWindow::chooseAndSave(Export format) {
     const QString filter = format == Export::Png   ? tr("PNG images (*.png)")
                            : format == Export::Svg ? tr("SVG images (*.svg)")
                                                    : tr("CSV files (*.csv)");
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save"), QString(), filter);
-    if (path.isEmpty()) {
+    QFileDialog dialog(this, tr("Save"), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix gets the filter's, as this desktop's dialogs do;
+    // the dialog asks before it replaces the file so named.
+    dialog.setDefaultSuffix(format == Export::Png   ? QStringLiteral("png")
+                            : format == Export::Svg ? QStringLiteral("svg")
+                                                    : QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    const QString problem = save(format, path);
+    const QString problem = save(format, dialog.selectedFiles().constFirst());
     if (!problem.isEmpty()) {
         QMessageBox::warning(this, tr("Not saved"), problem);
     }

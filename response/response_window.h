@@ -27,7 +27,8 @@ public:
 
     void follow(const RecalcInput& input, const RecalcResult& result);
     // Writes the chart or the sweep to `path` through a temporary file, so that a
-    // failed save leaves an old file whole. Empty when it worked; else what to say.
+    // failed save leaves an old file whole; refuses, touching nothing, anything but a
+    // file or a new name. Empty when it worked; else what to say.
     QString save(Export format, const QString& path) const;
     void copyChart() const;
 

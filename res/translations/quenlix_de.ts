@@ -357,6 +357,14 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
         <source>End, antiresonances: %1 Hz</source>
         <translation>Ende, Antiresonanzen: %1 Hz</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a device or a pipe, not a file</source>
+        <translation>es ist ein Gerät oder eine Pipe, keine Datei</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
