@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """quenlix-calc's response of a finite bar: sweeps over materials, unit systems,
 lengths and ends against the formulas evaluated here with Python's own complex
-functions, from the bar's speed and edge impedance as quenlix-calc gives them; every
-error of the response options; and a sweep of a million frequencies in the memory of
+functions, from the bar's speed and edge impedance as quenlix-calc gives them; sweeps
+at the ends of the limits and random ones, as standard JSON on a log scale computed
+here; a value beyond a double's range said and blank; every error of the response
+options; and a sweep of a million frequencies in the memory of
 a thousand.
   response_test.py QUENLIX_CALC"""
 import cmath
@@ -10,6 +12,7 @@ import csv
 import io
 import json
 import math
+import random
 import resource
 import subprocess
 import sys
@@ -132,6 +135,129 @@ for args, said in ERRORS:
     out = run("--material", "Steel", "--area", "1", *args.split())
     if out.returncode != 2 or out.stdout or out.stderr != f"quenlix-calc: {said}\n":
         fail(f"{args}: exit {out.returncode}, said {out.stderr!r}, wrote {out.stdout[:60]!r}")
+
+
+def strict_json(text):
+    """JSON as the standard has it: no Infinity or NaN; None, said, where it is not."""
+    def refuse(name):
+        raise ValueError(f"{name} in JSON")
+    try:
+        return json.loads(text, parse_constant=refuse)
+    except ValueError as error:
+        fail(f"not JSON ({error}): {text[:200]!r}")
+        return None
+
+
+def log_point(lo, hi, i, count):
+    """The i-th of a log sweep, through logarithms here, which no range overflows."""
+    if i == count - 1:
+        return hi
+    return math.exp(math.log(lo) + i / (count - 1) * (math.log(hi) - math.log(lo)))
+
+
+STEEL = ["--material", "Steel", "--area", "1"]
+COLUMNS = [f"{d}_{p}_{u}" for d in ("center", "edge") for u in ("lbf_sec_in", "n_sec_m")
+           for p in ("real", "imag", "magnitude")]
+
+
+def check_rows(case, rows, lo, hi):
+    """Frequencies inside, upwards and on the log scale; |Z| the hypotenuse of its parts."""
+    previous = lo
+    for i, row in enumerate(rows):
+        f = row["frequency_hz"]
+        want = log_point(lo, hi, i, len(rows))
+        if not (lo <= f <= hi and f >= previous
+                and abs(f - want) <= 1e-12 * want + 5e-324):
+            fail(f"{case}: row {i} at {f!r} Hz, not {want!r}")
+            return
+        previous = f
+        for drive in ("center", "edge"):
+            for unit in ("lbf_sec_in", "n_sec_m"):
+                re, im = row[f"{drive}_real_{unit}"], row[f"{drive}_imag_{unit}"]
+                mag = row[f"{drive}_magnitude_{unit}"]
+                if re is None or mag is None:
+                    continue
+                want = math.hypot(re, im)
+                if abs(mag - want) > math.ulp(want) or (want > 0) != (mag > 0):
+                    fail(f"{case}: |Z| {mag!r} at {f!r} Hz, hypot {want!r}")
+                    return
+
+
+# Ranges at the ends of the limits: every row finite and inside, exit 0.
+for lo, hi, count in (("1e-320", "10", "5"), ("5e-300", "1e9", "2001"),
+                      ("4.9e-324", "1e9", "301"), ("1", "1.000000000001", "11")):
+    case = f"--sweep {lo}:{hi}:{count}"
+    out = run(*STEEL, "--length", "40", "--loss-factor", "0.01", "--sweep",
+              f"{lo}:{hi}:{count}", "--format", "json")
+    if out.returncode != 0 or out.stderr or "inf" in out.stdout or "nan" in out.stdout:
+        fail(f"{case}: exit {out.returncode}, said {out.stderr!r}")
+        continue
+    rows = strict_json(out.stdout)
+    if rows is not None and len(rows) != int(count):
+        fail(f"{case}: {len(rows)} rows")
+    elif rows is not None:
+        check_rows(case, rows, float(lo), float(hi))
+
+# Far below its first resonance a fixed bar is its spring: 1e-160 Hz is no blank.
+out = run(*STEEL, "--length", "40", "--ends", "fixed", "--frequency", "1e-160", "--format",
+          "json")
+one = strict_json(out.stdout) or {"edge_magnitude_lbf_sec_in": None}
+spring = one["edge_magnitude_lbf_sec_in"]
+base = json.loads(run(*STEEL, "--format", "json").stdout)
+want = base["edge_lbf_sec_in"] * base["speed_in_sec"] / 40 / (2 * math.pi * 1e-160)
+if out.returncode != 0 or any(one[k] is None for k in one) or \
+        abs(spring / want - 1) > 1e-12:
+    fail(f"a fixed bar at 1e-160 Hz: exit {out.returncode}, {out.stdout}")
+# A bar 1e-300 long is its mass: a magnitude as small as its imaginary part, not 0.
+one = strict_json(run(*STEEL, "--length", "1e-300", "--frequency", "100",
+                      "--format", "json").stdout)
+if not (one and one["edge_magnitude_n_sec_m"] > 0 and
+        one["edge_magnitude_n_sec_m"] == abs(one["edge_imag_n_sec_m"])):
+    fail(f"a bar 1e-300 long: {one}")
+
+# A spring at 1e-310 Hz is beyond a double: blank in every format, said in one line,
+# exit 5, the other rows written.
+BEYOND = "quenlix-calc: 1 row holds a value beyond the range of a double (1.8e308), left blank\n"
+for fmt in ("csv", "json", "text"):
+    out = run(*STEEL, "--length", "40", "--ends", "fixed", "--sweep", "1e-310:1:3",
+              "--format", fmt)
+    if out.returncode != 5 or out.stderr != BEYOND or "inf" in out.stdout:
+        fail(f"beyond the range as {fmt}: exit {out.returncode}, said {out.stderr!r}")
+    if fmt == "csv":
+        first = list(csv.DictReader(io.StringIO(out.stdout)))[0]
+        if any(first[k] != "" for k in COLUMNS):
+            fail(f"beyond the range as CSV: {first}")
+    if fmt == "json":
+        rows = strict_json(out.stdout) or []
+        if len(rows) != 3 or rows[0]["edge_real_lbf_sec_in"] is not None or \
+                rows[2]["edge_real_lbf_sec_in"] is None:
+            fail(f"beyond the range as JSON: {out.stdout[:300]}")
+# Without loss an antiresonance is infinite, which is no value beyond the range.
+out = run(*STEEL, "--length", "40", "--frequency", str(float(base["speed_in_sec"]) / 160),
+          "--format", "csv")
+if out.returncode != 0 or out.stderr:
+    fail(f"a lossless antiresonance: exit {out.returncode}, said {out.stderr!r}")
+
+# Random sweeps inside the limits, seeded: standard JSON, frequencies on the scale,
+# every magnitude the hypotenuse of its parts.
+rng = random.Random(30)
+for n in range(150):
+    lo, hi = sorted(10 ** rng.uniform(-323, 9) for _ in range(2))
+    lo, hi = f"{lo:.6g}", f"{min(hi, 1e9):.6g}"
+    if not 0 < float(lo) < float(hi):
+        continue
+    length = f"{10 ** rng.uniform(-300, 6) if n % 3 else rng.uniform(1, 100):.6g}"
+    loss = rng.choice(["0", "1e-9", "0.01", "1"])
+    ends = rng.choice(["free", "fixed"])
+    case = f"{lo}:{hi} length {length} loss {loss} {ends}"
+    out = run(*STEEL, "--length", length, "--loss-factor", loss, "--ends", ends,
+              "--sweep", f"{lo}:{hi}:40", "--format", "json")
+    if out.returncode not in (0, 5):
+        fail(f"{case}: exit {out.returncode}, said {out.stderr!r}")
+        continue
+    rows = strict_json(out.stdout)
+    if rows is not None:
+        check_rows(case, rows, float(lo), float(hi))
 
 
 def peak_kib(count):
