@@ -8,6 +8,7 @@
 
 #include "calc/finite_bar.h"
 #include "calc/response_rows.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepCase{"OneDoubleWide", 1, 1 + 2.220446049250313e-16, 5},
                       SweepCase{"NineDecades", 1, 1e9, 1001},
                       SweepCase{"TwoSubnormals", 4.9e-324, 9.9e-324, 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Aluminum, 1 in^2, 40 in, as the window computes it.
 constexpr double kEdge = 50.89587570345058;    // lbf sec/in
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortCase{"FreeAt1e300Hz", BarEnds::Free, 1e-300, 40},
                       ShortCase{"FreeAndShorterThan1e300", BarEnds::Free, 100, 1e-300},
                       ShortCase{"FixedAndShorterThan1e300", BarEnds::Fixed, 1e9, 1e-300}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // A spring at 1e-305 Hz is 4e309 lbf sec/in: beyond a double, blank, and said to be;
 // an antiresonance without loss is blank as infinite, which is no such value.

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "calc/number_text.h"
+#include "tests/case_name.h"
 #include "tests/response/response_fixture.h"
 
 namespace {
@@ -167,6 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"OneDoubleWide", "1", "1.0000000000000002", "0.01", 0},
                       RangeCase{"NineDecades", "1", "1e9", "0.001", 0},
                       RangeCase{"NineDecadesLossless", "1", "1e9", "0", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

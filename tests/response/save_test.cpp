@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "tests/case_name.h"
 #include "tests/popup_helpers.h"
 #include "tests/response/response_fixture.h"
 
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "it is a device or a pipe, not a file"},
                       Refused{"AFolder", "folder", "it is a folder"},
                       Refused{"ALinkToAFolder", "to-folder", "it is a folder"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // A device: only asked once a pipe is refused, so that a save that would replace
 // one never reaches /dev/null.
@@ -125,6 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Typed{"Csv", "saveCsv", "sweep", "sweep.csv"},
                       Typed{"ASuffixOfTheUsers", "savePng", "chart.image", "chart.image"},
                       Typed{"TheFiltersOwn", "saveCsv", "sweep.csv", "sweep.csv"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
