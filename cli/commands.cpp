@@ -104,10 +104,6 @@ int Response(const Options& options, OutputSink& sink) {
     const ResponseRequest& asked = std::get<ResponseRequest>(request);
     const auto bar = FiniteBarOf(ComputeBar(std::get<Bar>(read)), asked.shape);
     if (options.value) {
-        if (asked.sweep) {
-            Complain("--value takes one --frequency, not a --sweep");
-            return kBadInput;
-        }
         return WriteValue(*options.value, kResponseColumns,
                           ResponseRowAt(bar, asked.from), sink);
     }
@@ -124,7 +120,7 @@ int Response(const Options& options, OutputSink& sink) {
 
 int Table(const Options& options, OutputSink& sink) {
     const bool standardInput = options.table == "-";
-    const std::string path(options.table);
+    const std::string path(*options.table);
     const std::string source = standardInput ? "standard input" : path;
     std::FILE* input = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     if (input == nullptr) {

@@ -1,73 +1,155 @@
 #include "cli/options.h"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 #include "calc/text/quoted.h"
+#include "cli/option_parser.h"
 
 namespace {
 
-std::optional<Input> InputOption(std::string_view name) {
-    for (std::size_t input = 0; input < kInputNames.size(); ++input) {
-        if (name == OptionFor(static_cast<Input>(input))) {
-            return static_cast<Input>(input);
-        }
-    }
-    return std::nullopt;
-}
+using Text = std::optional<std::string_view>;
+using Action = Options::Action;
+
+// Where an option's value goes.
+using Slot = Text& (*)(Options&);
+template <Input input>
+constexpr Slot kBarInput =
+    [](Options& options) -> Text& { return options.inputs[input]; };
+template <Text ResponseTexts::*text>
+constexpr Slot kResponse =
+    [](Options& options) -> Text& { return options.response.*text; };
+template <Text Options::*text>
+constexpr Slot kOwn = [](Options& options) -> Text& { return options.*text; };
 
 std::optional<Format> FormatNamed(std::string_view name) {
-    if (name == "text") {
-        return Format::Text;
-    }
-    if (name == "csv") {
-        return Format::Csv;
-    }
-    if (name == "json") {
-        return Format::Json;
+    constexpr std::array<std::pair<std::string_view, Format>, 3> kFormats{
+        {{"text", Format::Text}, {"csv", Format::Csv}, {"json", Format::Json}}};
+    for (const auto& [known, format] : kFormats) {
+        if (name == known) {
+            return format;
+        }
     }
     return std::nullopt;
 }
 
-bool AnyInput(const InputTexts& inputs) {
-    for (const auto& input : inputs) {
-        if (input) {
-            return true;
-        }
+std::optional<std::string> CheckFormat(std::string_view name) {
+    if (FormatNamed(name)) {
+        return std::nullopt;
     }
-    return false;
+    return "unknown format " + Quoted(name) + " (the formats are text, csv, json)";
 }
 
-struct ResponseOption {
-    std::string_view name;
-    std::optional<std::string_view> ResponseTexts::*text;
+struct OptionRow {
+    OptionSpec spec;
+    // The command the option is part of (a bar's inputs are part of its response
+    // too); none for one that goes with any.
+    std::optional<Action> action;
+    Slot slot = nullptr;  // none: read where it is used, or a flag
 };
-constexpr std::array<ResponseOption, 6> kResponseOptions{{
-    {"--length", &ResponseTexts::length},
-    {"--length-unit", &ResponseTexts::lengthUnit},
-    {"--loss-factor", &ResponseTexts::lossFactor},
-    {"--ends", &ResponseTexts::ends},
-    {"--frequency", &ResponseTexts::frequency},
-    {"--sweep", &ResponseTexts::sweep},
-}};
 
-std::optional<std::string_view> ResponseTexts::*ResponseOptionNamed(
-    std::string_view name) {
-    for (const ResponseOption& option : kResponseOptions) {
-        if (option.name == name) {
-            return option.text;
-        }
+// The value of a bar's or a response's option: never empty.
+constexpr Takes kValue = Takes::NonEmptyValue;
+
+// Every option, in the order a message names the first of several.
+constexpr std::array kOptions{
+    OptionRow{{"--material", kValue}, Action::Bar, kBarInput<kMaterial>},
+    OptionRow{{"--modulus", kValue}, Action::Bar, kBarInput<kModulus>},
+    OptionRow{{"--modulus-unit", kValue}, Action::Bar, kBarInput<kModulusUnit>},
+    OptionRow{{"--density", kValue}, Action::Bar, kBarInput<kDensity>},
+    OptionRow{{"--density-unit", kValue}, Action::Bar, kBarInput<kDensityUnit>},
+    OptionRow{{"--area", kValue}, Action::Bar, kBarInput<kArea>},
+    OptionRow{{"--area-unit", kValue}, Action::Bar, kBarInput<kAreaUnit>},
+    OptionRow{{"--length", kValue}, Action::Response, kResponse<&ResponseTexts::length>},
+    OptionRow{{"--length-unit", kValue},
+              Action::Response,
+              kResponse<&ResponseTexts::lengthUnit>},
+    OptionRow{{"--loss-factor", kValue},
+              Action::Response,
+              kResponse<&ResponseTexts::lossFactor>},
+    OptionRow{{"--ends", kValue}, Action::Response, kResponse<&ResponseTexts::ends>},
+    OptionRow{
+        {"--frequency", kValue}, Action::Response, kResponse<&ResponseTexts::frequency>},
+    OptionRow{{"--sweep", kValue}, Action::Response, kResponse<&ResponseTexts::sweep>},
+    OptionRow{{"--table", Takes::Value}, Action::Table, kOwn<&Options::table>},
+    OptionRow{{"--format", Takes::Value, CheckFormat}, std::nullopt},
+    OptionRow{{"--value", Takes::Value}, std::nullopt, kOwn<&Options::value>},
+    OptionRow{{"--list-materials", Takes::Nothing}, Action::ListMaterials},
+    OptionRow{{"-h", Takes::NothingElse}, Action::Help},
+    OptionRow{{"--help", Takes::NothingElse}, Action::Help},
+    OptionRow{{"--version", Takes::NothingElse}, Action::Version},
+};
+static_assert(kOptions.size() <= kMostOptions);
+
+constexpr auto kSpecs = [] {
+    std::array<OptionSpec, kOptions.size()> specs;
+    for (std::size_t row = 0; row < kOptions.size(); ++row) {
+        specs[row] = kOptions[row].spec;
     }
-    return nullptr;
+    return specs;
+}();
+
+// A row the code names: one that is not there is a build error.
+constexpr std::size_t RowNamed(std::string_view name) {
+    return RowOf(kSpecs, name).value();
 }
 
-bool AnyResponseOption(const ResponseTexts& texts) {
-    for (const ResponseOption& option : kResponseOptions) {
-        if (texts.*option.text) {
-            return true;
+constexpr OptionSet Named(std::initializer_list<std::string_view> names) {
+    OptionSet set = 0;
+    for (const std::string_view name : names) {
+        set |= OptionSet{1} << RowNamed(name);
+    }
+    return set;
+}
+
+constexpr OptionSet PartOf(Action action) {
+    OptionSet set = 0;
+    for (std::size_t row = 0; row < kOptions.size(); ++row) {
+        set |= kOptions[row].action == action ? OptionSet{1} << row : 0;
+    }
+    return set;
+}
+
+constexpr OptionSet kEvery = (OptionSet{1} << kOptions.size()) - 1;
+
+// Which options go together, in the order they are checked: the first rule a command
+// line breaks is the one reported.
+constexpr std::array kRules{
+    OptionRule{OptionRule::Excludes, Named({"--list-materials"}),
+               kEvery & ~Named({"--list-materials", "--format"}),
+               "--list-materials takes no other option but --format"},
+    OptionRule{OptionRule::Excludes, Named({"--value"}), Named({"--table"}),
+               "--value prints one number, with no --table"},
+    OptionRule{OptionRule::Excludes, Named({"--value"}), Named({"--format"}),
+               "--value prints one number, with no --format"},
+    OptionRule{OptionRule::Excludes, Named({"--table"}), PartOf(Action::Response),
+               "--table computes the bars of the table, not a response"},
+    OptionRule{OptionRule::Excludes, Named({"--table"}), PartOf(Action::Bar),
+               "--table takes its bars from the table, not from options"},
+    OptionRule{OptionRule::Excludes, Named({"--frequency"}), Named({"--sweep"})},
+    OptionRule{OptionRule::Needs, Named({"--frequency", "--sweep"}), Named({"--length"})},
+    OptionRule{OptionRule::Needs, PartOf(Action::Response),
+               Named({"--frequency", "--sweep"})},
+    OptionRule{OptionRule::Excludes, Named({"--value"}), Named({"--sweep"}),
+               "--value takes one --frequency, not a --sweep"},
+};
+
+// The options' values in their places, and the command they are part of.
+Options Placed(const GivenOptions& given) {
+    Options options;
+    for (std::size_t row = 0; row < kOptions.size(); ++row) {
+        if (!given[row]) {
+            continue;
+        }
+        if (kOptions[row].slot != nullptr) {
+            kOptions[row].slot(options) = given[row];
+        }
+        if (kOptions[row].action && kOptions[row].action != Action::Bar) {
+            options.action = *kOptions[row].action;
         }
     }
-    return false;
+    return options;
 }
 
 }  // namespace
@@ -81,107 +163,24 @@ std::string OptionFor(Input input) {
 }
 
 std::variant<Options, std::string> ParseOptions(std::span<const std::string_view> args) {
-    Options options;
-    std::optional<Format> format;
-    bool tableGiven = false;
-    bool listMaterials = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--list-materials") {
-            if (listMaterials) {
-                return std::string(arg) + " is given twice";
-            }
-            listMaterials = true;
-            continue;
-        }
-        if (arg == "-h" || arg == "--help" || arg == "--version") {
-            if (args.size() != 1) {
-                return std::string(arg) + " takes no other argument";
-            }
-            options.action =
-                arg == "--version" ? Options::Action::Version : Options::Action::Help;
-            return options;
-        }
-        if (!arg.starts_with("--")) {
-            return "unexpected argument " + Quoted(arg) + " (try --help)";
-        }
-        const std::size_t equals = arg.find('=');
-        const std::string_view name = arg.substr(0, equals);
-        const auto input = InputOption(name);
-        const auto response = ResponseOptionNamed(name);
-        if (!input && !response && name != "--format" && name != "--table" &&
-            name != "--value") {
-            return "unknown option " + Quoted(name) + " (try --help)";
-        }
-        std::string_view value;
-        if (equals != std::string_view::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            return std::string(name) + " needs a value";
-        }
-        if (input || response) {
-            auto& given = input ? options.inputs[*input] : options.response.*response;
-            if (given) {
-                return std::string(name) + " is given twice";
-            }
-            if (value.empty()) {
-                return std::string(name) + " is given an empty value";
-            }
-            given = value;
-        } else if (name == "--value") {
-            if (options.value) {
-                return "--value is given twice";
-            }
-            options.value = value;
-        } else if (name == "--format") {
-            if (format) {
-                return "--format is given twice";
-            }
-            format = FormatNamed(value);
-            if (!format) {
-                return "unknown format " + Quoted(value) +
-                       " (the formats are text, csv, json)";
-            }
-        } else {
-            if (tableGiven) {
-                return "--table is given twice";
-            }
-            tableGiven = true;
-            options.table = value;
-        }
+    auto scanned = ScanOptions(kSpecs, args);
+    if (auto* error = std::get_if<std::string>(&scanned)) {
+        return std::move(*error);
     }
-    if (listMaterials) {
-        if (tableGiven || options.value || AnyInput(options.inputs) ||
-            AnyResponseOption(options.response)) {
-            return "--list-materials takes no other option but --format";
-        }
-        options.action = Options::Action::ListMaterials;
-        options.format = format.value_or(Format::Text);
+    const GivenOptions& given = std::get<GivenOptions>(scanned);
+    Options options = Placed(given);
+    if (options.action == Action::Help || options.action == Action::Version) {
         return options;
     }
-    if (options.value && (tableGiven || format)) {
-        return std::string("--value prints one number, with no ") +
-               (tableGiven ? "--table" : "--format");
+    if (auto broken = BrokenRule(kSpecs, kRules, given)) {
+        return std::move(*broken);
     }
-    if (tableGiven) {
-        if (AnyResponseOption(options.response)) {
-            return "--table computes the bars of the table, not a response";
-        }
-        if (AnyInput(options.inputs)) {
-            return "--table takes its bars from the table, not from options";
-        }
-        if (format == Format::Text) {
-            return "a table is written as csv or json, not as text";
-        }
-        options.action = Options::Action::Table;
-        options.format = format.value_or(Format::Csv);
-    } else {
-        if (AnyResponseOption(options.response)) {
-            options.action = Options::Action::Response;
-        }
-        options.format = format.value_or(Format::Text);
+    const Text formatName = given[RowNamed("--format")];
+    const auto format = formatName ? FormatNamed(*formatName) : std::nullopt;
+    const bool table = options.action == Action::Table;
+    if (table && format == Format::Text) {
+        return "a table is written as csv or json, not as text";
     }
+    options.format = format.value_or(table ? Format::Csv : Format::Text);
     return options;
 }

@@ -102,21 +102,6 @@ Error ReadShape(const ResponseTexts& texts, BarShape& shape) {
 }  // namespace
 
 std::variant<ResponseRequest, std::string> ReadResponse(const ResponseTexts& texts) {
-    if (texts.frequency && texts.sweep) {
-        return "--frequency and --sweep are given both: choose one";
-    }
-    const bool frequencies = texts.frequency || texts.sweep;
-    if (frequencies && !texts.length) {
-        return std::string(texts.frequency ? "--frequency" : "--sweep") +
-               " needs --length";
-    }
-    if (!frequencies) {
-        return std::string(texts.length       ? "--length"
-                           : texts.lengthUnit ? "--length-unit"
-                           : texts.lossFactor ? "--loss-factor"
-                                              : "--ends") +
-               " needs --frequency or --sweep";
-    }
     ResponseRequest request;
     if (Error error = ReadShape(texts, request.shape)) {
         return *error;
