@@ -43,6 +43,11 @@ def expect(what, out, code, said=None, wrote=None):
         fail(f"{what}: wrote {out.stdout[:200]!r}")
     if any(b < 0x20 and b != 0x0a for b in out.stderr) or err.count("\n") > max(1, code == 1):
         fail(f"{what}: a raw control byte or more than one line on standard error: {err!r}")
+    try:
+        if any(0x80 <= ord(c) <= 0x9f for c in out.stderr.decode("utf-8")):
+            fail(f"{what}: a C1 control on standard error: {err!r}")
+    except UnicodeDecodeError:
+        fail(f"{what}: a byte that is not UTF-8 on standard error: {out.stderr!r}")
 
 
 work = tempfile.mkdtemp()
@@ -137,6 +142,19 @@ expect("an escape in a header", out, 2,
 path = os.path.join(work, "no\nsuch\x07file")
 expect("control bytes in a path", run("--table", path), 2,
        f"quenlix-calc: cannot read '{work}/no\\nsuch\\x07file': No such file or directory\n")
+# C1 controls: as UTF-8 (U+009B, a terminal's CSI) and as a raw byte, which is not
+# UTF-8; each escaped in its own form.
+expect("a C1 control in an option", run("--area", "1\u009b2J"), 2,
+       "quenlix-calc: --area '1\\u009b2J' is not a decimal number\n")
+expect("a raw C1 byte in an option", run(b"--area", b"1\x9b2J"), 2,
+       "quenlix-calc: --area '1\\x9b2J' is not a decimal number\n")
+for field, shown in ((b"Ste\xc2\x9bel", "Ste\\u009bel"), (b"Ste\x9bel", "Ste\\x9bel")):
+    expect(f"a C1 control in a field: {field!r}",
+           run("--table", "-", data=b"material,area\n" + field + b",1\n"), 1,
+           f"quenlix-calc: line 2: material '{shown}' is none of Aluminum, Copper, G10, "
+           "Graphite Epoxy, Magnesium, Steel, Titanium, Other\n")
+expect("a C1 control in a path", run("--table", os.path.join(work.encode(), b"a\xc2\x85b")),
+       2, f"quenlix-calc: cannot read '{work}/a\\u0085b': No such file or directory\n")
 long_path = os.path.join(work, "x" * 200)
 out = run("--table", long_path)
 if b"..." not in out.stderr or len(out.stderr) > 200:
