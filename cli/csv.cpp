@@ -5,14 +5,21 @@
 #include <cerrno>
 #include <cstring>
 
+// A read that fails midway returns the bytes before the failure, with errno set by
+// it; the next read finds the stream's error flag but no errno of its own (a reset
+// socket reads as ended once its error is reported), so the reason is kept here.
 int CsvReader::refill() {
     m_position = 0;
-    errno = 0;
-    m_end = std::fread(m_buffer.data(), 1, m_buffer.size(), m_input);
-    if (m_end == 0) {
+    m_end = 0;
+    if (m_failedErrno == 0) {
+        errno = 0;
+        m_end = std::fread(m_buffer.data(), 1, m_buffer.size(), m_input);
         if (std::ferror(m_input)) {
-            m_readErrno = errno != 0 ? errno : EIO;
+            m_failedErrno = errno != 0 ? errno : EIO;
         }
+    }
+    if (m_end == 0) {
+        m_readErrno = m_failedErrno;
         return EOF;
     }
     if (!m_started) {

@@ -62,7 +62,8 @@ private:
     std::size_t m_recordBytes = 0;
     std::size_t m_fieldBytes = 0;
     bool m_tooLong = false;
-    int m_readErrno = 0;
+    int m_readErrno = 0;    // reported: the bytes read before the failure are used
+    int m_failedErrno = 0;  // of the read that failed, once it has failed
     bool m_openQuote = false;
 };
 

@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """quenlix-calc under input a script can throw at it: tables that cannot be read, or
-break off, a byte order mark, lines of any length under a memory limit, NUL and
-control bytes in fields, options, headers and paths, options given twice; and --value
-and --list-materials as a script uses them.
+break off (a terminal closed, a connection reset), a byte order mark, lines of any
+length under a memory limit, NUL, C0 and C1 control bytes in fields, options,
+headers and paths, options given twice; and --value and --list-materials as a script
+uses them.
   hostile_test.py QUENLIX_CALC"""
 import fcntl
 import json
 import os
 import pty
 import resource
+import socket
 import subprocess
 import sys
 import struct
@@ -90,6 +92,25 @@ if not stderr.decode().startswith("quenlix-calc: line ") or \
         "cannot read 'standard input' further: Input/output error; the rows before are written" \
         not in stderr.decode():
     fail(f"a table that breaks off said {stderr!r}")
+
+# A peer that resets the connection after the rows it sent: the program reads them,
+# then the read fails, and the reason said is the system's. The reset is made before
+# the program starts (SO_LINGER 0), so no timing enters.
+listener = socket.create_server(("127.0.0.1", 0))
+listener.settimeout(30)
+client = socket.create_connection(listener.getsockname(), timeout=30)
+peer, _ = listener.accept()
+peer.sendall(b"material,area\nSteel,1\nCopper,2\n")
+peer.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+peer.close()
+out = run("--table", "-", stdin=client)
+client.close()
+listener.close()
+expect("a connection reset", out, 4,
+       "quenlix-calc: line 3: cannot read 'standard input' further: Connection reset by "
+       "peer; the rows before are written\n")
+if [r.split(b",")[0] for r in out.stdout.splitlines()] != [b"material", b"Steel", b"Copper"]:
+    fail(f"a connection reset wrote {out.stdout!r}")
 
 # A spreadsheet's "CSV UTF-8": the byte order mark is skipped.
 out = run("--table", "-", data=b"\xef\xbb\xbfmaterial,area\nSteel,1\n")
