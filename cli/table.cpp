@@ -129,7 +129,8 @@ TableOutcome RunTable(std::FILE* input, std::string_view source, RowWriter& writ
     }
     writer.begin(names);
     std::vector<std::string_view> written;
-    while (reader.next(fields)) {
+    // A quote left open takes the rest of the input: one bad row, said once below.
+    while (reader.next(fields) && !reader.failed()) {
         if (IsBlank(fields) && reader.fieldCount() == 1) {
             continue;
         }

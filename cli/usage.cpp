@@ -119,5 +119,7 @@ std::string Usage() {
            "the table was bad (the others are written); 2 the command line, a number, a\n"
            "name, or the table's header is wrong, or the table cannot be read; 3 the "
            "output\n"
-           "could not be written.\n";
+           "could not be written; 4 the table could not be read to its end (the rows "
+           "before\n"
+           "are written).\n";
 }

@@ -1,5 +1,6 @@
 # bash completion for quenlix-calc: its options, the materials and the units, matched
-# without regard to case, as the program matches them.
+# without regard to case, as the program matches them. Each list is the program's
+# own (tests/cli/completion_test.sh holds them against it).
 _quenlix_calc_words() {
     local current=$1 word
     shift
@@ -25,8 +26,14 @@ _quenlix_calc() {
         --format) _quenlix_calc_words "$current" text csv json; return ;;
         --table) local IFS=$'\n'; COMPREPLY=($(compgen -f -- "$current")); return ;;
         --value)
+            # A bar's columns, then a response's (with --frequency).
             _quenlix_calc_words "$current" speed_in_sec speed_ft_sec speed_m_sec \
-                center_lbf_sec_in center_n_sec_m edge_lbf_sec_in edge_n_sec_m
+                center_lbf_sec_in center_n_sec_m edge_lbf_sec_in edge_n_sec_m \
+                frequency_hz center_real_lbf_sec_in center_imag_lbf_sec_in \
+                center_magnitude_lbf_sec_in center_real_n_sec_m center_imag_n_sec_m \
+                center_magnitude_n_sec_m center_phase_deg edge_real_lbf_sec_in \
+                edge_imag_lbf_sec_in edge_magnitude_lbf_sec_in edge_real_n_sec_m \
+                edge_imag_n_sec_m edge_magnitude_n_sec_m edge_phase_deg
             return ;;
         --modulus|--density|--area|--length|--loss-factor|--frequency|--sweep) return ;;
     esac

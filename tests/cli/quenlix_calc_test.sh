@@ -63,7 +63,27 @@ Steel|unexpected argument 'Steel' (try --help)
 --version junk|--version takes no other argument
 --table - --material G10|--table takes its bars from the table, not from options
 --table - --format text|a table is written as csv or json, not as text
+--material --area 1|--material needs a value
+--material Steel --area|--area needs a value
+--mat Steel|unknown option '--mat' (try --help)
+--list-materials=yes|unknown option '--list-materials' (try --help)
+--list-materials --area 1|--list-materials takes no other option but --format
+--material G10 --value edge_n_sec_m --format csv|--value prints one number, with no --format
+--table=--bars.csv|cannot read '--bars.csv': No such file or directory
 CASES
+
+# Every option the help lists is taken once only.
+for option in $("$calc" --help | grep -oE '^  (-h, )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
+    case $option in
+        --help|--version) continue ;;
+        --list-materials) words=("$option" "$option") ;;
+        --format) words=("$option" csv "$option" csv) ;;
+        *) words=("$option" 1 "$option" 1) ;;
+    esac
+    err=$("$calc" "${words[@]}" 2>&1 >/dev/null); rc=$?
+    [ $rc -eq 2 ] && [ "$err" = "quenlix-calc: $option is given twice" ] ||
+        fail "$option twice ($rc): $err"
+done
 
 out=$("$calc" --version); rc=$?
 [ $rc -eq 0 ] && [ "$out" = "quenlix-calc $version"$'\nCopyright (C) 2026 Quenlix' ] ||
@@ -71,6 +91,10 @@ out=$("$calc" --version); rc=$?
 for help in -h --help; do
     out=$("$calc" $help) && [[ $out == "Usage: quenlix-calc "* ]] || fail "$help: $out"
 done
+# The help names every exit status, as the man page does.
+statuses=$("$calc" --help | tr '\n' ' ' | sed 's/.*Exit status: //' | grep -oE '(^|; )[0-9] ' |
+    tr -dc '0-9')
+[ "$statuses" = 01234 ] || fail "the help names the exit statuses $statuses"
 
 # A table: each bad row reported with its line and left out, every other row
 # written, exit code 1.
@@ -124,6 +148,14 @@ while IFS=, read -r material modulus modulus_unit density density_unit area area
     [ -n "$alone" ] && [ "$alone" = "$in_table" ] ||
         fail "row $line: alone $alone, after the others $in_table"
 done < <(tail -n +2 "$work/sequence.csv")
+
+# A quote left open takes the rest of the table: one bad row, said once, the rows
+# before it written.
+printf 'material,area\nSteel,1\n"Copper,2\nTitanium,3\n' >"$work/open.csv"
+"$calc" --table "$work/open.csv" >"$work/open.out" 2>"$work/open.err"; rc=$?
+[ $rc -eq 1 ] && [ "$(cat "$work/open.err")" = "quenlix-calc: line 3: a quoted field is not closed" ] ||
+    fail "an open quote ($rc) said: $(cat "$work/open.err")"
+[ "$(cut -d, -f1 "$work/open.out")" = $'material\nSteel' ] || fail "an open quote wrote: $(cat "$work/open.out")"
 
 # A header that is not one: exit code 2, nothing written.
 printf 'material,weight\nSteel,1\n' >"$work/header.csv"
