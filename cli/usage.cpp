@@ -121,5 +121,7 @@ std::string Usage() {
            "output\n"
            "could not be written; 4 the table could not be read to its end (the rows "
            "before\n"
-           "are written).\n";
+           "are written); 5 a response holds a number beyond the range of a double "
+           "(left\n"
+           "blank, the rest written).\n";
 }

@@ -94,7 +94,11 @@ done
 # The help names every exit status, as the man page does.
 statuses=$("$calc" --help | tr '\n' ' ' | sed 's/.*Exit status: //' | grep -oE '(^|; )[0-9] ' |
     tr -dc '0-9')
-[ "$statuses" = 01234 ] || fail "the help names the exit statuses $statuses"
+# The man page's are the numbers that open its clauses: "0 when", "; 2 for".
+manual=$(sed -n '/^\.SH EXIT STATUS/,/^\.SH SEE/p' "$(dirname "$0")/../../res/desktop/quenlix-calc.1.in" |
+    tr '\n' ' ' | grep -oE '(^|; |STATUS )[0-9] (when|for)' | tr -dc '0-9')
+[ "$statuses" = 012345 ] && [ "$statuses" = "$manual" ] ||
+    fail "the help names the exit statuses $statuses, the man page $manual"
 
 # A table: each bad row reported with its line and left out, every other row
 # written, exit code 1.
