@@ -5,12 +5,16 @@ read; then types a digit into the area box and listens for text changes, which
 only the area box and the impedance box may send; checks that only the focused
 list's current item reports focused, and that the help window's focus is on its
 text. Prints each finding; exits 1 if there is any."""
+import pathlib
 import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "lib"))
+from checks import fail, finish  # noqa: E402
 
 CAPTION = "Driving Point Impedance of a Beam, Longitudinal,  ver 1.0 by Ostravel"
 # name: (role, the name of the label that labels it, or None)
@@ -85,7 +89,7 @@ def run_loop_until(done, seconds):
     pyatspi.Registry.start()
 
 
-def text_changes_of_one_digit(window, failures):
+def text_changes_of_one_digit(window):
     """Types 1 into the area box and collects who says its text changed."""
     # --sync can wait without end for a focus that never comes.
     subprocess.run(["xdotool", "search", "--name", f"^{CAPTION}$", "windowfocus", "--sync"],
@@ -102,15 +106,14 @@ def text_changes_of_one_digit(window, failures):
     run_loop_until(lambda: False, 0.5)  # anything said late
     pyatspi.Registry.deregisterEventListener(heard, "object:text-changed")
     if set(sources) != {"Enter Cross-Section Area", "Driving Point Impedance"}:
-        failures.append(f"one digit in the area box: text changes from {sources}")
+        fail(f"one digit in the area box: text changes from {sources}")
 
 
 def main():
     window = find_window()
     if window is None:
-        print("FAIL: the calculator's window is not on the AT-SPI desktop")
-        return 1
-    failures = []
+        fail("the calculator's window is not on the AT-SPI desktop")
+        return
     seen = {}
     for control in controls(window):
         if control.name in EXPECTED and control.getRole() != pyatspi.ROLE_LABEL:
@@ -118,30 +121,30 @@ def main():
     for name, (role, label) in EXPECTED.items():
         control = seen.get(name)
         if control is None:
-            failures.append(f"no control named {name!r}")
+            fail(f"no control named {name!r}")
             continue
         if control.getRole() != role:
-            failures.append(f"{name!r} has role {control.getRoleName()}")
+            fail(f"{name!r} has role {control.getRoleName()}")
         if role not in NO_RELATION_FROM_QT:
             labels = label_names(control)
             if labels != ([label] if label else []):
-                failures.append(f"{name!r} is labelled by {labels}")
+                fail(f"{name!r} is labelled by {labels}")
     for name in ("Speed of Sound", "Driving Point Impedance"):
         if name in seen and not seen[name].description:
-            failures.append(f"{name!r} has no description")
+            fail(f"{name!r} has no description")
     if "Speed of Sound" in seen:
         text = seen["Speed of Sound"].queryText()
         shown = text.getText(0, text.characterCount)
         if shown != SPEED_TEXT:
-            failures.append(f"the speed box reads {shown!r}")
+            fail(f"the speed box reads {shown!r}")
     if focused_items(window):
-        failures.append(f"list items report focused while Exit has the focus: "
+        fail(f"list items report focused while Exit has the focus: "
                         f"{focused_items(window)}")
-    text_changes_of_one_digit(window, failures)
+    text_changes_of_one_digit(window)
     keys("Tab")  # from the area box to its unit list
     run_loop_until(lambda: focused_items(window) == ["inch^2"], 5)
     if focused_items(window) != ["inch^2"]:
-        failures.append(f"with the area unit list focused: {focused_items(window)}")
+        fail(f"with the area unit list focused: {focused_items(window)}")
     keys("F1")
     help_focus = []
     run_loop_until(lambda: help_focus.extend(
@@ -149,14 +152,10 @@ def main():
         for w in app if w is not None and w.name == "Quenlix Help" for f in focused(w))
         or help_focus, 10)
     if [(f.name, f.getRole()) for f in help_focus] != [("Quenlix Help", pyatspi.ROLE_TEXT)]:
-        failures.append(f"the help window's focus: {[(f.name, f.getRoleName()) for f in help_focus]}")
+        fail(f"the help window's focus: {[(f.name, f.getRoleName()) for f in help_focus]}")
     keys("Escape")
-    for failure in failures:
-        print("FAIL:", failure)
-    if not failures:
-        print(f"at-spi: {len(seen)} controls named, labelled and readable; one digit "
-              f"heard from the area and impedance boxes only")
-    return 1 if failures else 0
+    return (f"at-spi: {len(seen)} controls named, labelled and readable; one digit "
+            f"heard from the area and impedance boxes only")
 
 
-sys.exit(main())
+finish(main())

@@ -8,6 +8,7 @@ uses them.
 import fcntl
 import json
 import os
+import pathlib
 import pty
 import resource
 import socket
@@ -19,12 +20,8 @@ import termios
 import time
 
 CALC = sys.argv[1]
-failures = []
-
-
-def fail(what):
-    failures.append(what)
-    print("FAIL:", what)
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "lib"))
+from checks import fail, finish  # noqa: E402
 
 
 def run(*args, stdin=None, data=None, limit_kib=None):
@@ -219,6 +216,4 @@ if listed[0] != "material,modulus_psi,modulus_pa,density_lbm_in3,density_kg_m3" 
         listed[6] != "Steel,3e+07,2.067e+11,0.285,7887":
     fail(f"--list-materials as CSV: {listed}")
 
-if not failures:
-    print("quenlix-calc: every hostile input said so in one line, memory stayed small")
-sys.exit(1 if failures else 0)
+finish("quenlix-calc: every hostile input said so in one line, memory stayed small")

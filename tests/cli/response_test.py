@@ -12,18 +12,15 @@ import csv
 import io
 import json
 import math
+import pathlib
 import random
 import resource
 import subprocess
 import sys
 
 CALC = sys.argv[1]
-failures = []
-
-
-def fail(what):
-    failures.append(what)
-    print("FAIL:", what)
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "lib"))
+from checks import fail, finish  # noqa: E402
 
 
 def run(*args):
@@ -275,6 +272,4 @@ small, large = peak_kib(1000), peak_kib(1000000)
 if large > small + 1024:
     fail(f"a sweep of a million frequencies takes {large} KiB, of a thousand {small} KiB")
 
-if not failures:
-    print("quenlix-calc: every response on the formulas, every error said, flat memory")
-sys.exit(1 if failures else 0)
+finish("quenlix-calc: every response on the formulas, every error said, flat memory")
