@@ -97,7 +97,7 @@ PlateImpedances PlateForceImpedances(const Plate& plate) {
     return {8.0 * root, FreeEdgeConstant(plate.poissonRatio) * root};
 }
 
-BendingWave PlateBendingWave(const Plate& plate, double frequency) {
+PlateWave PlateBendingWave(const Plate& plate, double frequency) {
     const double w = 2.0 * std::numbers::pi * frequency;
     const double k =
         std::sqrt(w) *

@@ -40,10 +40,10 @@ PlateImpedances PlateForceImpedances(const Plate& plate);
 
 // The bending wave at a frequency, without loss: k = (w^2 m'' / B'')^(1/4) in
 // rad/in, the phase speed w / k in in/sec, the wavelength 2 pi / k in inches.
-struct BendingWave {
+struct PlateWave {
     double wavenumber, speed, wavelength;
 };
-BendingWave PlateBendingWave(const Plate& plate, double frequency);
+PlateWave PlateBendingWave(const Plate& plate, double frequency);
 
 // The thin-plate model holds while the bending wavelength is at least this many
 // thicknesses.

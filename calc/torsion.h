@@ -25,7 +25,6 @@ struct Shaft {
     double lossFactor = 0;
 };
 
-
 // c_T = sqrt(G J_T / (rho I_p)) in in/sec, of the shaft without loss.
 double TorsionSpeed(const Shaft& shaft);
 

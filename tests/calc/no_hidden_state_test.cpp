@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "calc/globals/variables.h"
 #include "calc/properties.h"
 #include "calc/results.h"
 #include "calc/sound_speed.h"
-#include "calc/globals/variables.h"
 
 namespace {
 

@@ -38,7 +38,7 @@ TEST(Plate, StiffnessMassAndWaveAreTheLiteralValues) {
     EXPECT_DOUBLE_EQ(PlateMassPerArea(plate), 7.383419689119172e-05);
     EXPECT_DOUBLE_EQ(PlateForceImpedances(plate).center.real(), 3.59140794843328);
     EXPECT_EQ(PlateForceImpedances(plate).center.imag(), 0.0);
-    const BendingWave wave = PlateBendingWave(plate, 1000);
+    const PlateWave wave = PlateBendingWave(plate, 1000);
     EXPECT_DOUBLE_EQ(wave.wavenumber, 1.0165560645288862);  // rad/in
     EXPECT_DOUBLE_EQ(wave.speed, 6180.854678282276);        // in/sec
     EXPECT_DOUBLE_EQ(wave.wavelength, 6.180854678282277);   // in
