@@ -22,9 +22,12 @@ set(QUENLIX_LAYER_RULE [=[
     "companion":    {"uses": ["calc", "calc/text"], "qt": "none"},
     "response":     {"uses": ["calc", "calc/text", "colour", "companion"],
                      "qt": "cpp and h", "qt_free_headers": ["response/response_link.h"]},
+    "waves":        {"uses": ["calc", "calc/text", "companion"],
+                     "qt": "cpp and h", "qt_free_headers": ["waves/waves_link.h"]},
     "ui":           {"uses": ["calc", "calc/globals", "calc/text", "companion", "platform",
                               "platform/app", "res"],
-                     "headers": ["response/response_link.h"], "qt": "none"}
+                     "headers": ["response/response_link.h", "waves/waves_link.h"],
+                     "qt": "none"}
   },
   "free": ["tests", "bench", "fuzz", "tools"]
 }

@@ -19,6 +19,16 @@ public:
     virtual void raise() = 0;
 };
 
+// What a companion window may do to the calculator: what a user does at its
+// controls, so that the calculator behaves as it always has.
+class Calculator {
+public:
+    virtual ~Calculator() = default;
+    // Chooses `areaUnit` in the area's unit list (its index there) and writes `value`
+    // into the area box, each as a user's click and typing would.
+    virtual void setArea(double value, int areaUnit) = 0;
+};
+
 // A row of the calculator's table of companion windows (ui/companion_windows.cpp).
 struct CompanionWindow {
     // The window menu's entry, in English, translated in the context "Strings".
@@ -26,8 +36,8 @@ struct CompanionWindow {
     // The key that opens it from any control, as the desktop writes keys.
     const char* key;
     // The window beside `owner` (the calculator's window, which it stays usable
-    // beside and which it ends with), not yet shown.
-    std::unique_ptr<Companion> (*make)(QWidget* owner);
+    // beside and which it ends with), not yet shown; `calculator` outlives it.
+    std::unique_ptr<Companion> (*make)(QWidget* owner, Calculator& calculator);
     // Its section of the help, in the user's language.
     std::string (*help)();
 };

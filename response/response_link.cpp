@@ -31,6 +31,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Companion> MakeResponseWindow(QWidget* owner) {
+std::unique_ptr<Companion> MakeResponseWindow(QWidget* owner,
+                                              Calculator& /*calculator*/) {
     return std::make_unique<Link>(owner);
 }

@@ -194,11 +194,21 @@ void CImpedanceDlg::OnPaint() {
 void CImpedanceDlg::OnCompanion(int index) {
     std::unique_ptr<Companion>& companion = m_companions[index];
     if (!companion) {
-        companion = CompanionWindows()[index].make(widget());
+        companion = CompanionWindows()[index].make(widget(), *this);
         const RecalcInput input = InputsShown();
         companion->follow(input, ComputeResults(input));
     }
     companion->raise();
+}
+
+// A unit chosen sends the list's change and recalculates, as a click does; the new
+// text sends the box's change, and recalculates, only when it differs, as typing does.
+void CImpedanceDlg::setArea(double value, int areaUnit) {
+    if (m_listAreaUnit.GetCurSel() != areaUnit) {
+        m_listAreaUnit.SetCurSel(areaUnit);
+        OnInputChanged();
+    }
+    m_editArea.SetWindowText(ShortestText(value).c_str());
 }
 
 // What the boxes and lists hold, read as Recalculate reads them.

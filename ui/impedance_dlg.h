@@ -27,7 +27,8 @@ inline constexpr int FORM_LOADING = 1;
 inline constexpr int FORM_READY = 2;
 extern int g_nFormState;
 
-class CImpedanceDlg : public CDialog {
+// It is the Calculator its companion windows may put an area into.
+class CImpedanceDlg : public CDialog, public Calculator {
 public:
     explicit CImpedanceDlg(CWnd* parent = nullptr);
 
@@ -47,6 +48,7 @@ public:
     // Opens a companion window (by its index in CompanionWindows()) beside the
     // calculator, or brings it forward.
     void OnCompanion(int index);
+    void setArea(double value, int areaUnit) override;
 
     CListBox m_listAreaUnit;
     CListBox m_listDensityUnit;

@@ -45,8 +45,8 @@ TEST_F(ChromeTest, WindowMenuEndsWithSeparatorAndAbout) {
     RightClickBackground();
     EXPECT_EQ(texts,
               (QStringList{"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "-",
-                           "&Close\tAlt+F4", "-", "&Frequency Response...\tCtrl+R", "-",
-                           "&About Quenlix..."}));
+                           "&Close\tAlt+F4", "-", "&Frequency Response...\tCtrl+R",
+                           "&Waves...\tCtrl+B", "-", "&About Quenlix..."}));
 }
 
 TEST_F(ChromeTest, WindowMenuGreysWhatTheFrameCannotDo) {
@@ -60,9 +60,9 @@ TEST_F(ChromeTest, WindowMenuGreysWhatTheFrameCannotDo) {
         popup->close();
     });
     QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_Space, Qt::AltModifier);
-    EXPECT_EQ(enabled,
-              (QStringList{"&Move", "Mi&nimize", "Ma&ximize", "&Close\tAlt+F4",
-                           "&Frequency Response...\tCtrl+R", "&About Quenlix..."}));
+    EXPECT_EQ(enabled, (QStringList{"&Move", "Mi&nimize", "Ma&ximize", "&Close\tAlt+F4",
+                                    "&Frequency Response...\tCtrl+R", "&Waves...\tCtrl+B",
+                                    "&About Quenlix..."}));
 }
 
 struct MenuKeyCase {

@@ -1,0 +1,599 @@
+#include "waves/waves_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "calc/finite_bar.h"
+#include "calc/materials.h"
+#include "calc/number_text.h"
+#include "calc/units.h"
+#include "companion/companion.h"
+
+namespace {
+
+constexpr int kCentimetres = 1;  // in the length unit's list
+constexpr double kDefaultFrequency = 1000;
+// The calculator's area box takes areas below this, in its unit.
+constexpr double kAreaHigh = 1000000;
+
+// A comma reads as a decimal separator where the language writes one, as in the
+// calculator's value boxes.
+DecimalSeparator SessionSeparator() {
+    return QLocale().decimalPoint() == QStringLiteral(",")
+               ? DecimalSeparator::PointOrComma
+               : DecimalSeparator::Point;
+}
+
+bool Positive(double value) {
+    return value > 0 && std::isfinite(value);
+}
+
+bool ShearCoefficientIsValid(double value) {
+    return value > 0 && value <= 1;
+}
+
+// An isotropic solid's range.
+bool PoissonIsValid(double value) {
+    return value > -1 && value < 0.5;
+}
+
+// The warning a box carries while its text cannot be used.
+void Mark(QLineEdit& box, const QString& problem) {
+    QAction* warning = box.actions().value(0);
+    warning->setVisible(!problem.isEmpty());
+    warning->setToolTip(problem);
+    box.setProperty("problem", problem);
+    box.setAccessibleDescription(problem);
+}
+
+// "inch", "cm^2", "inch^4": a length unit to a power, as the calculator writes units.
+QString UnitPower(int lengthUnit, int power) {
+    const QString unit =
+        lengthUnit == kCentimetres ? QStringLiteral("cm") : QStringLiteral("inch");
+    return power == 1 ? unit : unit + QStringLiteral("^%1").arg(power);
+}
+
+QString CalculatorAreaUnit(int areaUnit) {
+    return QLatin1String(kAreaUnits[areaUnit == AREA_UNIT_CM2 ? AREA_UNIT_CM2 : UNIT_US]);
+}
+
+double SquareInches(double area, int areaUnit) {
+    return areaUnit == AREA_UNIT_CM2 ? area * SquareInchesPerSquareCentimetre() : area;
+}
+
+Section InInches(Section section, double inchesPerUnit) {
+    const double square = inchesPerUnit * inchesPerUnit, fourth = square * square;
+    section.area *= square;
+    section.secondMoment *= fourth;
+    for (std::optional<double>* moment :
+         {&section.torsionConstant, &section.polarMoment}) {
+        if (*moment) {
+            **moment *= fourth;
+        }
+    }
+    if (section.height) {
+        *section.height *= inchesPerUnit;
+    }
+    return section;
+}
+
+// Nothing for Other or no selection.
+const Material* LibraryMaterial(int index) {
+    return index >= 0 && index < MATERIAL_OTHER ? &kLibraryMaterials[index] : nullptr;
+}
+
+// A box's name, for the problems: its label without the mnemonic and the colon.
+QString NameOf(const QString& label) {
+    QString name = label;
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    return name;
+}
+
+}  // namespace
+
+WavesWindow::WavesWindow(QWidget* owner, Calculator& calculator)
+    : QWidget(owner, Qt::Window), m_calculator(calculator) {
+    setWindowTitle(tr("Waves"));
+    setObjectName(QStringLiteral("wavesWindow"));
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(buildSection());
+    layout->addWidget(buildMaterial());
+    m_problems = new QLabel(content);
+    m_problems->setObjectName(QStringLiteral("problems"));
+    m_problems->setWordWrap(true);
+    layout->addWidget(m_problems);
+    layout->addWidget(buildTable());
+    layout->addStretch(1);
+
+    // On a screen too small for it, the window scrolls.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    connect(qApp, &QApplication::focusChanged, scroll,
+            [scroll, content](QWidget*, QWidget* now) {
+                if (now != nullptr && content->isAncestorOf(now)) {
+                    scroll->ensureWidgetVisible(now, 8, 8);
+                }
+            });
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        connect(box, &QLineEdit::textChanged, this, &WavesWindow::recompute);
+    }
+    connect(m_sectionKind, &QComboBox::currentIndexChanged, m_sectionPages,
+            &QStackedWidget::setCurrentIndex);
+    for (QComboBox* box : {m_sectionKind, m_lengthUnit}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &WavesWindow::recompute);
+    }
+    connect(m_putArea, &QPushButton::clicked, this, &WavesWindow::putAreaIntoCalculator);
+    showMaterial();
+    recompute();
+    // Wide enough for the table from the start, within the screen.
+    const QSize wanted = content->sizeHint() + QSize(2, 2);
+    const QRect screen = owner && owner->screen() ? owner->screen()->availableGeometry()
+                                                  : QRect(0, 0, 640, 480);
+    resize(wanted.boundedTo(screen.size() * 0.9));
+}
+
+QLineEdit* WavesWindow::addNumberBox(const char* name) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                   QLineEdit::TrailingPosition)
+        ->setVisible(false);
+    return box;
+}
+
+QWidget* WavesWindow::buildSection() {
+    auto* section = new QWidget(this);
+    auto* grid = new QGridLayout(section);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_sectionKind = new QComboBox(section);
+    m_sectionKind->setObjectName(QStringLiteral("sectionKind"));
+    m_sectionKind->addItems({tr("as the calculator's area"), tr("round"), tr("tube"),
+                             tr("rectangle"), tr("typed")});
+    m_lengthUnit = new QComboBox(section);
+    m_lengthUnit->setObjectName(QStringLiteral("lengthUnit"));
+    m_lengthUnit->addItems({QStringLiteral("inch"), QStringLiteral("cm")});
+    const auto label = [grid](const QString& text, QWidget* buddy, int column) {
+        auto* shown = new QLabel(text);
+        shown->setBuddy(buddy);
+        grid->addWidget(shown, 0, column);
+    };
+    label(tr("&Section:"), m_sectionKind, 0);
+    grid->addWidget(m_sectionKind, 0, 1);
+    label(tr("Length &unit:"), m_lengthUnit, 2);
+    grid->addWidget(m_lengthUnit, 0, 3);
+    grid->setColumnStretch(4, 1);
+
+    m_diameter = addNumberBox("diameter");
+    m_outerDiameter = addNumberBox("outerDiameter");
+    m_wall = addNumberBox("wall");
+    m_width = addNumberBox("width");
+    m_height = addNumberBox("height");
+    m_typedArea = addNumberBox("typedArea");
+    m_typedSecondMoment = addNumberBox("typedSecondMoment");
+    m_typedTorsionConstant = addNumberBox("typedTorsionConstant");
+    m_typedPolarMoment = addNumberBox("typedPolarMoment");
+    m_typedHeight = addNumberBox("typedHeight");
+    m_typedShearCoefficient = addNumberBox("typedShearCoefficient");
+    for (QLineEdit* box : {m_diameter, m_outerDiameter, m_width}) {
+        box->setText(QStringLiteral("1"));
+    }
+    m_wall->setText(QStringLiteral("0.1"));
+    m_height->setText(QStringLiteral("0.5"));
+
+    m_sectionPages = new QStackedWidget(section);
+    auto* onlyArea = new QLabel(
+        tr("Only the calculator's area is known: the longitudinal wave alone can be "
+           "computed. Choose a section for the others."));
+    onlyArea->setWordWrap(true);
+    m_sectionPages->addWidget(onlyArea);
+    m_sectionPages->addWidget(buildSectionPage({{tr("&Diameter:"), m_diameter}}, {1}));
+    m_sectionPages->addWidget(buildSectionPage(
+        {{tr("Outer &diameter:"), m_outerDiameter}, {tr("&Wall:"), m_wall}}, {1, 1}));
+    m_sectionPages->addWidget(
+        buildSectionPage({{tr("&Width (along the neutral axis):"), m_width},
+                          {tr("&Height (in the plane of bending):"), m_height}},
+                         {1, 1}));
+    m_sectionPages->addWidget(buildSectionPage(
+        {{tr("&Area:"), m_typedArea},
+         {tr("Second &moment I:"), m_typedSecondMoment},
+         {tr("&Torsion constant J_T (if known):"), m_typedTorsionConstant},
+         {tr("&Polar moment I_p (if known):"), m_typedPolarMoment},
+         {tr("&Height (if known):"), m_typedHeight},
+         {tr("Shear &coefficient (if known):"), m_typedShearCoefficient}},
+        {2, 4, 4, 4, 1, 0}));
+    grid->addWidget(m_sectionPages, 1, 0, 1, 5);
+
+    m_sectionShown = new QLabel(section);
+    m_sectionShown->setObjectName(QStringLiteral("sectionShown"));
+    m_sectionShown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(m_sectionShown, 2, 0, 1, 5);
+    m_areaDiffers = new QLabel(section);
+    m_areaDiffers->setObjectName(QStringLiteral("areaDiffers"));
+    m_areaDiffers->setWordWrap(true);
+    grid->addWidget(m_areaDiffers, 3, 0, 1, 4);
+    m_putArea = new QPushButton(tr("Put This Area &into the Calculator"), section);
+    m_putArea->setObjectName(QStringLiteral("putArea"));
+    m_putArea->setAutoDefault(false);
+    grid->addWidget(m_putArea, 3, 4, Qt::AlignLeft);
+    return section;
+}
+
+// Each box with its label and the length unit's power its number is in (0: none).
+QWidget* WavesWindow::buildSectionPage(const QList<QPair<QString, QLineEdit*>>& boxes,
+                                       const QList<int>& powers) {
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int row = 0; row < boxes.size(); ++row) {
+        auto* label = new QLabel(boxes[row].first, page);
+        label->setBuddy(boxes[row].second);
+        boxes[row].second->setAccessibleName(NameOf(boxes[row].first));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(boxes[row].second, row, 1);
+        if (powers[row] > 0) {
+            auto* unit = new QLabel(page);
+            m_unitLabels << qMakePair(unit, powers[row]);
+            grid->addWidget(unit, row, 2);
+        }
+    }
+    grid->setColumnStretch(3, 1);
+    return page;
+}
+
+QWidget* WavesWindow::buildMaterial() {
+    auto* material = new QWidget(this);
+    auto* grid = new QGridLayout(material);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_poisson = addNumberBox("poisson");
+    m_shearModulus = addNumberBox("shearModulus");
+    m_frequency = addNumberBox("frequency");
+    m_frequency->setText(ShortestText(kDefaultFrequency).c_str());
+    m_shearModulusUnit = new QLabel(material);
+    m_shearModulusNote = new QLabel(material);
+    m_shearModulusNote->setObjectName(QStringLiteral("shearModulusNote"));
+    m_shearModulusNote->setWordWrap(true);
+    const auto row = [grid](const QString& text, QLineEdit* box, QWidget* unit, int at) {
+        auto* label = new QLabel(text);
+        label->setBuddy(box);
+        box->setAccessibleName(NameOf(text));
+        grid->addWidget(label, at, 0);
+        grid->addWidget(box, at, 1);
+        grid->addWidget(unit, at, 2);
+    };
+    row(tr("P&oisson's ratio:"), m_poisson, new QLabel(material), 0);
+    row(tr("Shea&r modulus:"), m_shearModulus, m_shearModulusUnit, 1);
+    grid->addWidget(m_shearModulusNote, 2, 0, 1, 4);
+    row(tr("&Frequency:"), m_frequency, new QLabel(QStringLiteral("Hz"), material), 3);
+    grid->setColumnStretch(3, 1);
+    return material;
+}
+
+QWidget* WavesWindow::buildTable() {
+    auto* table = new QWidget(this);
+    table->setObjectName(QStringLiteral("waveTable"));
+    m_table = new QGridLayout(table);
+    m_table->setContentsMargins(0, 0, 0, 0);
+    m_table->setHorizontalSpacing(2 * fontMetrics().averageCharWidth());
+    const auto titles = WaveRows::titles();
+    m_table->addWidget(new QLabel(tr("Wave"), table), 0, 0, Qt::AlignTop);
+    for (int column = 0; column < WaveColumnCount; ++column) {
+        auto* title = new QLabel(titles[column], table);
+        title->setTextFormat(Qt::PlainText);
+        m_table->addWidget(title, 0, column + 1, Qt::AlignTop);
+    }
+    return table;
+}
+
+void WavesWindow::follow(const RecalcInput& input, const RecalcResult& result) {
+    m_input = input;
+    m_result = result;
+    showMaterial();
+    recompute();
+}
+
+// Poisson's ratio and the shear modulus as the calculator's material has them: the
+// library's shown, typed for Other, and a laminate's shear modulus asked for.
+void WavesWindow::showMaterial() {
+    const Material* known = LibraryMaterial(m_input.material);
+    const bool isotropic = known && !known->laminate;
+    const QSignalBlocker quiet(m_poisson), quietShear(m_shearModulus);
+    const bool pascals = m_input.modulusUnit != UNIT_US;
+    m_shearModulusUnit->setText(QLatin1String(kModulusUnits[pascals ? 1 : 0]));
+    if (known) {
+        m_poisson->setText(ShortestText(known->poisson).c_str());
+    }
+    if (isotropic) {
+        const double modulus =
+            pascals ? m_result.read.modulusPa : m_result.read.modulusPsi;
+        m_shearModulus->setText(
+            FourDigits(IsotropicShearModulus(modulus, known->poisson)));
+    } else if (m_shearModulus->isReadOnly()) {
+        m_shearModulus->clear();  // a metal's number is no laminate's
+    }
+    m_poisson->setReadOnly(known != nullptr);
+    m_shearModulus->setReadOnly(isotropic);
+    const QString name =
+        known ? QCoreApplication::translate("Materials", known->name) : QString();
+    m_shearModulusNote->setText(
+        isotropic ? tr("%1 is isotropic: G = E / (2 (1 + ν)).").arg(name)
+        : known   ? tr("%1 is a laminate: its shear modulus is not E / (2 (1 + ν)). "
+                         "Type it: the bending limit needs it.")
+                      .arg(name)
+                : tr("Left empty, G = E / (2 (1 + ν)), as for an isotropic material."));
+}
+
+std::optional<double> WavesWindow::readBox(QLineEdit& box, bool (*valid)(double),
+                                           const QString& problem,
+                                           QStringList& problems) const {
+    const auto value =
+        ReadDecimalNumber(box.text().trimmed().toStdString(), SessionSeparator());
+    if (value && valid(*value)) {
+        Mark(box, {});
+        return value;
+    }
+    Mark(box, problem);
+    problems << problem;
+    return std::nullopt;
+}
+
+// An empty box is a number not known; false where its text cannot be used.
+bool WavesWindow::readOptionalBox(QLineEdit& box, bool (*valid)(double),
+                                  const QString& problem, QStringList& problems,
+                                  std::optional<double>& value) const {
+    value.reset();
+    if (box.text().trimmed().isEmpty()) {
+        Mark(box, {});
+        return true;
+    }
+    value = readBox(box, valid, problem, problems);
+    return value.has_value();
+}
+
+WavesWindow::SectionRead WavesWindow::readSection(QStringList& problems) const {
+    const auto positive = [&](QLineEdit* box) {
+        return readBox(*box, Positive,
+                       tr("%1: type a number above 0.").arg(box->accessibleName()),
+                       problems);
+    };
+    std::optional<Section> section;
+    switch (m_sectionKind->currentIndex()) {
+        case CalculatorsArea:
+            return {std::nullopt, tr("needs a section with a second moment")};
+        case Round:
+            if (const auto diameter = positive(m_diameter)) {
+                section = RoundSection(*diameter);
+            }
+            break;
+        case Tube: {
+            const auto diameter = positive(m_outerDiameter), wall = positive(m_wall);
+            if (diameter && wall && !(section = TubeSection(*diameter, *wall))) {
+                const QString problem =
+                    tr("Wall: type less than half the outer diameter.");
+                Mark(*m_wall, problem);
+                problems << problem;
+            }
+            break;
+        }
+        case Rectangle: {
+            const auto width = positive(m_width), height = positive(m_height);
+            if (width && height) {
+                section = RectangleSection(*width, *height);
+            }
+            break;
+        }
+        default:
+            section = readTypedSection(problems);
+    }
+    return {section,
+            section ? QString() : tr("needs a usable section: mend the marked entry")};
+}
+
+std::optional<Section> WavesWindow::readTypedSection(QStringList& problems) const {
+    const auto above = [](QLineEdit* box) {
+        return tr("%1: type a number above 0.").arg(box->accessibleName());
+    };
+    const auto area = readBox(*m_typedArea, Positive, above(m_typedArea), problems);
+    const auto secondMoment =
+        readBox(*m_typedSecondMoment, Positive, above(m_typedSecondMoment), problems);
+    TypedSectionInputs typed;
+    bool usable = area && secondMoment;
+    for (const auto& [box, value] :
+         {std::pair{m_typedTorsionConstant, &typed.torsionConstant},
+          std::pair{m_typedPolarMoment, &typed.polarMoment},
+          std::pair{m_typedHeight, &typed.height}}) {
+        usable &= readOptionalBox(*box, Positive, above(box), problems, *value);
+    }
+    usable &= readOptionalBox(*m_typedShearCoefficient, ShearCoefficientIsValid,
+                              tr("%1: type a number above 0 and at most 1.")
+                                  .arg(m_typedShearCoefficient->accessibleName()),
+                              problems, typed.shearCoefficient);
+    if (!usable) {
+        return std::nullopt;
+    }
+    typed.area = *area;
+    typed.secondMoment = *secondMoment;
+    return TypedSection(typed);
+}
+
+double WavesWindow::inchesPerLengthUnit() const {
+    return m_lengthUnit->currentIndex() == kCentimetres ? M_PER_CM * IN_PER_M : 1.0;
+}
+
+// The calculator's material on the section's area: the longitudinal wave as the
+// calculator would compute it with that area typed in.
+WaveInputs WavesWindow::barInputs(const SectionRead& read) const {
+    WaveInputs inputs;
+    inputs.sectionMissing = read.missing;
+    RecalcInput bar = m_input;
+    if (m_sectionKind->currentIndex() == CalculatorsArea) {
+        inputs.areaMissing = tr("needs the calculator's area");
+    } else if (read.section) {
+        bar.area = read.section->area;
+        bar.areaUnit =
+            m_lengthUnit->currentIndex() == kCentimetres ? AREA_UNIT_CM2 : UNIT_US;
+        inputs.areaMissing = tr("needs an area below 1000000 %1, as the calculator does")
+                                 .arg(CalculatorAreaUnit(bar.areaUnit));
+        inputs.inches = InInches(*read.section, inchesPerLengthUnit());
+    } else {
+        bar.area = 0;
+        inputs.areaMissing = read.missing;
+    }
+    inputs.bar = ComputeResults(bar);
+    return inputs;
+}
+
+void WavesWindow::readMaterial(WaveInputs& inputs, QStringList& problems) const {
+    const Material* known = LibraryMaterial(m_input.material);
+    const double modulusPsi = inputs.bar.read.modulusPsi;
+    if (known) {
+        Mark(*m_poisson, {});
+        inputs.poisson = known->poisson;
+    } else {
+        inputs.poisson = readBox(
+            *m_poisson, PoissonIsValid,
+            tr("Poisson's ratio: type a number above -1 and below 0.5."), problems);
+    }
+    if (known && !known->laminate) {
+        Mark(*m_shearModulus, {});
+        inputs.shearModulusPsi = IsotropicShearModulus(modulusPsi, known->poisson);
+        return;
+    }
+    const QString problem = tr("Shear modulus: type a number above 0.");
+    std::optional<double> typed;
+    if (known) {
+        typed = readBox(*m_shearModulus, Positive, problem, problems);
+        inputs.shearModulusMissing =
+            tr("needs the laminate's shear modulus, typed above");
+    } else if (!readOptionalBox(*m_shearModulus, Positive, problem, problems, typed)) {
+        inputs.shearModulusMissing = tr("needs a usable shear modulus");
+    } else if (!typed && inputs.poisson) {
+        inputs.shearModulusPsi = IsotropicShearModulus(modulusPsi, *inputs.poisson);
+    }
+    if (typed) {
+        inputs.shearModulusPsi =
+            m_input.modulusUnit == UNIT_US ? *typed : *typed * PSI_PER_PA;
+    }
+}
+
+void WavesWindow::showSection(const SectionRead& read) {
+    const int unit = m_lengthUnit->currentIndex();
+    for (const auto& [label, power] : m_unitLabels) {
+        label->setText(UnitPower(unit, power));
+    }
+    if (m_sectionKind->currentIndex() == CalculatorsArea) {
+        m_sectionShown->setText(
+            tr("A = %1 %2, the calculator's")
+                .arg(FourDigits(m_input.area), CalculatorAreaUnit(m_input.areaUnit)));
+        return;
+    }
+    if (!read.section) {
+        m_sectionShown->clear();
+        return;
+    }
+    const Section& section = *read.section;
+    const auto part = [unit](const char* name, double value, int power) {
+        return QStringLiteral("%1 = %2 %3")
+            .arg(QLatin1String(name), FourDigits(value), UnitPower(unit, power));
+    };
+    QStringList parts{part("A", section.area, 2), part("I", section.secondMoment, 4)};
+    if (section.torsionConstant) {
+        parts << part("J_T", *section.torsionConstant, 4);
+    }
+    if (section.polarMoment) {
+        parts << part("I_p", *section.polarMoment, 4);
+    }
+    m_sectionShown->setText(parts.join(QStringLiteral(", ")));
+}
+
+void WavesWindow::showAreaDifference(const SectionRead& read) {
+    bool differs = false;
+    if (m_sectionKind->currentIndex() != CalculatorsArea && read.section) {
+        const int unit =
+            m_lengthUnit->currentIndex() == kCentimetres ? AREA_UNIT_CM2 : UNIT_US;
+        const double ours = SquareInches(read.section->area, unit);
+        const double theirs = SquareInches(m_input.area, m_input.areaUnit);
+        // Equal when the same number is in the same unit; across units, to rounding.
+        differs = !(std::abs(ours - theirs) <= 1e-12 * ours);
+        m_areaDiffers->setText(
+            tr("This section's area, %1 %2, differs from the calculator's, %3 %4: the "
+               "longitudinal row is this section's.")
+                .arg(FourDigits(read.section->area), CalculatorAreaUnit(unit),
+                     FourDigits(m_input.area), CalculatorAreaUnit(m_input.areaUnit)));
+        m_putArea->setEnabled(read.section->area < kAreaHigh);
+    }
+    m_areaDiffers->setVisible(differs);
+    m_putArea->setVisible(differs);
+}
+
+void WavesWindow::putAreaIntoCalculator() {
+    QStringList problems;
+    const SectionRead read = readSection(problems);
+    if (read.section) {
+        m_calculator.setArea(
+            read.section->area,
+            m_lengthUnit->currentIndex() == kCentimetres ? AREA_UNIT_CM2 : UNIT_US);
+    }
+}
+
+void WavesWindow::showRows(const QList<WaveRow>& rows) {
+    QWidget* table = m_table->parentWidget();
+    for (int row = 0; row < rows.size(); ++row) {
+        const auto cell = [&](int column) {
+            if (QLayoutItem* item = m_table->itemAtPosition(row + 1, column)) {
+                return qobject_cast<QLabel*>(item->widget());
+            }
+            auto* label = new QLabel(table);
+            label->setTextFormat(Qt::PlainText);
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+            m_table->addWidget(label, row + 1, column, Qt::AlignTop | Qt::AlignLeft);
+            return label;
+        };
+        cell(0)->setText(rows[row].wave);
+        static constexpr std::array<const char*, WaveColumnCount> kNames{
+            "speed",        "wavelength", "centerForce", "edgeForce",
+            "centerMoment", "edgeMoment", "holdsBelow",  "missing"};
+        for (int column = 0; column < WaveColumnCount; ++column) {
+            QLabel* shown = cell(column + 1);
+            shown->setObjectName(QStringLiteral("%1.%2").arg(
+                QLatin1String(rows[row].key), QLatin1String(kNames[column])));
+            shown->setText(rows[row].cells[column]);
+        }
+    }
+}
+
+void WavesWindow::recompute() {
+    QStringList problems;
+    const SectionRead section = readSection(problems);
+    WaveInputs inputs = barInputs(section);
+    readMaterial(inputs, problems);
+    inputs.frequency =
+        readBox(*m_frequency, FrequencyIsValid,
+                tr("Frequency: type a number above 0 and at most 1e9."), problems);
+    showSection(section);
+    showAreaDifference(section);
+    m_problems->setText(problems.join(QLatin1Char('\n')));
+    m_problems->setVisible(!problems.isEmpty());
+    showRows({WaveRows::longitudinal(inputs), WaveRows::bending(inputs)});
+}
