@@ -138,12 +138,13 @@ WavesWindow::WavesWindow(QWidget* owner, Calculator& calculator)
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         connect(box, &QLineEdit::textChanged, this, &WavesWindow::recompute);
     }
-    connect(m_sectionKind, &QComboBox::currentIndexChanged, m_sectionPages,
-            &QStackedWidget::setCurrentIndex);
+    connect(m_sectionKind, &QComboBox::currentIndexChanged, this,
+            &WavesWindow::showSectionPage);
     for (QComboBox* box : {m_sectionKind, m_lengthUnit}) {
         connect(box, &QComboBox::currentIndexChanged, this, &WavesWindow::recompute);
     }
     connect(m_putArea, &QPushButton::clicked, this, &WavesWindow::putAreaIntoCalculator);
+    showSectionPage(CalculatorsArea);
     showMaterial();
     recompute();
     // Wide enough for the table from the start, within the screen.
@@ -239,6 +240,17 @@ QWidget* WavesWindow::buildSection() {
     return section;
 }
 
+// The stack as tall as the page shown, not as its tallest page.
+void WavesWindow::showSectionPage(int kind) {
+    for (int page = 0; page < m_sectionPages->count(); ++page) {
+        const auto vertical =
+            page == kind ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        m_sectionPages->widget(page)->setSizePolicy(QSizePolicy::Preferred, vertical);
+    }
+    m_sectionPages->setCurrentIndex(kind);
+    m_sectionPages->adjustSize();
+}
+
 // Each box with its label and the length unit's power its number is in (0: none).
 QWidget* WavesWindow::buildSectionPage(const QList<QPair<QString, QLineEdit*>>& boxes,
                                        const QList<int>& powers) {
@@ -295,6 +307,8 @@ QWidget* WavesWindow::buildTable() {
     m_table = new QGridLayout(table);
     m_table->setContentsMargins(0, 0, 0, 0);
     m_table->setHorizontalSpacing(2 * fontMetrics().averageCharWidth());
+    // The numbers packed to the left, the reasons taking what is left.
+    m_table->setColumnStretch(WaveColumnCount, 1);
     const auto titles = WaveRows::titles();
     m_table->addWidget(new QLabel(tr("Wave"), table), 0, 0, Qt::AlignTop);
     for (int column = 0; column < WaveColumnCount; ++column) {

@@ -39,6 +39,7 @@ private:
     QWidget* buildSection();
     QWidget* buildSectionPage(const QList<QPair<QString, QLineEdit*>>& boxes,
                               const QList<int>& powers);
+    void showSectionPage(int kind);
     QWidget* buildMaterial();
     QWidget* buildTable();
     void showMaterial();
