@@ -664,6 +664,306 @@ SI-Werten) ergeben andere letzte Stellen.<byte value="xd"/>
         <source>And %s with %s cm^2, in Pa, kg/m^3 and cm^2</source>
         <translation>Und %s mit %s cm^2, in Pa, kg/m^3 und cm^2</translation>
     </message>
+    <message>
+        <source>&amp;Waves...</source>
+        <translation>W&amp;ellen...</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Waves<byte value="xd"/>
+Ctrl+B, or Waves in the window menu, opens a window beside the calculator with<byte value="xd"/>
+every wave of the calculator&apos;s material side by side, at a frequency of its<byte value="xd"/>
+own: speed, wavelength, the force and moment impedances at the center of an<byte value="xd"/>
+infinite member and at a free end, in both unit systems, and the frequency<byte value="xd"/>
+below which each model holds. It follows the calculator on every keystroke.<byte value="xd"/>
+The section is the calculator&apos;s area (the longitudinal wave alone needs no<byte value="xd"/>
+more), or a round bar, a tube, a rectangle (width b along the neutral axis,<byte value="xd"/>
+height h in the plane of bending) or typed values, in inch or cm; the window<byte value="xd"/>
+shows the area A, the second moment I, the torsion constant J_T and the polar<byte value="xd"/>
+moment I_p it gives. A section of its own whose area differs from the<byte value="xd"/>
+calculator&apos;s is said so, with a button that types the area there.<byte value="xd"/>
+Poisson&apos;s ratio and the shear modulus are the library&apos;s (G = E / (2 (1 + ν))<byte value="xd"/>
+for the metals), typed for Other; G10 and Graphite Epoxy are laminates, whose<byte value="xd"/>
+shear modulus must be typed. A row that lacks an input says which.<byte value="xd"/>
+Bending (Euler-Bernoulli, without loss): m&apos; = ρA, B = EI,<byte value="xd"/>
+  k = (ω² m&apos; / B)^(1/4),  c_B = ω / k,  wavelength 2π / k<byte value="xd"/>
+  force, infinite beam: 2 (1 + j) m&apos; c_B;  free end: (1 + j) m&apos; c_B / 2<byte value="xd"/>
+  moment, infinite beam: 2 (1 - j) B k / ω;  free end: a quarter of that<byte value="xd"/>
+It holds below the frequency where its infinite beam&apos;s impedance is 5 % from<byte value="xd"/>
+Timoshenko&apos;s (shear and rotary inertia, Cowper&apos;s shear coefficient).<byte value="xd"/>
+Numbers are computed in lbf, inches and seconds and converted to N sec/m and<byte value="xd"/>
+N m sec with the calculator&apos;s factors.<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+Wellen<byte value="xd"/>
+Strg+B oder Wellen im Fenstermenü öffnet neben dem Rechner ein Fenster mit<byte value="xd"/>
+allen Wellen im Werkstoff des Rechners nebeneinander, bei einer eigenen<byte value="xd"/>
+Frequenz: Geschwindigkeit, Wellenlänge, die Kraft- und Momentimpedanzen in der<byte value="xd"/>
+Mitte eines unendlichen Bauteils und an einem freien Ende, in beiden<byte value="xd"/>
+Einheitensystemen, und die Frequenz, unter der jedes Modell gilt. Es folgt dem<byte value="xd"/>
+Rechner bei jedem Tastendruck.<byte value="xd"/>
+Der Querschnitt ist die Querschnittsfläche des Rechners (die Längswelle braucht<byte value="xd"/>
+nicht mehr), ein Rundstab, ein Rohr, ein Rechteck (Breite b entlang der<byte value="xd"/>
+neutralen Faser, Höhe h in der Biegeebene) oder eingegebene Werte, in inch oder<byte value="xd"/>
+cm; das Fenster zeigt die Fläche A, das Flächenträgheitsmoment I, die<byte value="xd"/>
+Torsionskonstante J_T und das polare Trägheitsmoment I_p, die er ergibt. Weicht<byte value="xd"/>
+die Fläche eines eigenen Querschnitts von der des Rechners ab, sagt das Fenster<byte value="xd"/>
+es, mit einer Schaltfläche, die die Fläche dort eingibt.<byte value="xd"/>
+Querkontraktionszahl und Schubmodul sind die der Bibliothek (G = E / (2 (1 + ν))<byte value="xd"/>
+für die Metalle), bei Other eingegeben; G10 und Graphite Epoxy sind Laminate,<byte value="xd"/>
+deren Schubmodul eingegeben werden muss. Eine Zeile, der eine Eingabe fehlt,<byte value="xd"/>
+sagt, welche.<byte value="xd"/>
+Biegung (Euler-Bernoulli, ohne Verlust): m&apos; = ρA, B = EI,<byte value="xd"/>
+  k = (ω² m&apos; / B)^(1/4),  c_B = ω / k,  Wellenlänge 2π / k<byte value="xd"/>
+  Kraft, unendlicher Balken: 2 (1 + j) m&apos; c_B;  freies Ende: (1 + j) m&apos; c_B / 2<byte value="xd"/>
+  Moment, unendlicher Balken: 2 (1 - j) B k / ω;  freies Ende: ein Viertel davon<byte value="xd"/>
+Das Modell gilt unter der Frequenz, bei der die Impedanz seines unendlichen<byte value="xd"/>
+Balkens 5 % von der Timoshenkos abweicht (Schub und Drehträgheit, Cowpers<byte value="xd"/>
+Schubkorrekturfaktor).<byte value="xd"/>
+Gerechnet wird in lbf, inch und Sekunden, umgerechnet in N sec/m und N m sec<byte value="xd"/>
+mit den Faktoren des Rechners.<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>WaveRows</name>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Wavelength</source>
+        <translation>Wellenlänge</translation>
+    </message>
+    <message>
+        <source>Force impedance,
+center (infinite)</source>
+        <translation>Kraftimpedanz,
+Mitte (unendlich)</translation>
+    </message>
+    <message>
+        <source>Force impedance,
+edge (free end)</source>
+        <translation>Kraftimpedanz,
+Rand (freies Ende)</translation>
+    </message>
+    <message>
+        <source>Moment impedance,
+center (infinite)</source>
+        <translation>Momentimpedanz,
+Mitte (unendlich)</translation>
+    </message>
+    <message>
+        <source>Moment impedance,
+edge (free end)</source>
+        <translation>Momentimpedanz,
+Rand (freies Ende)</translation>
+    </message>
+    <message>
+        <source>Model holds
+below</source>
+        <translation>Modell gilt
+unter</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Es fehlt</translation>
+    </message>
+    <message>
+        <source>Longitudinal</source>
+        <translation>Längswelle</translation>
+    </message>
+    <message>
+        <source>needs the calculator&apos;s modulus and density</source>
+        <translation>braucht Elastizitätsmodul und Dichte des Rechners</translation>
+    </message>
+    <message>
+        <source>needs a frequency</source>
+        <translation>braucht eine Frequenz</translation>
+    </message>
+    <message>
+        <source>Bending</source>
+        <translation>Biegung</translation>
+    </message>
+    <message>
+        <source>needs Poisson&apos;s ratio</source>
+        <translation>braucht die Querkontraktionszahl</translation>
+    </message>
+    <message>
+        <source>needs the section&apos;s height and shear coefficient for its limit</source>
+        <translation>braucht Höhe und Schubkorrekturfaktor des Querschnitts für seine Grenze</translation>
+    </message>
+</context>
+<context>
+    <name>WavesWindow</name>
+    <message>
+        <source>Waves</source>
+        <translation>Wellen</translation>
+    </message>
+    <message>
+        <source>as the calculator&apos;s area</source>
+        <translation>Fläche des Rechners</translation>
+    </message>
+    <message>
+        <source>round</source>
+        <translation>rund</translation>
+    </message>
+    <message>
+        <source>tube</source>
+        <translation>Rohr</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>eingegeben</translation>
+    </message>
+    <message>
+        <source>&amp;Section:</source>
+        <translation>&amp;Querschnitt:</translation>
+    </message>
+    <message>
+        <source>Length &amp;unit:</source>
+        <translation>Längen&amp;einheit:</translation>
+    </message>
+    <message>
+        <source>Only the calculator&apos;s area is known: the longitudinal wave alone can be computed. Choose a section for the others.</source>
+        <translation>Nur die Querschnittsfläche des Rechners ist bekannt: allein die Längswelle lässt sich berechnen. Wählen Sie für die anderen einen Querschnitt.</translation>
+    </message>
+    <message>
+        <source>&amp;Diameter:</source>
+        <translation>&amp;Durchmesser:</translation>
+    </message>
+    <message>
+        <source>Outer &amp;diameter:</source>
+        <translation>Außen&amp;durchmesser:</translation>
+    </message>
+    <message>
+        <source>&amp;Wall:</source>
+        <translation>&amp;Wand:</translation>
+    </message>
+    <message>
+        <source>&amp;Width (along the neutral axis):</source>
+        <translation>&amp;Breite (entlang der neutralen Faser):</translation>
+    </message>
+    <message>
+        <source>&amp;Height (in the plane of bending):</source>
+        <translation>&amp;Höhe (in der Biegeebene):</translation>
+    </message>
+    <message>
+        <source>&amp;Area:</source>
+        <translation>&amp;Fläche:</translation>
+    </message>
+    <message>
+        <source>Second &amp;moment I:</source>
+        <translation>Flächenträgheits&amp;moment I:</translation>
+    </message>
+    <message>
+        <source>&amp;Torsion constant J_T (if known):</source>
+        <translation>&amp;Torsionskonstante J_T (falls bekannt):</translation>
+    </message>
+    <message>
+        <source>&amp;Polar moment I_p (if known):</source>
+        <translation>&amp;Polares Trägheitsmoment I_p (falls bekannt):</translation>
+    </message>
+    <message>
+        <source>&amp;Height (if known):</source>
+        <translation>&amp;Höhe (falls bekannt):</translation>
+    </message>
+    <message>
+        <source>Shear &amp;coefficient (if known):</source>
+        <translation>&amp;Schubkorrekturfaktor (falls bekannt):</translation>
+    </message>
+    <message>
+        <source>Put This Area &amp;into the Calculator</source>
+        <translation>Diese Fläche &amp;in den Rechner übernehmen</translation>
+    </message>
+    <message>
+        <source>P&amp;oisson&apos;s ratio:</source>
+        <translation>Quer&amp;kontraktionszahl:</translation>
+    </message>
+    <message>
+        <source>Shea&amp;r modulus:</source>
+        <translation>Sch&amp;ubmodul:</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency:</source>
+        <translation>F&amp;requenz:</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>%1 is isotropic: G = E / (2 (1 + ν)).</source>
+        <translation>%1 ist isotrop: G = E / (2 (1 + ν)).</translation>
+    </message>
+    <message>
+        <source>%1 is a laminate: its shear modulus is not E / (2 (1 + ν)). Type it: the bending limit needs it.</source>
+        <translation>%1 ist ein Laminat: sein Schubmodul ist nicht E / (2 (1 + ν)). Geben Sie ihn ein: die Grenze der Biegung braucht ihn.</translation>
+    </message>
+    <message>
+        <source>Left empty, G = E / (2 (1 + ν)), as for an isotropic material.</source>
+        <translation>Leer gelassen gilt G = E / (2 (1 + ν)), wie für einen isotropen Werkstoff.</translation>
+    </message>
+    <message>
+        <source>%1: type a number above 0.</source>
+        <translation>%1: Geben Sie eine Zahl über 0 ein.</translation>
+    </message>
+    <message>
+        <source>needs a section with a second moment</source>
+        <translation>braucht einen Querschnitt mit Flächenträgheitsmoment</translation>
+    </message>
+    <message>
+        <source>Wall: type less than half the outer diameter.</source>
+        <translation>Wand: Geben Sie weniger als den halben Außendurchmesser ein.</translation>
+    </message>
+    <message>
+        <source>needs a usable section: mend the marked entry</source>
+        <translation>braucht einen brauchbaren Querschnitt: berichtigen Sie die markierte Eingabe</translation>
+    </message>
+    <message>
+        <source>%1: type a number above 0 and at most 1.</source>
+        <translation>%1: Geben Sie eine Zahl über 0 und höchstens 1 ein.</translation>
+    </message>
+    <message>
+        <source>needs the calculator&apos;s area</source>
+        <translation>braucht die Querschnittsfläche des Rechners</translation>
+    </message>
+    <message>
+        <source>needs an area below 1000000 %1, as the calculator does</source>
+        <translation>braucht wie der Rechner eine Fläche unter 1000000 %1</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s ratio: type a number above -1 and below 0.5.</source>
+        <translation>Querkontraktionszahl: Geben Sie eine Zahl über -1 und unter 0.5 ein.</translation>
+    </message>
+    <message>
+        <source>Shear modulus: type a number above 0.</source>
+        <translation>Schubmodul: Geben Sie eine Zahl über 0 ein.</translation>
+    </message>
+    <message>
+        <source>needs the laminate&apos;s shear modulus, typed above</source>
+        <translation>braucht den Schubmodul des Laminats, oben eingegeben</translation>
+    </message>
+    <message>
+        <source>needs a usable shear modulus</source>
+        <translation>braucht einen brauchbaren Schubmodul</translation>
+    </message>
+    <message>
+        <source>A = %1 %2, the calculator&apos;s</source>
+        <translation>A = %1 %2, die des Rechners</translation>
+    </message>
+    <message>
+        <source>This section&apos;s area, %1 %2, differs from the calculator&apos;s, %3 %4: the longitudinal row is this section&apos;s.</source>
+        <translation>Die Fläche dieses Querschnitts, %1 %2, weicht von der des Rechners ab, %3 %4: die Zeile der Längswelle gilt für diesen Querschnitt.</translation>
+    </message>
+    <message>
+        <source>Frequency: type a number above 0 and at most 1e9.</source>
+        <translation>Frequenz: Geben Sie eine Zahl über 0 und höchstens 1e9 ein.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>
