@@ -22,6 +22,9 @@ struct WaveInputs {
     std::optional<double> shearModulusPsi;
     QString shearModulusMissing;
     std::optional<double> frequency;  // Hz
+    // The section's polar radius of gyration, a bare area's as a round bar's.
+    std::optional<double> polarRadiusInches;
+    std::optional<double> thicknessInches;  // the plate's
 };
 
 // The table's columns after the wave's name, each a cell of one line per unit
@@ -57,4 +60,11 @@ public:
     static std::array<QString, WaveColumnCount> titles();
     static WaveRow longitudinal(const WaveInputs& inputs);
     static WaveRow bending(const WaveInputs& inputs);
+    static WaveRow torsion(const WaveInputs& inputs);
+    static WaveRow plate(const WaveInputs& inputs);
+
+private:
+    static QString materialMissing();
+    static QString frequencyMissing();
+    static QString poissonMissing();
 };

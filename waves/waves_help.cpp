@@ -30,6 +30,13 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "  moment, infinite beam: 2 (1 - j) B k / ω;  free end: a quarter of that\r\n"
     "It holds below the frequency where its infinite beam's impedance is 5 % from\r\n"
     "Timoshenko's (shear and rotary inertia, Cowper's shear coefficient).\r\n"
+    "Torsion (Saint-Venant, without loss): c_T = √(G J_T / (ρ I_p)); moment at the\r\n"
+    "end of a semi-infinite shaft √(G J_T ρ I_p), of an infinite one twice that.\r\n"
+    "Plate (thin, thickness h): B'' = E h³ / (12 (1 - ν²)), m'' = ρh; a force at the\r\n"
+    "center of an infinite plate 8 √(B'' m''), at a free edge C_e(ν) √(B'' m''); it\r\n"
+    "holds while the bending wavelength is at least 6 h. The longitudinal wave\r\n"
+    "holds while Love's lateral inertia changes its speed by less than 1 % (a bare\r\n"
+    "area taken as a round bar).\r\n"
     "Numbers are computed in lbf, inches and seconds and converted to N sec/m and\r\n"
     "N m sec with the calculator's factors.\r\n");
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "calc/bar_limits.h"
 #include "calc/finite_bar.h"
 #include "calc/materials.h"
 #include "calc/number_text.h"
@@ -281,6 +282,10 @@ QWidget* WavesWindow::buildMaterial() {
     m_shearModulus = addNumberBox("shearModulus");
     m_frequency = addNumberBox("frequency");
     m_frequency->setText(ShortestText(kDefaultFrequency).c_str());
+    m_thickness = addNumberBox("thickness");
+    m_thickness->setText(QStringLiteral("0.25"));
+    auto* thicknessUnit = new QLabel(material);
+    m_unitLabels << qMakePair(thicknessUnit, 1);
     m_shearModulusUnit = new QLabel(material);
     m_shearModulusNote = new QLabel(material);
     m_shearModulusNote->setObjectName(QStringLiteral("shearModulusNote"));
@@ -297,6 +302,7 @@ QWidget* WavesWindow::buildMaterial() {
     row(tr("Shea&r modulus:"), m_shearModulus, m_shearModulusUnit, 1);
     grid->addWidget(m_shearModulusNote, 2, 0, 1, 4);
     row(tr("&Frequency:"), m_frequency, new QLabel(QStringLiteral("Hz"), material), 3);
+    row(tr("Pla&te thickness:"), m_thickness, thicknessUnit, 4);
     grid->setColumnStretch(3, 1);
     return material;
 }
@@ -474,6 +480,13 @@ WaveInputs WavesWindow::barInputs(const SectionRead& read) const {
         inputs.areaMissing = read.missing;
     }
     inputs.bar = ComputeResults(bar);
+    if (inputs.bar.impedanceValid) {
+        const double area = SquareInches(bar.area, bar.areaUnit);
+        inputs.polarRadiusInches =
+            inputs.inches && inputs.inches->polarMoment
+                ? std::sqrt(*inputs.inches->polarMoment / inputs.inches->area)
+                : RoundPolarRadiusOfGyration(area);
+    }
     return inputs;
 }
 
@@ -503,6 +516,8 @@ void WavesWindow::readMaterial(WaveInputs& inputs, QStringList& problems) const 
         inputs.shearModulusMissing = tr("needs a usable shear modulus");
     } else if (!typed && inputs.poisson) {
         inputs.shearModulusPsi = IsotropicShearModulus(modulusPsi, *inputs.poisson);
+    } else if (!typed) {
+        inputs.shearModulusMissing = tr("needs Poisson's ratio or a typed shear modulus");
     }
     if (typed) {
         inputs.shearModulusPsi =
@@ -605,9 +620,16 @@ void WavesWindow::recompute() {
     inputs.frequency =
         readBox(*m_frequency, FrequencyIsValid,
                 tr("Frequency: type a number above 0 and at most 1e9."), problems);
+    const auto thickness = readBox(
+        *m_thickness, Positive,
+        tr("%1: type a number above 0.").arg(m_thickness->accessibleName()), problems);
+    if (thickness) {
+        inputs.thicknessInches = *thickness * inchesPerLengthUnit();
+    }
     showSection(section);
     showAreaDifference(section);
     m_problems->setText(problems.join(QLatin1Char('\n')));
     m_problems->setVisible(!problems.isEmpty());
-    showRows({WaveRows::longitudinal(inputs), WaveRows::bending(inputs)});
+    showRows({WaveRows::longitudinal(inputs), WaveRows::bending(inputs),
+              WaveRows::torsion(inputs), WaveRows::plate(inputs)});
 }

@@ -84,6 +84,7 @@ private:
     QLabel* m_shearModulusUnit;
     QLabel* m_shearModulusNote;
     QLineEdit* m_frequency;
+    QLineEdit* m_thickness;
     QLabel* m_problems;
     QGridLayout* m_table;
 };

@@ -691,6 +691,13 @@ Bending (Euler-Bernoulli, without loss): m&apos; = ρA, B = EI,<byte value="xd"/
   moment, infinite beam: 2 (1 - j) B k / ω;  free end: a quarter of that<byte value="xd"/>
 It holds below the frequency where its infinite beam&apos;s impedance is 5 % from<byte value="xd"/>
 Timoshenko&apos;s (shear and rotary inertia, Cowper&apos;s shear coefficient).<byte value="xd"/>
+Torsion (Saint-Venant, without loss): c_T = √(G J_T / (ρ I_p)); moment at the<byte value="xd"/>
+end of a semi-infinite shaft √(G J_T ρ I_p), of an infinite one twice that.<byte value="xd"/>
+Plate (thin, thickness h): B&apos;&apos; = E h³ / (12 (1 - ν²)), m&apos;&apos; = ρh; a force at the<byte value="xd"/>
+center of an infinite plate 8 √(B&apos;&apos; m&apos;&apos;), at a free edge C_e(ν) √(B&apos;&apos; m&apos;&apos;); it<byte value="xd"/>
+holds while the bending wavelength is at least 6 h. The longitudinal wave<byte value="xd"/>
+holds while Love&apos;s lateral inertia changes its speed by less than 1 % (a bare<byte value="xd"/>
+area taken as a round bar).<byte value="xd"/>
 Numbers are computed in lbf, inches and seconds and converted to N sec/m and<byte value="xd"/>
 N m sec with the calculator&apos;s factors.<byte value="xd"/>
 </source>
@@ -720,6 +727,13 @@ Biegung (Euler-Bernoulli, ohne Verlust): m&apos; = ρA, B = EI,<byte value="xd"/
 Das Modell gilt unter der Frequenz, bei der die Impedanz seines unendlichen<byte value="xd"/>
 Balkens 5 % von der Timoshenkos abweicht (Schub und Drehträgheit, Cowpers<byte value="xd"/>
 Schubkorrekturfaktor).<byte value="xd"/>
+Torsion (Saint-Venant, ohne Verlust): c_T = √(G J_T / (ρ I_p)); Moment am Ende<byte value="xd"/>
+einer halbunendlichen Welle √(G J_T ρ I_p), einer unendlichen das Doppelte.<byte value="xd"/>
+Platte (dünn, Dicke h): B&apos;&apos; = E h³ / (12 (1 - ν²)), m&apos;&apos; = ρh; eine Kraft in der<byte value="xd"/>
+Mitte einer unendlichen Platte 8 √(B&apos;&apos; m&apos;&apos;), an einem freien Rand<byte value="xd"/>
+C_e(ν) √(B&apos;&apos; m&apos;&apos;); sie gilt, solange die Biegewellenlänge mindestens 6 h ist. Die<byte value="xd"/>
+Längswelle gilt, solange Loves Querträgheit ihre Geschwindigkeit um weniger als<byte value="xd"/>
+1 % ändert (eine bloße Fläche als Rundstab genommen).<byte value="xd"/>
 Gerechnet wird in lbf, inch und Sekunden, umgerechnet in N sec/m und N m sec<byte value="xd"/>
 mit den Faktoren des Rechners.<byte value="xd"/>
 </translation>
@@ -792,6 +806,22 @@ unter</translation>
     <message>
         <source>needs the section&apos;s height and shear coefficient for its limit</source>
         <translation>braucht Höhe und Schubkorrekturfaktor des Querschnitts für seine Grenze</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Platte</translation>
+    </message>
+    <message>
+        <source>needs a plate thickness</source>
+        <translation>braucht eine Plattendicke</translation>
+    </message>
+    <message>
+        <source>Torsion</source>
+        <translation>Torsion</translation>
+    </message>
+    <message>
+        <source>needs the section&apos;s torsion constant and polar moment</source>
+        <translation>braucht Torsionskonstante und polares Trägheitsmoment des Querschnitts</translation>
     </message>
 </context>
 <context>
@@ -963,6 +993,14 @@ unter</translation>
     <message>
         <source>Frequency: type a number above 0 and at most 1e9.</source>
         <translation>Frequenz: Geben Sie eine Zahl über 0 und höchstens 1e9 ein.</translation>
+    </message>
+    <message>
+        <source>Pla&amp;te thickness:</source>
+        <translation>Pla&amp;ttendicke:</translation>
+    </message>
+    <message>
+        <source>needs Poisson&apos;s ratio or a typed shear modulus</source>
+        <translation>braucht die Querkontraktionszahl oder einen eingegebenen Schubmodul</translation>
     </message>
 </context>
 <context>

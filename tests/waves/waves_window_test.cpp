@@ -102,9 +102,11 @@ struct Unusable {
     // Cells that go blank, with the reason each row then gives; all others keep
     // their numbers.
     std::vector<const char*> blanked;
-    const char* longitudinalMissing;
-    const char* bendingMissing;
+    // What each row misses, in the table's order.
+    std::array<const char*, 4> missing;
 };
+
+constexpr std::array<const char*, 4> kRows{"longitudinal", "bending", "torsion", "plate"};
 
 void PrintTo(const Unusable& c, std::ostream* os) {
     *os << c.name;
@@ -118,7 +120,7 @@ TEST_P(UnusableInputs, BlankOnlyWhatDependsOnThemAndSayWhy) {
     Type(dlg, IDC_AREA, "1");
     Choose("sectionKind", kRound);
     QStringList cells;
-    for (const char* row : {"longitudinal", "bending"}) {
+    for (const char* row : kRows) {
         for (const char* column : {"speed", "wavelength", "centerForce", "edgeForce",
                                    "centerMoment", "edgeMoment", "holdsBelow"}) {
             cells << QStringLiteral("%1.%2").arg(row, column);
@@ -136,8 +138,10 @@ TEST_P(UnusableInputs, BlankOnlyWhatDependsOnThemAndSayWhy) {
                         [&](const char* blank) { return cells[i] == blank; });
         EXPECT_EQ(Cell(name.constData()), blanked ? QString() : before[i]) << name.data();
     }
-    EXPECT_EQ(Cell("longitudinal.missing"), c.longitudinalMissing);
-    EXPECT_EQ(Cell("bending.missing"), c.bendingMissing);
+    for (std::size_t row = 0; row < kRows.size(); ++row) {
+        const std::string missing = std::string(kRows[row]) + ".missing";
+        EXPECT_EQ(Cell(missing.c_str()), c.missing[row]) << kRows[row];
+    }
     EXPECT_EQ(Child(c.box)->property("problem").toString(), c.problem);
     EXPECT_TRUE(Child<QLabel>("problems")->text().contains(c.problem));
 }
@@ -151,19 +155,73 @@ INSTANTIATE_TEST_SUITE_P(
                  "Frequency: type a number above 0 and at most 1e9.",
                  {"longitudinal.wavelength", "bending.speed", "bending.wavelength",
                   "bending.centerForce", "bending.edgeForce", "bending.centerMoment",
-                  "bending.edgeMoment"},
-                 "needs a frequency",
-                 "needs a frequency"},
+                  "bending.edgeMoment", "torsion.wavelength", "plate.speed",
+                  "plate.wavelength"},
+                 {"needs a frequency", "needs a frequency", "needs a frequency",
+                  "needs a frequency"}},
         Unusable{"DiameterNotANumber",
                  "diameter",
                  "abc",
                  "Diameter: type a number above 0.",
                  {"longitudinal.centerForce", "longitudinal.edgeForce", "bending.speed",
                   "bending.wavelength", "bending.centerForce", "bending.edgeForce",
-                  "bending.centerMoment", "bending.edgeMoment", "bending.holdsBelow"},
-                 "needs a usable section: mend the marked entry",
-                 "needs a usable section: mend the marked entry"}),
+                  "bending.centerMoment", "bending.edgeMoment", "bending.holdsBelow",
+                  "longitudinal.holdsBelow", "torsion.speed", "torsion.wavelength",
+                  "torsion.centerMoment", "torsion.edgeMoment"},
+                 {"needs a usable section: mend the marked entry",
+                  "needs a usable section: mend the marked entry",
+                  "needs a usable section: mend the marked entry", ""}},
+        Unusable{"PlateThicknessZero",
+                 "thickness",
+                 "0",
+                 "Plate thickness: type a number above 0.",
+                 {"plate.speed", "plate.wavelength", "plate.centerForce",
+                  "plate.edgeForce", "plate.holdsBelow"},
+                 {"", "", "", "needs a plate thickness"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A round shaft: c_T = sqrt(G / rho), Z_M = sqrt(G J_T rho I_p) at an end; the
+// thin bar's limit f = c0 sqrt(1 - 0.99^2) / (2 pi nu r_p), r_p = d / sqrt(8).
+TEST_F(WavesWindowTest, TorsionAndTheBarsLimitFollowTheSection) {
+    Type(dlg, IDC_AREA, "1");
+    EXPECT_EQ(Cell("torsion.missing"), "needs a section with a second moment");
+    EXPECT_EQ(Cell("longitudinal.holdsBelow"), "3.35e+04 Hz");  // a round bar of 1 inch^2
+    Choose("sectionKind", kRound);
+    EXPECT_EQ(Cell("torsion.speed"), "1.205e+05 in/sec\n3060 m/sec");
+    EXPECT_EQ(Cell("torsion.wavelength"), "120.5 in\n3.06 m");
+    EXPECT_EQ(Cell("torsion.centerForce"), "–");
+    EXPECT_EQ(Cell("torsion.centerMoment"), "6.128 lbf in sec\n0.6924 N m sec");
+    EXPECT_EQ(Cell("torsion.edgeMoment"), "3.064 lbf in sec\n0.3462 N m sec");
+    EXPECT_EQ(Cell("torsion.missing"), "");
+    EXPECT_EQ(Cell("longitudinal.holdsBelow"), "3.78e+04 Hz");
+    Choose("sectionKind", 4);  // typed: no torsion constant yet
+    Retype("typedArea", "1");
+    Retype("typedSecondMoment", "0.1");
+    EXPECT_EQ(Cell("torsion.missing"),
+              "needs the section's torsion constant and polar moment");
+    EXPECT_EQ(Cell("longitudinal.holdsBelow"), "3.35e+04 Hz");
+}
+
+// A thin plate, h = 0.25 inch, nu = 0.3 typed for Other: B'' = E h^3 / (12 (1 - nu^2)),
+// m'' = rho h; 8 sqrt(B'' m'') at the center, 2.1646 sqrt(B'' m'') at a free edge; thin
+// below lambda_B = 6 h.
+TEST_F(WavesWindowTest, APlateOfOtherTakesThePoissonsRatioTyped) {
+    ClickEntry(dlg, IDC_MATERIAL, 7);
+    ReplaceText(dlg, IDC_MODULUS, "1e7");
+    ReplaceText(dlg, IDC_DENSITY, "0.1");
+    EXPECT_FALSE(Child("poisson")->isReadOnly());
+    Retype("poisson", "0.6");
+    EXPECT_EQ(Cell("plate.missing"), "needs Poisson's ratio");
+    EXPECT_EQ(Cell("plate.centerForce"), "");
+    Retype("poisson", "0.3");
+    EXPECT_EQ(Cell("plate.speed"), "9664 in/sec\n245.5 m/sec");
+    EXPECT_EQ(Cell("plate.wavelength"), "9.664 in\n0.2455 m");
+    EXPECT_EQ(Cell("plate.centerForce"), "7.701 lbf sec/in\n1349 N sec/m");
+    EXPECT_EQ(Cell("plate.edgeForce"), "2.084 lbf sec/in\n364.9 N sec/m");
+    EXPECT_EQ(Cell("plate.holdsBelow"), "4.151e+04 Hz");
+    EXPECT_EQ(Cell("plate.centerMoment"), "–");
+    EXPECT_EQ(Cell("plate.missing"), "");
+}
 
 TEST_F(WavesWindowTest, ATubeWallAsThickAsItsRadiusIsNoSection) {
     Choose("sectionKind", 2);
