@@ -17,7 +17,7 @@ WaveRow WaveRows::plate(const WaveInputs& in) {
     const Plate plate{in.bar.read.modulusPsi, in.bar.read.densityLbmIn3, *in.poisson,
                       *in.thicknessInches};
     if (row.need(in.frequency.has_value(), frequencyMissing())) {
-        const BendingWave wave = PlateBendingWave(plate, *in.frequency);
+        const PlateWave wave = PlateBendingWave(plate, *in.frequency);
         row.set(Speed, Speeds(wave.speed));
         row.set(Wavelength, Lengths(wave.wavelength));
     }
