@@ -40,5 +40,5 @@ QColor FocusRingColour(const QPalette& palette) {
     return StandingOut(palette.color(QPalette::Highlight),
                        {palette.color(QPalette::Window), palette.color(QPalette::Base),
                         palette.color(QPalette::Button)},
-                       4.5);
+                       kFocusRingContrast);
 }

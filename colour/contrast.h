@@ -14,6 +14,10 @@ double ContrastRatio(const QColor& a, const QColor& b);
 QColor StandingOut(QColor colour, std::initializer_list<QColor> backgrounds,
                    double ratio);
 
-// The keyboard focus ring's colour: the highlight standing out at 4.5:1 from every
-// background a control shows.
+// The keyboard focus ring's rule, for every window: the palette's highlight, made
+// dark (or light) enough to stand out at kFocusRingContrast or more from every
+// colour a ring borders: the window's background, a text box's base and a button's
+// face. WCAG 2 asks 3:1 of a focus indicator; the ring was drawn at 4.5:1 from the
+// start, and keeps it.
+inline constexpr double kFocusRingContrast = 4.5;
 QColor FocusRingColour(const QPalette& palette);

@@ -346,13 +346,6 @@ void ResponseChart::paintEvent(QPaintEvent*) {
         painter.drawLine(QPointF(x, layout.magnitude.top()),
                          QPointF(x, layout.phase.bottom()));
     }
-    if (hasFocus()) {
-        const QColor ring =
-            StandingOut(palette().color(QPalette::Highlight), {colours.background}, 4.5);
-        painter.setPen(QPen(ring, 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
 }
 
 void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {

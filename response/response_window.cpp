@@ -25,9 +25,9 @@
 #include "calc/response_rows.h"
 #include "calc/units.h"
 #include "response/chart_axes.h"
-#include "response/focus_ring.h"
 #include "response/response_chart.h"
 #include "response/svg_picture.h"
+#include "widgets/focus_ring.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
                                                   : QRect(0, 0, 640, 480);
     resize(wanted.boundedTo(screen.size() * 0.9));
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
-    new FocusRing(this);
+    FocusRing::FollowFocusIn(*this);
     // Whatever takes the focus comes into view, however it was reached.
     connect(qApp, &QApplication::focusChanged, scroll,
             [scroll, content](QWidget*, QWidget* now) {

@@ -10,7 +10,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/qt/focus_ring.h"
 #include "platform/qt/list_box.h"
 #include "platform/qt/multiline_edit.h"
 #include "platform/qt/value_edit.h"
@@ -64,22 +63,10 @@ void SetTextOf(QWidget& widget, std::string_view text) {
 }
 void NoNotifications(QWidget&, const Notify&) {}
 
-// A push button that shows the keyboard focus from the start.
-class PushButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPushButton::paintEvent(event);
-        DrawFocusRing(*this, *this);
-    }
-};
-
 const Kind kButton{
     [](const DialogControl& control, QWidget* parent,
        const ControlResources& resources) -> QWidget* {
-        auto* button = new PushButton(resources.text(control.text), parent);
+        auto* button = new QPushButton(resources.text(control.text), parent);
         button->setAutoDefault(false);
         button->setDefault(control.kind == ControlKind::DefPushButton);
         return button;

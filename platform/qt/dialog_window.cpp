@@ -11,10 +11,10 @@
 
 #include "platform/qt/control_kinds.h"
 #include "platform/qt/dialog_host.h"
-#include "platform/qt/focus_ring.h"
 #include "platform/qt/multiline_edit.h"
 #include "platform/qt/window_fit.h"
 #include "platform/qt/window_menu.h"
+#include "widgets/focus_ring.h"
 
 namespace {
 
@@ -51,6 +51,7 @@ DialogWindow::DialogWindow(DialogHost& host, QWidget* parent)
     setWindowTitle(host.text(dialogTemplate.caption));
     setFont(DialogFont(dialogTemplate.pointSize));
     installEventFilter(this);
+    FocusRing::FollowFocusIn(*this);
     const ControlResources resources{
         [&host](int id) { return host.icon(id); },
         [&host](std::string_view source) { return host.text(source); }};
@@ -160,10 +161,6 @@ void DialogWindow::pressEnter() {
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
-        watched != this) {
-        RepaintFocusRing(*static_cast<QWidget*>(watched));
-    }
     if (event->type() == QEvent::FocusIn && m_view != nullptr) {
         ScrollIntoView(*m_view, *static_cast<QWidget*>(watched));
     }

@@ -3,8 +3,6 @@
 #include <QEvent>
 #include <QSignalBlocker>
 
-#include "platform/qt/focus_ring.h"
-
 ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
     setSortingEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -65,21 +63,6 @@ void ListBoxWidget::focusOutEvent(QFocusEvent* event) {
 int ListBoxWidget::selectedRow() const {
     const auto selected = selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.first().row();
-}
-
-// The frame is painted by the list itself, the inside by its viewport: the focus
-// ring is drawn on both.
-bool ListBoxWidget::event(QEvent* event) {
-    const bool handled = QListWidget::event(event);
-    if (event->type() == QEvent::Paint) {
-        DrawFocusRing(*this, *this);
-    }
-    return handled;
-}
-
-void ListBoxWidget::paintEvent(QPaintEvent* event) {
-    QListWidget::paintEvent(event);
-    DrawFocusRing(*this, *viewport());
 }
 
 QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/qt/focus_ring.h"
 #include "platform/qt/quiet_accessibility.h"
 
 namespace {
@@ -221,11 +220,7 @@ bool MultiLineEdit::event(QEvent* event) {
     if (NeedsTheText(event->type())) {
         showLatestText();
     }
-    const bool handled = QPlainTextEdit::event(event);
-    if (event->type() == QEvent::Paint) {
-        DrawFocusRing(*this, *this);  // over the frame; paintEvent covers the inside
-    }
-    return handled;
+    return QPlainTextEdit::event(event);
 }
 
 void MultiLineEdit::keepFocusRingOffTheText() {
@@ -233,13 +228,6 @@ void MultiLineEdit::keepFocusRingOffTheText() {
     // The band is of the text's background, so that it reads as the box's inside.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-}
-
-void MultiLineEdit::paintEvent(QPaintEvent* event) {
-    QPlainTextEdit::paintEvent(event);
-    if (viewportMargins().isNull()) {
-        DrawFocusRing(*this, *viewport());
-    }
 }
 
 bool MultiLineEdit::viewportEvent(QEvent* event) {

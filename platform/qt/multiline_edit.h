@@ -39,9 +39,8 @@ public:
     void showLatestText();
     // A command of the dialog's, below the box's own entries in its context menu.
     void addContextAction(QAction* action) { m_contextActions.push_back(action); }
-    // A box that scrolls its lines keeps the focus ring off them, on a band inside
-    // its frame: Qt scrolls the text by moving its pixels, and would move pieces of a
-    // ring drawn over it along with the text.
+    // A box that scrolls its lines keeps them off the focus ring, which stands on a
+    // band inside its frame: no line ever passes under it, half hidden.
     void keepFocusRingOffTheText();
     // The band's width on each side, in pixels.
     static constexpr int kRingBand = 2;
@@ -51,7 +50,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     // A double-click on a number selects the whole number ("1.042e+05"), not the
     // word between its point and its sign.

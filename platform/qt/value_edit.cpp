@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "platform/qt/focus_ring.h"
 #include "platform/qt/quiet_accessibility.h"
 
 ValueEdit::ValueEdit(QWidget* parent) : QLineEdit(parent) {
@@ -57,11 +56,6 @@ void ValueEdit::undoLastEdit() {
     m_shown = restored;
     m_undone = !m_undone;
     setText(restored);  // a change the dialog is told about, as any edit
-}
-
-void ValueEdit::paintEvent(QPaintEvent* event) {
-    QLineEdit::paintEvent(event);
-    DrawFocusRing(*this, *this);
 }
 
 void ValueEdit::pasteWithinRoom(QClipboard::Mode mode) {
