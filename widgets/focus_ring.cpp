@@ -33,18 +33,39 @@ FocusRing::FocusRing(QWidget& control) : QFocusFrame(&control) {
 
 void FocusRing::moveOnto(QWidget& control) {
     if (QWidget* before = parentWidget(); before != &control) {
-        before->removeEventFilter(this);
+        watch(*before, false);
         setParent(&control);
     }
-    control.installEventFilter(this);
+    watch(control, true);
     setGeometry(control.rect());
     show();
     raise();
 }
 
+// The control's size, and the stacking of its other children: a scroll area raises
+// its scroll bars whenever it lays them out, and the ring stays above them.
+void FocusRing::watch(QWidget& control, bool on) {
+    QList<QWidget*> watched = control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    watched.append(&control);
+    for (QWidget* widget : watched) {
+        if (widget == this) {
+            continue;
+        }
+        if (on) {
+            widget->installEventFilter(this);
+        } else {
+            widget->removeEventFilter(this);
+        }
+    }
+}
+
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
-        setGeometry(parentWidget()->rect());
+    if (watched == parentWidget()) {
+        if (event->type() == QEvent::Resize) {
+            setGeometry(parentWidget()->rect());
+        }
+    } else if (event->type() == QEvent::ZOrderChange) {
+        raise();
     }
     return false;
 }

@@ -27,4 +27,5 @@ protected:
 private:
     explicit FocusRing(QWidget& control);
     void moveOnto(QWidget& control);
+    void watch(QWidget& control, bool on);
 };
