@@ -23,7 +23,7 @@ set(QUENLIX_LAYER_RULE [=[
     "companion":    {"uses": ["calc", "calc/text"], "qt": "none"},
     "response":     {"uses": ["calc", "calc/text", "colour", "companion", "widgets"],
                      "qt": "cpp and h", "qt_free_headers": ["response/response_link.h"]},
-    "waves":        {"uses": ["calc", "calc/text", "companion"],
+    "waves":        {"uses": ["calc", "calc/text", "companion", "widgets"],
                      "qt": "cpp and h", "qt_free_headers": ["waves/waves_link.h"]},
     "ui":           {"uses": ["calc", "calc/globals", "calc/text", "companion", "platform",
                               "platform/app", "res"],

@@ -20,6 +20,7 @@
 #include "calc/number_text.h"
 #include "calc/units.h"
 #include "companion/companion.h"
+#include "widgets/focus_ring.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ WavesWindow::WavesWindow(QWidget* owner, Calculator& calculator)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
+    FocusRing::FollowFocusIn(*this);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     connect(qApp, &QApplication::focusChanged, scroll,
             [scroll, content](QWidget*, QWidget* now) {

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "tests/waves/waves_fixture.h"
+#include "widgets/focus_ring.h"
 
 // The expected numbers are worked out by hand from the formulas (the bar in the
 // calculator's chain of factors; Euler-Bernoulli's k = (w^2 m' / B)^(1/4)); each
@@ -282,3 +283,16 @@ TEST_F(WavesWindowTest, ALaminateAsksForItsShearModulus) {
 }
 
 }  // namespace
+
+// The waves window shows the one focus ring every window shows, on what Tab reaches.
+TEST_F(WavesWindowTest, TabShowsTheFocusRingOnTheFocusedBox) {
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, 5000));
+    QLineEdit* frequency = Child("frequency");
+    ASSERT_NE(frequency, nullptr);
+    frequency->setFocus(Qt::TabFocusReason);
+    const auto* ring = frequency->findChild<FocusRing*>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->geometry(), frequency->rect());
+}
