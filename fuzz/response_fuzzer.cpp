@@ -12,8 +12,8 @@
 
 #include "calc/finite_bar.h"
 #include "calc/response_rows.h"
-#include "response/chart_axes.h"
 #include "response/curve_sampling.h"
+#include "widgets/log_axes.h"
 
 namespace {
 

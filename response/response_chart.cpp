@@ -9,8 +9,9 @@
 
 #include "calc/response_rows.h"
 #include "colour/contrast.h"
-#include "response/chart_axes.h"
 #include "response/curve_sampling.h"
+#include "widgets/clipped_polyline.h"
+#include "widgets/log_axes.h"
 
 namespace {
 
@@ -62,16 +63,23 @@ const QColor& ColourOf(const Colours& colours, Drive drive) {
     return drive == Drive::Centre ? colours.centre : colours.edge;
 }
 
-// A curve through the points, broken where one is missing. The points that fall into
-// one half-pixel column are thinned to the first, the lowest, the highest and the
-// last: the same line, from a few points a column, however densely it was sampled.
-// Each step takes at least one point, so that it ends whatever the points hold.
-void DrawThinned(QPainter& painter, const std::vector<std::optional<QPointF>>& points) {
-    std::vector<QPointF> line;
+// A line cut to the plot: an SVG file carries no clip of the painter's.
+void DrawClipped(QPainter& painter, const QPolygonF& line, const QRectF& plot) {
+    for (const QPolygonF& part : ClippedPolyline(line, plot)) {
+        painter.drawPolyline(part);
+    }
+}
+
+// A curve through the points, broken where one is missing, inside the plot. The
+// points that fall into one half-pixel column are thinned to the first, the lowest,
+// the highest and the last: the same line, from a few points a column, however
+// densely it was sampled. Each step takes at least one point, so that it ends
+// whatever the points hold.
+void DrawThinned(QPainter& painter, const std::vector<std::optional<QPointF>>& points,
+                 const QRectF& plot) {
+    QPolygonF line;
     const auto flush = [&] {
-        if (line.size() > 1) {
-            painter.drawPolyline(line.data(), static_cast<int>(line.size()));
-        }
+        DrawClipped(painter, line, plot);
         line.clear();
     };
     for (std::size_t i = 0; i < points.size();) {
@@ -334,6 +342,11 @@ ResponseChart::Layout ResponseChart::layoutIn(const QRectF& area) const {
     return layout;
 }
 
+std::pair<QRectF, QRectF> ResponseChart::plotsIn(const QRectF& area) const {
+    const Layout layout = layoutIn(area);
+    return {layout.magnitude, layout.phase};
+}
+
 void ResponseChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintChart(painter, rect());
@@ -435,14 +448,20 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
     painter.drawText(QPointF(-metrics.horizontalAdvance(title) / 2, 0), title);
     painter.restore();
 
+    // The lines are cut to the plot, since an SVG file carries no clip; the painter's
+    // clip trims, on a raster, what a pen spills past the ends on the pixel grid.
+    const QRectF inside = plot.adjusted(-1, -1, 1, 1);
     painter.save();
-    painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+    painter.setClipRect(inside);
     for (const Drive drive : {Drive::Centre, Drive::End}) {
         const QColor& colour = ColourOf(colours, drive);
         const double value = InfiniteBarImpedance(*m_bar, drive, m_unit);
         const double y = layout.yMagnitude(value);
         painter.setPen(QPen(colour, 1.5, Qt::DashLine));
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        // Across the plot, where the value lies on the axis.
+        if (y >= inside.top() && y <= inside.bottom()) {
+            painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        }
         const Curve& curve = m_curves[static_cast<int>(drive)];
         std::vector<std::optional<QPointF>> points;
         for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
@@ -454,7 +473,7 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
                                  : std::nullopt);
         }
         painter.setPen(CurvePen(colour, painter));
-        DrawThinned(painter, points);
+        DrawThinned(painter, points, inside);
     }
     painter.restore();
 }
@@ -478,8 +497,9 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
     }
     painter.setPen(QPen(colours.text, 1));
     painter.drawRect(plot);
+    const QRectF inside = plot.adjusted(-1, -1, 1, 1);
     painter.save();
-    painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+    painter.setClipRect(inside);
     for (const Drive drive : {Drive::Centre, Drive::End}) {
         const Curve& curve = m_curves[static_cast<int>(drive)];
         std::vector<std::optional<QPointF>> points;
@@ -491,7 +511,7 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
                                  : std::nullopt);
         }
         painter.setPen(CurvePen(ColourOf(colours, drive), painter));
-        DrawThinned(painter, points);
+        DrawThinned(painter, points, inside);
     }
     painter.restore();
 }
@@ -507,9 +527,13 @@ void ResponseChart::paintInfiniteBarLabels(QPainter& painter,
         const QString label = infiniteBarLabel(drive);
         const QSizeF size(metrics.horizontalAdvance(label) + metrics.averageCharWidth(),
                           metrics.height());
-        const QRectF box(QPointF(plot.right() - size.width() - metrics.averageCharWidth(),
-                                 drive == Drive::Centre ? y - size.height() - 2 : y + 2),
-                         size);
+        // Beside the line, and inside the plot where the line runs along its edge.
+        const double top = drive == Drive::Centre ? y - size.height() - 2 : y + 2;
+        const QRectF box(
+            QPointF(plot.right() - size.width() - metrics.averageCharWidth(),
+                    std::clamp(top, plot.top(),
+                               std::max(plot.top(), plot.bottom() - size.height()))),
+            size);
         painter.fillRect(box, colours.panel);
         painter.setPen(ColourOf(colours, drive));
         painter.drawText(box, Qt::AlignCenter, label);
@@ -519,8 +543,9 @@ void ResponseChart::paintInfiniteBarLabels(QPainter& painter,
 void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
     const Colours colours = ColoursOf(palette());
     const double size = QFontMetricsF(font()).height() * 0.3;
+    const QRectF& plot = layout.magnitude;
     painter.save();
-    painter.setClipRect(layout.magnitude.adjusted(-size, -size, size, size));
+    painter.setClipRect(plot.adjusted(-size, -size, size, size));
     for (const Drive drive : {Drive::Centre, Drive::End}) {
         painter.setPen(QPen(ColourOf(colours, drive), 1.5));
         painter.setBrush(colours.background);
@@ -528,8 +553,11 @@ void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
             for (const double f :
                  ExtremesIn(*m_bar, drive, resonances, m_from, m_to, kMostMarks)) {
                 const auto z = Impedance(*m_bar, FactorsAt(*m_bar, f), drive, m_unit);
-                const QPointF at(layout.x(f), z ? layout.yMagnitude(std::abs(*z))
-                                                : layout.magnitude.top());
+                // A peak beyond the axis is marked at its edge.
+                const QPointF at(layout.x(f),
+                                 z ? std::clamp(layout.yMagnitude(std::abs(*z)),
+                                                plot.top(), plot.bottom())
+                                   : plot.top());
                 const QRectF mark(at.x() - size, at.y() - size, 2 * size, 2 * size);
                 resonances ? painter.drawEllipse(mark) : painter.drawRect(mark);
             }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <complex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/finite_bar.h"
@@ -37,6 +38,9 @@ public:
 
     // The chart drawn into a rectangle of a painter (a picture to copy or save).
     void paintChart(QPainter& painter, const QRectF& area) const;
+    // The |Z| plot and the phase plot of the chart in an area: its curves, marks and
+    // labels stay inside them.
+    std::pair<QRectF, QRectF> plotsIn(const QRectF& area) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -1,54 +1,31 @@
 #include "response/response_window.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
-#include <QImage>
+#include <QIODevice>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <functional>
 
-#include "calc/number_text.h"
 #include "calc/response_rows.h"
 #include "calc/units.h"
-#include "response/chart_axes.h"
 #include "response/response_chart.h"
-#include "response/svg_picture.h"
 #include "widgets/focus_ring.h"
+#include "widgets/log_axes.h"
+#include "widgets/number_box.h"
 
 namespace {
 
 constexpr double kDefaultInches = 40;
 constexpr double kDefaultCentimetres = 100;
 constexpr int kDefaultCsvPoints = 400;
-// Rows gathered before they are written, so that a million rows take little memory.
-constexpr std::size_t kCsvChunk = 1 << 16;
-
-// A comma reads as a decimal separator where the language writes one, as in the
-// calculator's value boxes.
-DecimalSeparator SessionSeparator() {
-    return QLocale().decimalPoint() == QStringLiteral(",")
-               ? DecimalSeparator::PointOrComma
-               : DecimalSeparator::Point;
-}
-
-// A number as the program writes it in every language, with a point.
-QString Shown(double value) {
-    return QString::fromStdString(ShortestText(value));
-}
 
 QString Frequencies(const std::vector<double>& frequencies) {
     QStringList shown;
@@ -56,33 +33,6 @@ QString Frequencies(const std::vector<double>& frequencies) {
         shown << QString::fromStdString(TickLabel(f));
     }
     return shown.join(QStringLiteral(", "));
-}
-
-// The warning a box carries while its text cannot be used.
-void Mark(QLineEdit& box, const QString& problem) {
-    QAction* warning = box.actions().value(0);
-    warning->setVisible(!problem.isEmpty());
-    warning->setToolTip(problem);
-    box.setProperty("problem", problem);
-    box.setAccessibleDescription(problem);
-}
-
-// Each CSV chunk of the sweep, in order; false as soon as `write` is.
-bool ForEachCsvChunk(const std::optional<FiniteBar>& bar, double from, double to,
-                     long count, const std::function<bool(const std::string&)>& write) {
-    std::string chunk;
-    AppendResponseCsvHeader(chunk);
-    for (long i = 0; i < count; ++i) {
-        AppendResponseCsvRow(chunk,
-                             ResponseRowAt(bar, SweepFrequency(from, to, count, i)));
-        if (chunk.size() >= kCsvChunk) {
-            if (!write(chunk)) {
-                return false;
-            }
-            chunk.clear();
-        }
-    }
-    return chunk.empty() || write(chunk);
 }
 
 }  // namespace
@@ -138,7 +88,7 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
                     scroll->ensureWidgetVisible(now, 8, 8);
                 }
             });
-    for (QLineEdit* box : {m_length, m_lossFactor, m_from, m_to}) {
+    for (NumberBox* box : {m_length, m_lossFactor, m_from, m_to}) {
         connect(box, &QLineEdit::textChanged, this, &ResponseWindow::recompute);
     }
     for (QComboBox* box : {m_lengthUnit, m_ends, m_unit}) {
@@ -147,12 +97,9 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     recompute();
 }
 
-QLineEdit* ResponseWindow::addNumberBox(const char* name) {
-    auto* box = new QLineEdit(this);
+NumberBox* ResponseWindow::addNumberBox(const char* name) {
+    auto* box = new NumberBox(this);
     box->setObjectName(QString::fromLatin1(name));
-    box->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                   QLineEdit::TrailingPosition)
-        ->setVisible(false);
     return box;
 }
 
@@ -179,10 +126,10 @@ QWidget* ResponseWindow::buildInputs() {
     m_to = addNumberBox("to");
     m_unit =
         combo("impedanceUnit", {QStringLiteral("lbf sec/in"), QStringLiteral("N sec/m")});
-    m_length->setText(Shown(kDefaultInches));
-    m_lossFactor->setText(Shown(0.01));
-    m_from->setText(Shown(10));
-    m_to->setText(Shown(100000));
+    m_length->setNumber(kDefaultInches);
+    m_lossFactor->setNumber(0.01);
+    m_from->setNumber(10);
+    m_to->setNumber(100000);
     label(tr("&Length:"), m_length, 0, 0);
     grid->addWidget(m_length, 0, 1);
     grid->addWidget(m_lengthUnit, 0, 2);
@@ -235,7 +182,7 @@ void ResponseWindow::follow(const RecalcInput& input, const RecalcResult& result
     if (!m_results && input.areaUnit == AREA_UNIT_CM2) {
         // A first bar as the area's unit suggests.
         const QSignalBlocker quiet(m_length), quietUnit(m_lengthUnit), quietChart(m_unit);
-        m_length->setText(Shown(kDefaultCentimetres));
+        m_length->setNumber(kDefaultCentimetres);
         m_lengthUnit->setCurrentIndex(1);
         m_unit->setCurrentIndex(1);
     }
@@ -243,16 +190,15 @@ void ResponseWindow::follow(const RecalcInput& input, const RecalcResult& result
     recompute();
 }
 
-std::optional<double> ResponseWindow::readBox(QLineEdit& box, bool (*valid)(double),
+std::optional<double> ResponseWindow::readBox(NumberBox& box, bool (*valid)(double),
                                               const QString& problem,
                                               QStringList& problems) const {
-    const auto value =
-        ReadDecimalNumber(box.text().trimmed().toStdString(), SessionSeparator());
+    const auto value = box.number();
     if (value && valid(*value)) {
-        Mark(box, {});
+        box.setProblem({});
         return value;
     }
-    Mark(box, problem);
+    box.setProblem(problem);
     problems << problem;
     return std::nullopt;
 }
@@ -284,7 +230,7 @@ std::optional<ResponseWindow::Range> ResponseWindow::readRange(
     }
     if (!(*from < *to)) {
         const QString problem = tr("To: type a frequency above From.");
-        Mark(*m_to, problem);
+        m_to->setProblem(problem);
         problems << problem;
         return std::nullopt;
     }
@@ -339,74 +285,52 @@ void ResponseWindow::showResonances(const FiniteBar& bar) {
     m_resonances->setText(lines.join(QLatin1Char('\n')));
 }
 
-QImage ResponseWindow::chartImage() const {
-    const qreal ratio = devicePixelRatioF();
-    QImage image(m_chart->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    m_chart->paintChart(painter, QRectF(QPointF(0, 0), QSizeF(m_chart->size())));
-    return image;
+ChartExport::Paint ResponseWindow::chartPainting() const {
+    return [this](QPainter& painter, const QRectF& area) {
+        m_chart->paintChart(painter, area);
+    };
 }
 
 void ResponseWindow::copyChart() const {
-    QApplication::clipboard()->setImage(chartImage());
+    ChartExport::copyImage(*m_chart, chartPainting());
+}
+
+ChartExport::Write ResponseWindow::writer(Export format) const {
+    if (format == Export::Png) {
+        return [this](QIODevice& out) {
+            return ChartExport::writePng(out, *m_chart, chartPainting());
+        };
+    }
+    if (format == Export::Svg) {
+        return [this](QIODevice& out) {
+            return ChartExport::writeSvg(out, *m_chart, chartPainting(), windowTitle());
+        };
+    }
+    return [this](QIODevice& out) { return writeSweep(out); };
+}
+
+// The sweep as quenlix-calc writes it for the same bar.
+bool ResponseWindow::writeSweep(QIODevice& out) const {
+    QStringList problems;
+    const auto shape = readShape(problems);
+    const auto range = readRange(problems);
+    if (!m_results || !shape || !range) {
+        return false;
+    }
+    const auto bar = FiniteBarOf(*m_results, *shape);
+    const long count = m_points->value();
+    return ChartExport::writeCsv(
+        out, count, AppendResponseCsvHeader, [&](std::string& rows, long i) {
+            AppendResponseCsvRow(
+                rows,
+                ResponseRowAt(bar, SweepFrequency(range->from, range->to, count, i)));
+        });
 }
 
 QString ResponseWindow::save(Export format, const QString& path) const {
-    // A save renames a new file over the old one: over a pipe, a device or a folder
-    // (or a link to one) that would replace what is there, so only files are saved.
-    const QFileInfo existing(path);
-    if (existing.isDir()) {
-        return tr("Could not save %1: %2").arg(path, tr("it is a folder"));
-    }
-    if (existing.exists() && !existing.isFile()) {
-        return tr("Could not save %1: %2")
-            .arg(path, tr("it is a device or a pipe, not a file"));
-    }
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written && format == Export::Png) {
-        written = chartImage().save(&file, "PNG");
-    } else if (written && format == Export::Svg) {
-        SvgPicture svg(file, m_chart->size(), m_chart->logicalDpiX(), windowTitle());
-        QPainter painter(&svg);
-        m_chart->paintChart(painter, QRectF(QPointF(0, 0), QSizeF(m_chart->size())));
-        written = painter.end();
-    } else if (written) {
-        QStringList problems;
-        const auto shape = readShape(problems);
-        const auto range = readRange(problems);
-        written = m_results && shape && range &&
-                  ForEachCsvChunk(FiniteBarOf(*m_results, *shape), range->from, range->to,
-                                  m_points->value(), [&file](const std::string& chunk) {
-                                      const auto size = static_cast<qint64>(chunk.size());
-                                      return file.write(chunk.data(), size) == size;
-                                  });
-    }
-    if (written && file.commit()) {
-        return {};
-    }
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return tr("Could not save %1: %2").arg(path, reason);
+    return ChartExport::save(path, writer(format));
 }
 
 void ResponseWindow::chooseAndSave(Export format) {
-    const QString filter = format == Export::Png   ? tr("PNG images (*.png)")
-                           : format == Export::Svg ? tr("SVG images (*.svg)")
-                                                   : tr("CSV files (*.csv)");
-    QFileDialog dialog(this, tr("Save"), QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without a suffix gets the filter's, as this desktop's dialogs do;
-    // the dialog asks before it replaces the file so named.
-    dialog.setDefaultSuffix(format == Export::Png   ? QStringLiteral("png")
-                            : format == Export::Svg ? QStringLiteral("svg")
-                                                    : QStringLiteral("csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
-    }
-    const QString problem = save(format, dialog.selectedFiles().constFirst());
-    if (!problem.isEmpty()) {
-        QMessageBox::warning(this, tr("Not saved"), problem);
-    }
+    ChartExport::chooseAndSave(this, format, writer(format));
 }

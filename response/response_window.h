@@ -5,10 +5,11 @@
 
 #include "calc/finite_bar.h"
 #include "calc/results.h"
+#include "widgets/chart_export.h"
 
+class NumberBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class ResponseChart;
@@ -21,7 +22,7 @@ class ResponseWindow : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Export { Png, Svg, Csv };
+    using Export = ChartExport::Format;
 
     explicit ResponseWindow(QWidget* owner);
 
@@ -38,25 +39,27 @@ private:
     struct Range {
         double from, to;
     };
-    QLineEdit* addNumberBox(const char* name);
+    NumberBox* addNumberBox(const char* name);
     QWidget* buildInputs();
     QWidget* buildExports();
-    std::optional<double> readBox(QLineEdit& box, bool (*valid)(double),
+    std::optional<double> readBox(NumberBox& box, bool (*valid)(double),
                                   const QString& problem, QStringList& problems) const;
     std::optional<BarShape> readShape(QStringList& problems) const;
     std::optional<Range> readRange(QStringList& problems) const;
     void recompute();
     void showResonances(const FiniteBar& bar);
     void chooseAndSave(Export format);
-    QImage chartImage() const;
+    ChartExport::Paint chartPainting() const;
+    ChartExport::Write writer(Export format) const;
+    bool writeSweep(QIODevice& out) const;
 
     std::optional<RecalcResult> m_results;
-    QLineEdit* m_length;
+    NumberBox* m_length;
     QComboBox* m_lengthUnit;
-    QLineEdit* m_lossFactor;
+    NumberBox* m_lossFactor;
     QComboBox* m_ends;
-    QLineEdit* m_from;
-    QLineEdit* m_to;
+    NumberBox* m_from;
+    NumberBox* m_to;
     QComboBox* m_unit;
     QSpinBox* m_points;
     QLabel* m_problems;

@@ -14,7 +14,7 @@ build_packages=(
 )
 test_packages=(
   python3 libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils x11-xserver-utils python3-xlib openbox
+  librsvg2-bin xvfb xauth xdotool xclip x11-utils x11-xserver-utils python3-xlib openbox
   weston wl-clipboard at-spi2-core python3-pyatspi dbus
   locales-all
   desktop-file-utils appstream lintian dpkg-dev man-db devscripts strace

@@ -199,7 +199,7 @@ TEST_F(ResponseWindowTest, PicturesThatDecode) {
     EXPECT_EQ(png.size(), Chart().size() * window->devicePixelRatioF());
     QSvgRenderer svg(folder.filePath("chart.svg"));
     ASSERT_TRUE(svg.isValid());
-    EXPECT_EQ(svg.defaultSize(), Chart().size());
+    EXPECT_EQ(svg.viewBoxF(), QRectF(QPointF(0, 0), Chart().size()));
     EXPECT_TRUE(Contents(folder.filePath("chart.svg")).find("Frequency (Hz)") !=
                 std::string::npos);
     // Drawn again from the file, the chart differs from the picture only where a
@@ -223,28 +223,31 @@ TEST_F(ResponseWindowTest, PicturesThatDecode) {
     EXPECT_LT(unlike, png.width() * png.height() / 50);
 }
 
-// A disk that fills up during the save: the old file stays whole, and the message
-// names the path and the reason.
+// A disk that fills up during a save of each kind: the old file stays whole, and the
+// message names the path and the reason.
 TEST_F(ResponseWindowTest, AFailedSaveKeepsTheOldFile) {
     Type(dlg, IDC_AREA, "1");
     window->findChild<QSpinBox*>("points")->setValue(100000);
-    QTemporaryDir folder;
-    const QString path = folder.filePath("old.csv");
-    std::ofstream(path.toStdString()) << "the old table\n";
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const QString problem = window->save(ResponseWindow::Export::Csv, path);
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, signalBefore);
-    EXPECT_TRUE(problem.startsWith("Could not save " + path + ": "))
-        << problem.toStdString();
-    EXPECT_GT(problem.size(), ("Could not save " + path + ": ").size());
-    EXPECT_EQ(Contents(path), "the old table\n");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.csv"});
+    for (const auto format : {ResponseWindow::Export::Png, ResponseWindow::Export::Svg,
+                              ResponseWindow::Export::Csv}) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("old");
+        std::ofstream(path.toStdString()) << "the old file\n";
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const QString problem = window->save(format, path);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signalBefore);
+        EXPECT_TRUE(problem.startsWith("Could not save " + path + ": "))
+            << problem.toStdString();
+        EXPECT_GT(problem.size(), ("Could not save " + path + ": ").size());
+        EXPECT_EQ(Contents(path), "the old file\n");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"old"});
+    }
 }
 
 // With eta = 0.001 each peak is a thousandth of its frequency wide: the curve is drawn

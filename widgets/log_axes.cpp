@@ -1,4 +1,4 @@
-#include "response/chart_axes.h"
+#include "widgets/log_axes.h"
 
 #include <cmath>
 

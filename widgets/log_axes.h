@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// The chart's axes, worked out apart from painting so that a test can hold them.
+// A chart's log axes, worked out apart from painting so that a test can hold them.
 
 // A tick of a log axis: at a decade (a major tick, always labelled) or at 2 and 5
 // times one (labelled where the axis spans few decades).
