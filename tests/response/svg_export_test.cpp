@@ -139,7 +139,7 @@ TEST_F(SvgExport, TheCurvesStayInsideThePlots) {
 // Two renderers smooth a line's edges and shape a glyph a little differently: each
 // curve-coloured pixel of one has one of the other within a pixel, but for a few of
 // the glyphs drawn in the curves' colours (13 and 9 of some 27 000 pixels here). A
-// curve one pixel off leaves far more than one in 200 unmatched.
+// chart drawn two pixels off leaves some 5 000 unmatched.
 TEST_F(SvgExport, TheCurvesLieWhereThePictureHasThem) {
     const std::vector<QPoint> inRaster = CurvePixels(raster),
                               inDrawn = CurvePixels(drawn);
