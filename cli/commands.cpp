@@ -11,21 +11,23 @@
 #include "calc/result_texts.h"
 #include "calc/text/printf_format.h"
 #include "calc/text/quoted.h"
+#include "calc/units.h"
 #include "cli/response_output.h"
 #include "cli/table.h"
+#include "cli/wave.h"
 
 namespace {
 
 // The one number --value names, in full precision; the names it may take otherwise.
 int WriteValue(std::string_view name, std::span<const std::string_view> names,
-               std::span<const std::optional<double>> values, OutputSink& sink) {
+               std::span<const std::optional<double>> values, OutputSink& sink,
+               std::string_view blank = "for this bar, as the window leaves it") {
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] != name) {
             continue;
         }
         if (!values[i]) {
-            Complain("--value " + Quoted(name) +
-                     " is blank for this bar, as the window leaves it");
+            Complain("--value " + Quoted(name) + " is blank " + std::string(blank));
             return kBadInput;
         }
         AppendShortestText(sink.text(), *values[i]);
@@ -90,24 +92,9 @@ int OneBar(const Options& options, OutputSink& sink) {
     return Finish(sink, kDone);
 }
 
-int Response(const Options& options, OutputSink& sink) {
-    const auto read = ReadBar(options.inputs);
-    if (const auto* error = std::get_if<InputError>(&read)) {
-        Complain(OptionFor(error->input) + " " + error->what);
-        return kBadInput;
-    }
-    const auto request = ReadResponse(options.response);
-    if (const auto* error = std::get_if<std::string>(&request)) {
-        Complain(*error);
-        return kBadInput;
-    }
-    const ResponseRequest& asked = std::get<ResponseRequest>(request);
-    const auto bar = FiniteBarOf(ComputeBar(std::get<Bar>(read)), asked.shape);
-    if (options.value) {
-        return WriteValue(*options.value, kResponseColumns,
-                          ResponseRowAt(bar, asked.from), sink);
-    }
-    const long beyondRange = WriteResponse(options.format, sink, bar, asked);
+// What exit status a response ends with: kBeyondRange, said, where a row holds a
+// number beyond the range of a double.
+int Ended(OutputSink& sink, long beyondRange) {
     const int code = Finish(sink, kDone);
     if (code == kDone && beyondRange > 0) {
         Complain(std::to_string(beyondRange) +
@@ -116,6 +103,61 @@ int Response(const Options& options, OutputSink& sink) {
         return kBeyondRange;
     }
     return code;
+}
+
+int Response(const Options& options, OutputSink& sink) {
+    const auto read = ReadBar(options.inputs);
+    if (const auto* error = std::get_if<InputError>(&read)) {
+        Complain(OptionFor(error->input) + " " + error->what);
+        return kBadInput;
+    }
+    auto request = ReadResponse(options.response);
+    if (const auto* error = std::get_if<std::string>(&request)) {
+        Complain(*error);
+        return kBadInput;
+    }
+    const Bar& given = std::get<Bar>(read);
+    const auto poisson = ReadPoisson(options, given.material);
+    if (const auto* error = std::get_if<std::string>(&poisson)) {
+        Complain(*error);
+        return kBadInput;
+    }
+    ResponseRequest& asked = std::get<ResponseRequest>(request);
+    const RecalcResult result = ComputeBar(given);
+    const auto bar = FiniteBarOf(result, asked.shape);
+    const double area = given.area.value_or(0);
+    asked.limits = BarLimits(
+        result,
+        given.areaUnit == AREA_UNIT_CM2 ? area * SquareInchesPerSquareCentimetre() : area,
+        std::get<std::optional<double>>(poisson), bar);
+    if (options.value) {
+        std::vector<std::string_view> names(kResponseColumns.begin(),
+                                            kResponseColumns.end());
+        names.insert(names.end(), kBarLimitColumns.begin(), kBarLimitColumns.end());
+        std::vector<std::optional<double>> values;
+        for (const auto& value : ResponseRowAt(bar, asked.from)) {
+            values.push_back(value);
+        }
+        values.insert(values.end(), asked.limits->begin(), asked.limits->end());
+        return WriteValue(*options.value, names, values, sink);
+    }
+    return Ended(sink, WriteResponse(options.format, sink, bar, asked));
+}
+
+int Wave(const Options& options, OutputSink& sink) {
+    const auto read = ReadWave(options);
+    if (const auto* error = std::get_if<std::string>(&read)) {
+        Complain(*error);
+        return kBadInput;
+    }
+    const WaveRequest& request = std::get<WaveRequest>(read);
+    if (options.value) {
+        std::vector<std::optional<double>> values;
+        WaveRowAt(request.member, request.frequencies.from, values);
+        return WriteValue(*options.value, WaveColumns(request.member), values, sink,
+                          "here: the model leaves it unknown or beyond a double");
+    }
+    return Ended(sink, WriteWave(options.format, sink, request));
 }
 
 int Table(const Options& options, OutputSink& sink) {

@@ -21,5 +21,7 @@ int Finish(OutputSink& sink, int code);
 
 int OneBar(const Options& options, OutputSink& sink);
 int Response(const Options& options, OutputSink& sink);
+// A beam, a shaft or a plate.
+int Wave(const Options& options, OutputSink& sink);
 int Table(const Options& options, OutputSink& sink);
 int ListMaterials(Format format, OutputSink& sink);

@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
             return Table(options, sink);
         case Options::Action::Response:
             return Response(options, sink);
+        case Options::Action::Wave:
+            return Wave(options, sink);
         case Options::Action::Bar:
             break;
     }

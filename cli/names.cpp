@@ -23,11 +23,10 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // The names as a list writes them first, as a table mostly does; then in any case.
-template <std::size_t N>
 std::optional<int> IndexOf(std::string_view name,
-                           const std::array<std::string_view, N>& names) {
+                           std::span<const std::string_view> names) {
     for (const bool exactly : {true, false}) {
-        for (std::size_t index = 0; index < N; ++index) {
+        for (std::size_t index = 0; index < names.size(); ++index) {
             if (exactly ? name == names[index] : SameIgnoringCase(name, names[index])) {
                 return static_cast<int>(index);
             }
@@ -53,4 +52,9 @@ std::optional<int> FindMaterial(std::string_view name) {
 std::optional<int> FindUnit(const std::array<const char*, 2>& units,
                             std::string_view name) {
     return IndexOf(name, std::array<std::string_view, 2>{units[0], units[1]});
+}
+
+std::optional<int> FindName(std::span<const std::string_view> names,
+                            std::string_view name) {
+    return IndexOf(name, names);
 }

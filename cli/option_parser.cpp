@@ -90,7 +90,11 @@ std::optional<std::string> BrokenRule(std::span<const OptionSpec> options,
         const OptionSet these = rule.given & set;
         const OptionSet others = rule.others & set;
         const bool excludes = rule.kind == OptionRule::Excludes;
-        if (these == 0 || (excludes ? others == 0 : others != 0)) {
+        if (these != 0 && rule.kind == OptionRule::Refuses) {
+            return std::string(rule.said) + " " + FirstName(options, these);
+        }
+        if (these == 0 || rule.kind == OptionRule::Refuses ||
+            (excludes ? others == 0 : others != 0)) {
             continue;
         }
         if (!rule.said.empty()) {

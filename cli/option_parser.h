@@ -35,10 +35,12 @@ struct OptionRule {
     enum Kind {
         Excludes,  // none of `given` with any of `others`
         Needs,     // none of `given` without one of `others`
+        Refuses,   // none of `given` at all: `said` and the first of them
     } kind;
     OptionSet given, others;
     // What is wrong; where empty, "A and B are given both: choose one" or "A needs B
-    // or C", A the first of `given` in the table.
+    // or C", A the first of `given` in the table. For Refuses "X takes no" becomes
+    // "X takes no A".
     std::string_view said = {};
 };
 

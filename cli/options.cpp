@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/text/quoted.h"
+#include "cli/names.h"
 #include "cli/option_parser.h"
 
 namespace {
@@ -20,6 +21,9 @@ constexpr Slot kBarInput =
 template <Text ResponseTexts::*text>
 constexpr Slot kResponse =
     [](Options& options) -> Text& { return options.response.*text; };
+template <Text WaveTexts::*text>
+constexpr Slot kWaveText =
+    [](Options& options) -> Text& { return options.waveTexts.*text; };
 template <Text Options::*text>
 constexpr Slot kOwn = [](Options& options) -> Text& { return options.*text; };
 
@@ -39,6 +43,26 @@ std::optional<std::string> CheckFormat(std::string_view name) {
         return std::nullopt;
     }
     return "unknown format " + Quoted(name) + " (the formats are text, csv, json)";
+}
+
+template <const auto& names>
+std::optional<std::string> CheckName(std::string_view option, std::string_view name) {
+    if (FindName(names, name)) {
+        return std::nullopt;
+    }
+    std::string listed;
+    for (const std::string_view known : names) {
+        listed.append(listed.empty() ? "" : ", ").append(known);
+    }
+    return std::string(option) + " " + Quoted(name) + " is none of " + listed;
+}
+
+std::optional<std::string> CheckWave(std::string_view name) {
+    return CheckName<kWaveNames>("--wave", name);
+}
+
+std::optional<std::string> CheckSection(std::string_view name) {
+    return CheckName<kSectionNames>("--section", name);
 }
 
 struct OptionRow {
@@ -72,6 +96,23 @@ constexpr std::array kOptions{
     OptionRow{
         {"--frequency", kValue}, Action::Response, kResponse<&ResponseTexts::frequency>},
     OptionRow{{"--sweep", kValue}, Action::Response, kResponse<&ResponseTexts::sweep>},
+    OptionRow{{"--wave", kValue, CheckWave}, std::nullopt},
+    OptionRow{{"--section", kValue, CheckSection}, Action::Wave},
+    OptionRow{{"--diameter", kValue}, Action::Wave, kWaveText<&WaveTexts::diameter>},
+    OptionRow{{"--wall", kValue}, Action::Wave, kWaveText<&WaveTexts::wall>},
+    OptionRow{{"--width", kValue}, Action::Wave, kWaveText<&WaveTexts::width>},
+    OptionRow{{"--height", kValue}, Action::Wave, kWaveText<&WaveTexts::height>},
+    OptionRow{
+        {"--second-moment", kValue}, Action::Wave, kWaveText<&WaveTexts::secondMoment>},
+    OptionRow{{"--torsion-constant", kValue},
+              Action::Wave,
+              kWaveText<&WaveTexts::torsionConstant>},
+    OptionRow{
+        {"--polar-moment", kValue}, Action::Wave, kWaveText<&WaveTexts::polarMoment>},
+    OptionRow{{"--thickness", kValue}, Action::Wave, kWaveText<&WaveTexts::thickness>},
+    OptionRow{{"--poisson", kValue}, Action::Response, kWaveText<&WaveTexts::poisson>},
+    OptionRow{
+        {"--shear-modulus", kValue}, Action::Wave, kWaveText<&WaveTexts::shearModulus>},
     OptionRow{{"--table", Takes::Value}, Action::Table, kOwn<&Options::table>},
     OptionRow{{"--format", Takes::Value, CheckFormat}, std::nullopt},
     OptionRow{{"--value", Takes::Value}, std::nullopt, kOwn<&Options::value>},
@@ -114,7 +155,8 @@ constexpr OptionSet PartOf(Action action) {
 constexpr OptionSet kEvery = (OptionSet{1} << kOptions.size()) - 1;
 
 // Which options go together, in the order they are checked: the first rule a command
-// line breaks is the one reported.
+// line breaks is the one reported. First the rules of every command line, then the
+// wave's, then the section's.
 constexpr std::array kRules{
     OptionRule{OptionRule::Excludes, Named({"--list-materials"}),
                kEvery & ~Named({"--list-materials", "--format"}),
@@ -127,13 +169,111 @@ constexpr std::array kRules{
                "--table computes the bars of the table, not a response"},
     OptionRule{OptionRule::Excludes, Named({"--table"}), PartOf(Action::Bar),
                "--table takes its bars from the table, not from options"},
+    OptionRule{OptionRule::Excludes, Named({"--table"}),
+               PartOf(Action::Wave) | Named({"--wave"}),
+               "--table computes the bars of the table, not a wave"},
     OptionRule{OptionRule::Excludes, Named({"--frequency"}), Named({"--sweep"})},
+};
+
+constexpr OptionSet kSectionOptions =
+    Named({"--section", "--diameter", "--wall", "--width", "--height", "--second-moment",
+           "--torsion-constant", "--polar-moment"});
+constexpr OptionRule kOneFrequency{OptionRule::Excludes, Named({"--value"}),
+                                   Named({"--sweep"}),
+                                   "--value takes one --frequency, not a --sweep"};
+constexpr OptionRule kEndsNeedLength{OptionRule::Needs, Named({"--ends"}),
+                                     Named({"--length"})};
+
+constexpr std::array kLongitudinalRules{
+    OptionRule{OptionRule::Refuses, PartOf(Action::Wave), 0,
+               "--wave longitudinal takes no"},
     OptionRule{OptionRule::Needs, Named({"--frequency", "--sweep"}), Named({"--length"})},
     OptionRule{OptionRule::Needs, PartOf(Action::Response),
                Named({"--frequency", "--sweep"})},
-    OptionRule{OptionRule::Excludes, Named({"--value"}), Named({"--sweep"}),
-               "--value takes one --frequency, not a --sweep"},
+    kOneFrequency,
 };
+constexpr std::array kBendingRules{
+    OptionRule{
+        OptionRule::Refuses,
+        Named({"--area-unit", "--torsion-constant", "--polar-moment", "--thickness"}), 0,
+        "--wave bending takes no"},
+    OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--section"}),
+               "--wave bending needs --section"},
+    OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--frequency", "--sweep"}),
+               "--wave bending needs --frequency or --sweep"},
+    kEndsNeedLength,
+    kOneFrequency,
+};
+constexpr std::array kTorsionRules{
+    OptionRule{OptionRule::Refuses, Named({"--area-unit", "--thickness"}), 0,
+               "--wave torsion takes no"},
+    OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--section"}),
+               "--wave torsion needs --section"},
+    OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--frequency", "--sweep"}),
+               "--wave torsion needs --frequency or --sweep"},
+    kEndsNeedLength,
+    kOneFrequency,
+};
+constexpr std::array kPlateRules{
+    OptionRule{OptionRule::Refuses,
+               kSectionOptions | Named({"--area", "--area-unit", "--length", "--ends",
+                                        "--shear-modulus"}),
+               0, "--wave plate takes no"},
+    OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--thickness"}),
+               "--wave plate needs --thickness"},
+    OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--frequency", "--sweep"}),
+               "--wave plate needs --frequency or --sweep"},
+    kOneFrequency,
+};
+
+// The dimensions each section takes, and those it needs (their order, the order they
+// are asked for in).
+constexpr OptionSet kDimensions =
+    (kSectionOptions & ~Named({"--section"})) | Named({"--area"});
+constexpr std::array kRoundRules{
+    OptionRule{OptionRule::Refuses, kDimensions & ~Named({"--diameter"}), 0,
+               "--section round takes no"},
+    OptionRule{OptionRule::Needs, Named({"--section"}), Named({"--diameter"}),
+               "--section round needs --diameter"},
+};
+constexpr std::array kTubeRules{
+    OptionRule{OptionRule::Refuses, kDimensions & ~Named({"--diameter", "--wall"}), 0,
+               "--section tube takes no"},
+    OptionRule{OptionRule::Needs, Named({"--section"}), Named({"--diameter"}),
+               "--section tube needs --diameter"},
+    OptionRule{OptionRule::Needs, Named({"--section"}), Named({"--wall"}),
+               "--section tube needs --wall"},
+};
+constexpr std::array kRectangleRules{
+    OptionRule{OptionRule::Refuses, kDimensions & ~Named({"--width", "--height"}), 0,
+               "--section rectangle takes no"},
+    OptionRule{OptionRule::Needs, Named({"--section"}), Named({"--width"}),
+               "--section rectangle needs --width"},
+    OptionRule{OptionRule::Needs, Named({"--section"}), Named({"--height"}),
+               "--section rectangle needs --height"},
+};
+constexpr std::array kTypedRules{
+    OptionRule{OptionRule::Refuses,
+               Named({"--diameter", "--wall", "--width", "--height"}), 0,
+               "--section typed takes no"},
+    OptionRule{OptionRule::Needs, Named({"--section"}), Named({"--area"}),
+               "--section typed needs --area"},
+    OptionRule{OptionRule::Needs, Named({"--section"}), Named({"--second-moment"}),
+               "--section typed needs --second-moment"},
+};
+
+// By Wave and by SectionKind.
+constexpr std::array<std::span<const OptionRule>, 4> kWaveRules{
+    kLongitudinalRules, kBendingRules, kTorsionRules, kPlateRules};
+constexpr std::array<std::span<const OptionRule>, 4> kSectionRules{
+    kRoundRules, kTubeRules, kRectangleRules, kTypedRules};
+
+template <class Kind>
+Kind KindNamed(const GivenOptions& given, std::string_view option,
+               std::span<const std::string_view> names) {
+    const Text text = given[RowNamed(option)];
+    return static_cast<Kind>(text ? FindName(names, *text).value() : 0);
+}
 
 // The options' values in their places, and the command they are part of.
 Options Placed(const GivenOptions& given) {
@@ -172,15 +312,33 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
     if (options.action == Action::Help || options.action == Action::Version) {
         return options;
     }
-    if (auto broken = BrokenRule(kSpecs, kRules, given)) {
-        return std::move(*broken);
+    options.wave = KindNamed<Wave>(given, "--wave", kWaveNames);
+    options.section = KindNamed<SectionKind>(given, "--section", kSectionNames);
+    const bool sectioned = given[RowNamed("--section")].has_value();
+    for (const auto rules :
+         {std::span<const OptionRule>(kRules), kWaveRules[std::size_t(options.wave)],
+          sectioned ? kSectionRules[std::size_t(options.section)]
+                    : std::span<const OptionRule>()}) {
+        if (auto broken = BrokenRule(kSpecs, rules, given)) {
+            return std::move(*broken);
+        }
+    }
+    const bool member = options.wave != Wave::Longitudinal;
+    if (member) {
+        options.action = Action::Wave;
     }
     const Text formatName = given[RowNamed("--format")];
-    const auto format = formatName ? FormatNamed(*formatName) : std::nullopt;
     const bool table = options.action == Action::Table;
-    if (table && format == Format::Text) {
+    // CheckFormat has read the name.
+    options.format = formatName        ? *FormatNamed(*formatName)
+                     : table || member ? Format::Csv
+                                       : Format::Text;
+    if (table && options.format == Format::Text) {
         return "a table is written as csv or json, not as text";
     }
-    options.format = format.value_or(table ? Format::Csv : Format::Text);
+    if (member && options.format == Format::Text) {
+        return "--wave " + std::string(kWaveNames[std::size_t(options.wave)]) +
+               " is written as csv or json, not as text";
+    }
     return options;
 }

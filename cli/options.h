@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,12 +17,30 @@ struct ResponseTexts {
         sweep;
 };
 
+// The waves a member carries, and the sections of a beam or a shaft, by name.
+enum class Wave { Longitudinal, Bending, Torsion, Plate };
+inline constexpr std::array<std::string_view, 4> kWaveNames{"longitudinal", "bending",
+                                                            "torsion", "plate"};
+enum class SectionKind { Round, Tube, Rectangle, Typed };
+inline constexpr std::array<std::string_view, 4> kSectionNames{"round", "tube",
+                                                               "rectangle", "typed"};
+
+// The options of a wave other than the bar's, as given: the wave, the section and its
+// dimensions, a plate's thickness, Poisson's ratio and the shear modulus.
+struct WaveTexts {
+    std::optional<std::string_view> section, diameter, wall, width, height, secondMoment,
+        torsionConstant, polarMoment, thickness, poisson, shearModulus;
+};
+
 // What the command line asks for.
 struct Options {
-    enum class Action { Bar, Response, Table, ListMaterials, Help, Version };
+    enum class Action { Bar, Response, Wave, Table, ListMaterials, Help, Version };
     Action action = Action::Bar;
-    InputTexts inputs;                      // one bar
+    Wave wave = Wave::Longitudinal;
+    SectionKind section = SectionKind::Round;  // where --section is given
+    InputTexts inputs;                         // one bar, or a member's material
     ResponseTexts response;                 // its response, where any of these is given
+    WaveTexts waveTexts;                    // a member's
     std::optional<std::string_view> table;  // a file, or "-" for standard input
     Format format = Format::Text;
     // The one number to print, by its column's name.

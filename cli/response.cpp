@@ -13,18 +13,6 @@ namespace {
 constexpr std::array<const char*, 2> kLengthUnits{"inch", "cm"};
 constexpr std::array<const char*, 2> kEnds{"free", "fixed"};
 
-using Error = std::optional<std::string>;
-
-// A whole decimal number that is finite.
-Error ReadFinite(std::string_view option, std::string_view text, double& value) {
-    const auto number = ReadDecimalNumber(text);
-    if (!number) {
-        return std::string(option) + " " + Quoted(text) + " is not a decimal number";
-    }
-    value = *number;
-    return std::nullopt;
-}
-
 Error ReadFrequency(std::string_view option, std::string_view text, double& frequency) {
     if (Error error = ReadFinite(option, text, frequency)) {
         return error;
@@ -70,26 +58,15 @@ Error ReadSweep(std::string_view text, ResponseRequest& request) {
 }
 
 Error ReadShape(const ResponseTexts& texts, BarShape& shape) {
-    if (Error error = ReadFinite("--length", *texts.length, shape.length)) {
+    Error error = ReadLength("--length", *texts.length, shape.length);
+    if (!error) {
+        error = ReadLengthUnit(texts, shape.lengthUnit);
+    }
+    if (!error) {
+        error = ReadLossFactor(texts, shape.lossFactor);
+    }
+    if (error) {
         return error;
-    }
-    if (!LengthIsValid(shape.length)) {
-        return "--length " + Quoted(*texts.length) +
-               " must be above 0 and at most 1000000";
-    }
-    const auto unit = FindUnit(kLengthUnits, texts.lengthUnit.value_or(kLengthUnits[0]));
-    if (!unit) {
-        return "--length-unit " + Quoted(*texts.lengthUnit) + " is none of inch, cm";
-    }
-    shape.lengthUnit = *unit == 1 ? LengthUnit::Centimetre : LengthUnit::Inch;
-    if (texts.lossFactor) {
-        if (Error error =
-                ReadFinite("--loss-factor", *texts.lossFactor, shape.lossFactor)) {
-            return error;
-        }
-        if (!LossFactorIsValid(shape.lossFactor)) {
-            return "--loss-factor " + Quoted(*texts.lossFactor) + " must be from 0 to 1";
-        }
     }
     const auto ends = FindUnit(kEnds, texts.ends.value_or(kEnds[0]));
     if (!ends) {
@@ -101,19 +78,66 @@ Error ReadShape(const ResponseTexts& texts, BarShape& shape) {
 
 }  // namespace
 
-std::variant<ResponseRequest, std::string> ReadResponse(const ResponseTexts& texts) {
-    ResponseRequest request;
-    if (Error error = ReadShape(texts, request.shape)) {
-        return *error;
+Error ReadFinite(std::string_view option, std::string_view text, double& value) {
+    const auto number = ReadDecimalNumber(text);
+    if (!number) {
+        return std::string(option) + " " + Quoted(text) + " is not a decimal number";
     }
+    value = *number;
+    return std::nullopt;
+}
+
+Error ReadLength(std::string_view option, std::string_view text, double& length) {
+    if (Error error = ReadFinite(option, text, length)) {
+        return error;
+    }
+    if (!LengthIsValid(length)) {
+        return std::string(option) + " " + Quoted(text) +
+               " must be above 0 and at most 1000000";
+    }
+    return std::nullopt;
+}
+
+Error ReadLengthUnit(const ResponseTexts& texts, LengthUnit& unit) {
+    const auto found = FindUnit(kLengthUnits, texts.lengthUnit.value_or(kLengthUnits[0]));
+    if (!found) {
+        return "--length-unit " + Quoted(*texts.lengthUnit) + " is none of inch, cm";
+    }
+    unit = *found == 1 ? LengthUnit::Centimetre : LengthUnit::Inch;
+    return std::nullopt;
+}
+
+Error ReadLossFactor(const ResponseTexts& texts, double& lossFactor) {
+    if (!texts.lossFactor) {
+        return std::nullopt;
+    }
+    if (Error error = ReadFinite("--loss-factor", *texts.lossFactor, lossFactor)) {
+        return error;
+    }
+    if (!LossFactorIsValid(lossFactor)) {
+        return "--loss-factor " + Quoted(*texts.lossFactor) + " must be from 0 to 1";
+    }
+    return std::nullopt;
+}
+
+Error ReadFrequencies(const ResponseTexts& texts, ResponseRequest& request) {
     Error error = texts.sweep
                       ? ReadSweep(*texts.sweep, request)
                       : ReadFrequency("--frequency", *texts.frequency, request.from);
-    if (error) {
-        return *error;
-    }
     if (!request.sweep) {
         request.to = request.from;
+    }
+    return error;
+}
+
+std::variant<ResponseRequest, std::string> ReadResponse(const ResponseTexts& texts) {
+    ResponseRequest request;
+    Error error = ReadShape(texts, request.shape);
+    if (!error) {
+        error = ReadFrequencies(texts, request);
+    }
+    if (error) {
+        return *error;
     }
     return request;
 }

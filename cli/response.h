@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "calc/finite_bar.h"
+#include "calc/wave_rows.h"
 #include "cli/options.h"
 
 // The frequencies of a response: one, or a sweep of `count` from `from` to `to`,
@@ -13,6 +14,8 @@ struct ResponseRequest {
     double from = 0, to = 0;
     long count = 1;
     bool sweep = false;
+    // Where the bar's model and numbers hold, appended to each row where given.
+    std::optional<BarLimitRow> limits;
 };
 
 // The most frequencies a sweep takes.
@@ -21,3 +24,15 @@ inline constexpr long kLongestSweep = 1000000;
 // The response options read with the shell's strict grammar, or one line saying what
 // is wrong with them.
 std::variant<ResponseRequest, std::string> ReadResponse(const ResponseTexts& texts);
+
+// The parts of that reading a member shares, each with what is wrong, if anything.
+using Error = std::optional<std::string>;
+// A whole decimal number that is finite.
+Error ReadFinite(std::string_view option, std::string_view text, double& value);
+// A length above 0 and at most kLongestBar.
+Error ReadLength(std::string_view option, std::string_view text, double& length);
+Error ReadLengthUnit(const ResponseTexts& texts, LengthUnit& unit);
+// From 0 (where none is given) to 1.
+Error ReadLossFactor(const ResponseTexts& texts, double& lossFactor);
+// --frequency or --sweep, into the request's from, to, count and sweep.
+Error ReadFrequencies(const ResponseTexts& texts, ResponseRequest& request);

@@ -1,16 +1,13 @@
 #include "cli/response_output.h"
 
+#include <span>
+#include <vector>
+
 #include "calc/number_text.h"
 #include "calc/response_rows.h"
 #include "calc/text/printf_format.h"
 
 namespace {
-
-void AppendJsonRow(std::string& out, const ResponseRow& row) {
-    out += '{';
-    AppendJsonNumbers(out, kResponseColumns, row);
-    out += '}';
-}
 
 // The columns of the text table: the frequency, and each drive's magnitude in both
 // units and its phase.
@@ -32,6 +29,39 @@ void AppendTextRow(std::string& out, const ResponseRow& row) {
     out += '\n';
 }
 
+// CSV fields, each the shortest text that reads back as the same double or nothing
+// for a blank, and the line's end; or the names.
+void AppendCsvValues(std::string& out, std::span<const std::optional<double>> values) {
+    for (const auto& value : values) {
+        if (value) {
+            AppendShortestText(out, *value);
+        }
+        out += ',';
+    }
+    out.back() = '\n';
+}
+
+void AppendCsvNames(std::string& out, std::span<const std::string_view> names) {
+    for (const std::string_view name : names) {
+        out.append(name) += ',';
+    }
+    out.back() = '\n';
+}
+
+// JSON: one object for a single row, an array of them for a sweep.
+void AppendJsonRow(std::string& out, bool array, long i,
+                   std::span<const std::string_view> names,
+                   std::span<const std::optional<double>> values,
+                   const std::optional<BarLimitRow>& limits = std::nullopt) {
+    out.append(!array ? "{" : i == 0 ? "\n  {" : ",\n  {");
+    AppendJsonNumbers(out, names, values);
+    if (limits) {
+        out += ", ";
+        AppendJsonNumbers(out, kBarLimitColumns, *limits);
+    }
+    out.append(array ? "}" : "}\n");
+}
+
 }  // namespace
 
 long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBar>& bar,
@@ -40,6 +70,10 @@ long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBa
     const bool array = format == Format::Json && request.sweep;
     if (format == Format::Csv) {
         AppendResponseCsvHeader(out);
+        if (request.limits) {
+            out.back() = ',';  // appended to the window's columns
+            AppendCsvNames(out, kBarLimitColumns);
+        }
     } else if (format == Format::Text) {
         AppendTextHeader(out);
     } else if (array) {
@@ -52,12 +86,44 @@ long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBa
         beyondRange += HoldsValueBeyondRange(bar, row);
         if (format == Format::Csv) {
             AppendResponseCsvRow(out, row);
+            if (request.limits) {
+                out.back() = ',';
+                AppendCsvValues(out, *request.limits);
+            }
         } else if (format == Format::Text) {
             AppendTextRow(out, row);
         } else {
-            out.append(!array ? "" : i == 0 ? "\n  " : ",\n  ");
-            AppendJsonRow(out, row);
-            out.append(array ? "" : "\n");
+            AppendJsonRow(out, array, i, kResponseColumns, row, request.limits);
+        }
+        if (!sink.write()) {
+            return beyondRange;
+        }
+    }
+    if (array) {
+        out += "\n]\n";
+    }
+    return beyondRange;
+}
+
+long WriteWave(Format format, OutputSink& sink, const WaveRequest& request) {
+    const ResponseRequest& asked = request.frequencies;
+    const std::vector<std::string_view> names = WaveColumns(request.member);
+    std::string& out = sink.text();
+    const bool array = format == Format::Json && asked.sweep;
+    if (format == Format::Csv) {
+        AppendCsvNames(out, names);
+    } else if (array) {
+        out += '[';
+    }
+    std::vector<std::optional<double>> values;
+    long beyondRange = 0;
+    for (long i = 0; i < asked.count; ++i) {
+        const double f = SweepFrequency(asked.from, asked.to, asked.count, i);
+        beyondRange += WaveRowAt(request.member, f, values);
+        if (format == Format::Csv) {
+            AppendCsvValues(out, values);
+        } else {
+            AppendJsonRow(out, array, i, names, values);
         }
         if (!sink.write()) {
             return beyondRange;

@@ -5,6 +5,7 @@
 #include "calc/finite_bar.h"
 #include "cli/output.h"
 #include "cli/response.h"
+#include "cli/wave.h"
 
 // A bar's response at each frequency asked for, one row at a time, so that a sweep
 // of any length runs in the same memory: CSV with a header, JSON as one object for
@@ -13,3 +14,6 @@
 // double, left blank; the rows stop where the output can no longer be written.
 long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBar>& bar,
                    const ResponseRequest& request);
+
+// A member's rows in the same way, as CSV or JSON.
+long WriteWave(Format format, OutputSink& sink, const WaveRequest& request);

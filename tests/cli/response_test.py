@@ -202,7 +202,8 @@ one = strict_json(out.stdout) or {"edge_magnitude_lbf_sec_in": None}
 spring = one["edge_magnitude_lbf_sec_in"]
 base = json.loads(run(*STEEL, "--format", "json").stdout)
 want = base["edge_lbf_sec_in"] * base["speed_in_sec"] / 40 / (2 * math.pi * 1e-160)
-if out.returncode != 0 or any(one[k] is None for k in one) or \
+# Without loss no frequency is safe: the appended safe_above columns alone are null.
+if out.returncode != 0 or any(one[k] is None for k in one if "safe_above" not in k) or \
         abs(spring / want - 1) > 1e-12:
     fail(f"a fixed bar at 1e-160 Hz: exit {out.returncode}, {out.stdout}")
 # A bar 1e-300 long is its mass: a magnitude as small as its imaginary part, not 0.
