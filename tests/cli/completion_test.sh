@@ -33,9 +33,18 @@ listed() {
 while IFS='|' read -r option words; do
     read -ra words <<<"$words"
     want=$(listed "${words[@]}")
-    # --value takes a bar's columns, and with --frequency a response's.
+    # --value takes a bar's columns, with --frequency a response's, and a finite
+    # beam's, whose columns hold the shaft's and the plate's, each name once.
     [ "$option" = --value ] &&
-        want+=$'\n'$(listed --material Steel --length 1 --frequency 1 --value x)
+        want=$(printf '%s\n' "$want" \
+            "$(listed --material Steel --length 1 --frequency 1 --value x)" \
+            "$(listed --material Steel --wave bending --section round --diameter 1 \
+                --length 1 --frequency 1 --value x)" | awk '!seen[$0]++')
+    # --ends takes a bar's and a shaft's ends, then a beam's.
+    [ "$option" = --ends ] &&
+        want=$(printf '%s\n' "$want" "$(listed --material Steel --wave bending \
+            --section round --diameter 1 --length 1 --frequency 1 --ends x)" |
+            awk '!seen[$0]++')
     got=$(offered "$option" "")
     [ -n "$want" ] && [ "$got" = "$want" ] ||
         fail "after $option the completion offers $(echo $got), the program takes $(echo $want)"
@@ -47,6 +56,8 @@ done <<'CASES'
 --length-unit|--material Steel --length 1 --frequency 1 --length-unit x
 --ends|--material Steel --length 1 --frequency 1 --ends x
 --format|--format x
+--wave|--wave x
+--section|--section x
 --value|--material Steel --value x
 CASES
 

@@ -78,6 +78,8 @@ for option in $("$calc" --help | grep -oE '^  (-h, )?--[a-z-]+' | grep -oE -- '-
         --help|--version) continue ;;
         --list-materials) words=("$option" "$option") ;;
         --format) words=("$option" csv "$option" csv) ;;
+        --wave) words=("$option" plate "$option" plate) ;;
+        --section) words=("$option" round "$option" round) ;;
         *) words=("$option" 1 "$option" 1) ;;
     esac
     err=$("$calc" "${words[@]}" 2>&1 >/dev/null); rc=$?
