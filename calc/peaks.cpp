@@ -1,0 +1,282 @@
+#include "calc/peaks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <numbers>
+
+#include "calc/beam_roots.h"
+#include "calc/peak_extremum.h"
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+PeakKind Other(PeakKind kind) {
+    return kind == PeakKind::Resonance ? PeakKind::Antiresonance : PeakKind::Resonance;
+}
+
+// One drive as the peak search sees it. Its peaks j = 1, 2, ... in order alternate
+// in kind, as a driving point's poles and zeros do, from `first`.
+struct DriveModel {
+    PeakDrive drive;
+    double lossFactor;
+    // Loss moves every peak by about this factor: the lossy wave's phase over the
+    // member reaches the root's there.
+    double shift;
+    std::function<double(PeakKind, std::int64_t)> rootHz;
+    std::function<std::int64_t(double)> indexBelow;  // of a peak not above a frequency
+    std::function<double(double)> squared;           // |Z|^2 with loss, in any unit
+    std::function<Peak(double)> at;                  // drive, magnitudes at a frequency
+    PeakKind first = PeakKind::Resonance;
+};
+
+PeakKind KindOf(const DriveModel& model, std::int64_t j) {
+    return j % 2 == 1 ? model.first : Other(model.first);
+}
+
+double RootOf(const DriveModel& model, std::int64_t j) {
+    return j <= 0 ? 0.0 : model.rootHz(KindOf(model, j), (j + 1) / 2);
+}
+
+// The first peak whose root is not below `hz`, from an index at or below it.
+std::int64_t FirstAtOrAbove(const DriveModel& model, double hz) {
+    std::int64_t j = std::clamp<std::int64_t>(model.indexBelow(hz), 1, kLastPeakIndex);
+    while (j > 1 && RootOf(model, j - 1) >= hz) {
+        --j;
+    }
+    while (j <= kLastPeakIndex && RootOf(model, j) < hz) {
+        ++j;
+    }
+    return j;
+}
+
+// Peak j, its extremum searched between the midpoints to its neighbours (where the
+// slope of |Z| is steep and of one sign), each moved by loss.
+Peak PeakAt(const DriveModel& model, std::int64_t j) {
+    const PeakKind kind = KindOf(model, j);
+    const double root = RootOf(model, j);
+    if (model.lossFactor == 0) {
+        const double magnitude = kind == PeakKind::Resonance ? 0.0 : kInfinity;
+        return {root, root, true, model.drive, kind, magnitude, magnitude};
+    }
+    const double moved = model.shift * root;
+    const double lo = 0.5 * model.shift * (RootOf(model, j - 1) + root);
+    const double hi = 0.5 * model.shift * (root + RootOf(model, j + 1));
+    const double width = std::min(0.5 * model.lossFactor * moved, 0.25 * (hi - lo));
+    const auto extremum =
+        ExtremumBetween(model.squared, lo, hi, width, kind == PeakKind::Antiresonance);
+    Peak peak = model.at(extremum.value_or(moved));
+    peak.rootHz = root;
+    peak.extremum = extremum.has_value();
+    peak.kind = kind;
+    return peak;
+}
+
+std::vector<Peak> DrivePeaks(const DriveModel& model, double from, double to,
+                             std::size_t maxCount) {
+    std::vector<Peak> peaks;
+    if (!(from <= to) || maxCount == 0) {
+        return peaks;
+    }
+    // The peak before the first root at or above `from` may have moved above it.
+    std::int64_t j =
+        std::max<std::int64_t>(1, FirstAtOrAbove(model, from / model.shift) - 1);
+    for (; j <= kLastPeakIndex && peaks.size() < maxCount; ++j) {
+        if (0.5 * model.shift * (RootOf(model, j - 1) + RootOf(model, j)) > to) {
+            break;
+        }
+        const Peak peak = PeakAt(model, j);
+        if (peak.frequencyHz >= from && peak.frequencyHz <= to) {
+            peaks.push_back(peak);
+        }
+    }
+    return peaks;
+}
+
+std::vector<Peak> BothDrives(const DriveModel& center, const DriveModel& edge,
+                             double from, double to, std::size_t maxCount) {
+    const std::vector<Peak> a = DrivePeaks(center, from, to, maxCount);
+    const std::vector<Peak> b = DrivePeaks(edge, from, to, maxCount);
+    std::vector<Peak> peaks;
+    std::merge(
+        a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(peaks),
+        [](const Peak& x, const Peak& y) { return x.frequencyHz < y.frequencyHz; });
+    peaks.resize(std::min(peaks.size(), maxCount));
+    return peaks;
+}
+
+PeakKind LowerKind(const std::function<double(PeakKind, std::int64_t)>& rootHz) {
+    return rootHz(PeakKind::Resonance, 1) < rootHz(PeakKind::Antiresonance, 1)
+               ? PeakKind::Resonance
+               : PeakKind::Antiresonance;
+}
+
+// An index from a real estimate that may be huge or not finite.
+std::int64_t IndexOf(double estimate) {
+    return estimate < static_cast<double>(kLastPeakIndex)
+               ? static_cast<std::int64_t>(std::max(estimate, 1.0))
+               : kLastPeakIndex;
+}
+
+Drive BarDrive(PeakDrive drive) {
+    return drive == PeakDrive::Center ? Drive::Centre : Drive::End;
+}
+
+// c / (4 l), the spacing of a bar's peaks: every peak of a drive is a multiple of it.
+double BarSpacing(const FiniteBar& bar, PeakDrive drive) {
+    return std::abs(Resonance(bar, BarDrive(drive), 1) -
+                    Antiresonance(bar, BarDrive(drive), 1));
+}
+
+DriveModel BarModel(const FiniteBar& bar, PeakDrive drive) {
+    const Drive barDrive = BarDrive(drive);
+    const double spacing = BarSpacing(bar, drive);
+    DriveModel model{
+        drive,
+        bar.lossFactor,
+        1 / bar.inverseLossRoot.real(),
+        [&bar, drive](PeakKind kind, std::int64_t n) {
+            return BarRootHz(bar, drive, kind, n);
+        },
+        [spacing](double hz) { return IndexOf(std::floor(hz / spacing) - 1); },
+        [&bar, barDrive](double hz) {
+            const ResponseFactors f = FactorsAt(bar, hz);
+            return std::norm(barDrive == Drive::Centre ? f.centre : f.edge);
+        },
+        [&bar, drive, barDrive](double hz) {
+            const ResponseFactors f = FactorsAt(bar, hz);
+            const auto us = Impedance(bar, f, barDrive, ImpedanceUnit::LbfSecPerIn);
+            const auto si = Impedance(bar, f, barDrive, ImpedanceUnit::NSecPerM);
+            return Peak{hz,
+                        hz,
+                        true,
+                        drive,
+                        PeakKind::Resonance,
+                        us ? std::abs(*us) : kInfinity,
+                        si ? std::abs(*si) : kInfinity};
+        }};
+    model.first = LowerKind(model.rootHz);
+    return model;
+}
+
+struct BeamEquations {
+    BeamCharacteristic resonance, antiresonance;
+};
+
+// By drive (center, edge) and ends (free, pinned, clamped). A resonance has the
+// drive point free, an antiresonance holds it (no deflection). A center drive sees
+// each half, L/2, guided at the center (symmetric modes): guided-free, -pinned,
+// -clamped against clamped-free, -pinned, -clamped. An edge drive sees the length
+// from its free end: free-free, -pinned, -clamped against pinned-free, -pinned,
+// -clamped.
+constexpr BeamEquations kBeamEquations[2][3] = {
+    {{BeamCharacteristic::TanIsMinusTanh, BeamCharacteristic::CosCoshIsMinusOne},
+     {BeamCharacteristic::CosIsZero, BeamCharacteristic::TanIsTanh},
+     {BeamCharacteristic::TanIsMinusTanh, BeamCharacteristic::CosCoshIsOne}},
+    {{BeamCharacteristic::CosCoshIsOne, BeamCharacteristic::TanIsTanh},
+     {BeamCharacteristic::TanIsTanh, BeamCharacteristic::SinIsZero},
+     {BeamCharacteristic::CosCoshIsMinusOne, BeamCharacteristic::TanIsTanh}}};
+
+BeamCharacteristic EquationOf(BeamEnds ends, PeakDrive drive, PeakKind kind) {
+    const BeamEquations& e =
+        kBeamEquations[static_cast<int>(drive)][static_cast<int>(ends)];
+    return kind == PeakKind::Resonance ? e.resonance : e.antiresonance;
+}
+
+// The length whose k l the equations hold in.
+double PartOf(double length, PeakDrive drive) {
+    return drive == PeakDrive::Center ? 0.5 * length : length;
+}
+
+BeamDrive BeamDriveOf(PeakDrive drive) {
+    return drive == PeakDrive::Center ? BeamDrive::Center : BeamDrive::Edge;
+}
+
+// (Re k without loss / Re k)^2: k grows as the root of f.
+double BeamShift(const BendingBeam& beam) {
+    BendingBeam lossless = beam;
+    lossless.lossFactor = 0;
+    const double ratio =
+        BendingWavenumber(lossless, 1).real() / BendingWavenumber(beam, 1).real();
+    return ratio * ratio;
+}
+
+// Two peaks to each pi of k l, the first of them within 2 of 2 k l / pi.
+std::int64_t BeamIndexBelow(const BendingBeam& beam, double part, double hz) {
+    const double kl = part * std::sqrt(2 * std::numbers::pi * hz) *
+                      std::sqrt(std::sqrt(beam.massPerLength / beam.rigidity));
+    return IndexOf(std::floor(2 * kl / std::numbers::pi) - 2);
+}
+
+DriveModel BeamModel(const BendingBeam& beam, double length, BeamEnds ends,
+                     PeakDrive drive) {
+    const auto impedance = [&beam, length, ends, drive](double hz) {
+        return FiniteBeamForceImpedance(beam, length, ends, BeamDriveOf(drive), hz);
+    };
+    DriveModel model{drive,
+                     beam.lossFactor,
+                     BeamShift(beam),
+                     [&beam, length, ends, drive](PeakKind kind, std::int64_t n) {
+                         return BeamRootHz(beam, length, ends, drive, kind, n);
+                     },
+                     [&beam, part = PartOf(length, drive)](double hz) {
+                         return BeamIndexBelow(beam, part, hz);
+                     },
+                     [impedance](double hz) {
+                         const auto z = impedance(hz);
+                         return z ? std::norm(*z) : kInfinity;
+                     },
+                     [impedance, drive](double hz) {
+                         const auto z = impedance(hz);
+                         return Peak{hz,
+                                     hz,
+                                     true,
+                                     drive,
+                                     PeakKind::Resonance,
+                                     z ? std::abs(*z) : kInfinity,
+                                     z ? std::abs(ForceImpedanceSi(*z)) : kInfinity};
+                     }};
+    model.first = LowerKind(model.rootHz);
+    return model;
+}
+
+}  // namespace
+
+std::string_view PeakDriveName(PeakDrive drive) {
+    return drive == PeakDrive::Center ? kCenterName : kEdgeName;
+}
+
+std::string_view PeakKindName(PeakKind kind) {
+    return kind == PeakKind::Resonance ? kResonanceName : kAntiresonanceName;
+}
+
+double BarRootHz(const FiniteBar& bar, PeakDrive drive, PeakKind kind, std::int64_t n) {
+    const Drive barDrive = BarDrive(drive);
+    const bool lower =
+        kind == PeakKind::Resonance
+            ? Resonance(bar, barDrive, 1) < Antiresonance(bar, barDrive, 1)
+            : Antiresonance(bar, barDrive, 1) < Resonance(bar, barDrive, 1);
+    return static_cast<double>(lower ? 2 * n - 1 : 2 * n) * BarSpacing(bar, drive);
+}
+
+std::vector<Peak> BarPeaks(const FiniteBar& bar, double from, double to,
+                           std::size_t maxCount) {
+    return BothDrives(BarModel(bar, PeakDrive::Center), BarModel(bar, PeakDrive::Edge),
+                      from, to, maxCount);
+}
+
+double BeamRootHz(const BendingBeam& beam, double length, BeamEnds ends, PeakDrive drive,
+                  PeakKind kind, std::int64_t n) {
+    const double k =
+        CharacteristicRoot(EquationOf(ends, drive, kind), n) / PartOf(length, drive);
+    return k * k * std::sqrt(beam.rigidity / beam.massPerLength) / (2 * std::numbers::pi);
+}
+
+std::vector<Peak> BeamPeaks(const BendingBeam& beam, double length, BeamEnds ends,
+                            double from, double to, std::size_t maxCount) {
+    return BothDrives(BeamModel(beam, length, ends, PeakDrive::Center),
+                      BeamModel(beam, length, ends, PeakDrive::Edge), from, to, maxCount);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "calc/bending.h"
+#include "calc/finite_bar.h"
+
+// Every resonance and antiresonance of a finite member's two drives in a range of
+// frequency, each computed from the model's roots, never from a sampled curve. A
+// resonance is where the lossless driving point impedance is zero (the member's
+// natural frequencies with the drive point free), an antiresonance where it is
+// infinite (the drive point held). With loss, each peak sits where |Z| is least
+// (resonance) or greatest (antiresonance) near its root, found to 1e-9 relative
+// from the lossy model itself. Nothing here keeps or writes state.
+
+enum class PeakDrive { Center, Edge };
+enum class PeakKind { Resonance, Antiresonance };
+
+inline constexpr std::string_view kCenterName = "center";
+inline constexpr std::string_view kEdgeName = "edge";
+inline constexpr std::string_view kResonanceName = "resonance";
+inline constexpr std::string_view kAntiresonanceName = "antiresonance";
+
+std::string_view PeakDriveName(PeakDrive drive);
+std::string_view PeakKindName(PeakKind kind);
+
+struct Peak {
+    // Where |Z| with loss is least or greatest; without loss, the root itself. Where
+    // heavy loss leaves no extremum near the root (|Z| only rises or falls there),
+    // `extremum` is false and the frequency is the root's, moved as loss moves every
+    // peak: to where the lossy wave's phase over the member is the root's.
+    double frequencyHz;
+    double rootHz;  // the lossless model's root
+    bool extremum;
+    PeakDrive drive;
+    PeakKind kind;
+    // |Z| at frequencyHz: lbf sec/in and N sec/m for a force, lbf in sec and N m sec
+    // for a moment (a shaft). Without loss 0 at a resonance, infinite at an
+    // antiresonance.
+    double magnitude, magnitudeSi;
+};
+
+// Peaks past this many of one drive are not listed: beyond it neighbouring roots
+// are no longer apart in a double.
+inline constexpr std::int64_t kLastPeakIndex = std::int64_t{1} << 48;
+
+// The peaks of both drives with frequencyHz in [from, to], in order of frequency
+// (the center's first where two meet), the lowest `maxCount` of them; the work is
+// bounded by maxCount, however many roots lie below `from`. A shaft's peaks are its
+// FiniteShaft's.
+std::vector<Peak> BarPeaks(const FiniteBar& bar, double from, double to,
+                           std::size_t maxCount);
+std::vector<Peak> BeamPeaks(const BendingBeam& beam, double length, BeamEnds ends,
+                            double from, double to, std::size_t maxCount);
+
+// The n-th (from 1) lossless root of one kind of one drive, in Hz.
+double BarRootHz(const FiniteBar& bar, PeakDrive drive, PeakKind kind, std::int64_t n);
+double BeamRootHz(const BendingBeam& beam, double length, BeamEnds ends, PeakDrive drive,
+                  PeakKind kind, std::int64_t n);
