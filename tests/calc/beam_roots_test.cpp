@@ -105,7 +105,7 @@ TEST_P(CharacteristicRootScanned, ListsEveryRootInOrder) {
     }
     EXPECT_GT(CharacteristicRoot(equation, static_cast<std::int64_t>(scanned.size()) + 1),
               40);
-    RecordProperty("worst", std::to_string(worst));
+    RecordProperty("worst", ::testing::PrintToString(worst));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -140,7 +140,7 @@ TEST_P(BeamPeaksAgainstHermiteElements, AreTheElementsRoots) {
         OfDrive(BeamPeaks(beam, kLength, c.ends, 1, kEverything, 40), c.drive);
     const double worst = WorstAgainst(peaks, 8, HermiteMeshes(beam, c), 4);
     EXPECT_LT(worst, 1e-9);
-    RecordProperty("worst", std::to_string(worst));
+    RecordProperty("worst", ::testing::PrintToString(worst));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,7 +191,7 @@ TEST_P(BarPeaksAgainstASpringChain, AreTheChainsRoots) {
     const std::vector<Peak> peaks = OfDrive(BarPeaks(bar, 1, kEverything, 40), c.drive);
     const double worst = WorstAgainst(peaks, 8, ChainMeshes(bar, c.drive), 2);
     EXPECT_LT(worst, 1e-8);
-    RecordProperty("worst", std::to_string(worst));
+    RecordProperty("worst", ::testing::PrintToString(worst));
 }
 
 INSTANTIATE_TEST_SUITE_P(
