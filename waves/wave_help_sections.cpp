@@ -15,6 +15,7 @@ namespace {
 // The lines end in \r\n, as in the calculator's other help texts.
 constexpr const char* kLongitudinal = QT_TRANSLATE_NOOP(
     "WavesHelpText",
+    "\r\n"
     "Longitudinal wave\r\n"
     "The calculator's thin bar on the window's section: c = √(E/ρ); a force at the\r\n"
     "center of an infinite bar meets Zc = 2ρcA, at the end of a semi-infinite one\r\n"
@@ -31,10 +32,12 @@ constexpr const char* kLongitudinalExample =
                       "%1, by the calculator's steps:\r\n"
                       "  c = √(%2 Pa / %3 kg/m^3) = %4 m/sec = %5 ft/sec\r\n"
                       "    = %6 in/sec, wavelength c / f = %7 in\r\n"
-                      "  A = %8 inch^2, Zc = ((%9 / %10) × %6) × %8 × 2\r\n"
+                      "  A = %8 inch^2,\r\n"
+                      "    Zc = ((%9 / %10) × %6) × %8 × 2\r\n"
                       "    = %11 lbf sec/in = %12 N sec/m, Ze = Zc / 2\r\n"
                       "  r_p = √(I_p / A) = %13 inch,\r\n"
-                      "    f = %6 × √(1 - %14²) / (2π × %15 × %13) = %16 Hz\r\n"
+                      "    f = %6 × √(1 - %14²) / (2π × %15 × %13)\r\n"
+                      "      = %16 Hz\r\n"
                       "  The window shows:\r\n"
                       "    speed %17, wavelength %18\r\n"
                       "    force at the center %19\r\n"
@@ -64,9 +67,11 @@ constexpr const char* kBendingExample =
                       "%1: A = %2 inch^2, I = %3 inch^4\r\n"
                       "  m' = (%4 / %5) × %2 = %6 lbf sec^2/in^2\r\n"
                       "  B = %7 × %3 = %8 lbf in^2\r\n"
-                      "  ω = 2π × %9 = %10 rad/sec, k = (ω² m' / B)^(1/4) = %11 1/in\r\n"
+                      "  ω = 2π × %9 = %10 rad/sec\r\n"
+                      "  k = (ω² m' / B)^(1/4) = %11 1/in\r\n"
                       "  c_B = ω / k = %12 in/sec, wavelength 2π / k = %13 in\r\n"
-                      "  m' c_B = %14 lbf sec/in, B k / ω = %15 lbf in sec, κ = %16\r\n"
+                      "  m' c_B = %14 lbf sec/in, B k / ω = %15 lbf in sec\r\n"
+                      "  κ = %16\r\n"
                       "  The window shows:\r\n"
                       "    speed %17, wavelength %18\r\n"
                       "    force at the center %19\r\n"
@@ -88,20 +93,22 @@ constexpr const char* kTorsion = QT_TRANSLATE_NOOP(
     "limit; for another section it holds while the wavelength is long against the\r\n"
     "section, where the warping's own inertia is small.\r\n");
 
-constexpr const char* kTorsionExample = QT_TRANSLATE_NOOP(
-    "WavesHelpText",
-    "%1: J_T = I_p = %2 inch^4, ρ = %3 / %4 = %5 lbf sec^2/in^4\r\n"
-    "  c_T = √(%6 × J_T / (ρ I_p)) = %7 in/sec\r\n"
-    "  wavelength c_T / f = %8 in\r\n"
-    "  Z_M = √(%6 × J_T × ρ × I_p) = %9 lbf in sec at the end, twice that at the\r\n"
-    "    center\r\n"
-    "  The window shows:\r\n"
-    "    speed %10, wavelength %11\r\n"
-    "    moment at the center %12\r\n"
-    "    moment at the free end %13\r\n");
+constexpr const char* kTorsionExample =
+    QT_TRANSLATE_NOOP("WavesHelpText",
+                      "%1: J_T = I_p = %2 inch^4,\r\n"
+                      "  ρ = %3 / %4 = %5 lbf sec^2/in^4\r\n"
+                      "  c_T = √(%6 × J_T / (ρ I_p)) = %7 in/sec\r\n"
+                      "  wavelength c_T / f = %8 in\r\n"
+                      "  Z_M = √(%6 × J_T × ρ × I_p) = %9 lbf in sec\r\n"
+                      "    at the end, twice that at the center\r\n"
+                      "  The window shows:\r\n"
+                      "    speed %10, wavelength %11\r\n"
+                      "    moment at the center %12\r\n"
+                      "    moment at the free end %13\r\n");
 
 constexpr const char* kPlate = QT_TRANSLATE_NOOP(
     "WavesHelpText",
+    "\r\n"
     "Plate wave\r\n"
     "A thin (Kirchhoff) plate of thickness h, bending: B'' = E h³ / (12 (1 - ν²)),\r\n"
     "m'' = ρh, k = (ω² m'' / B'')^(1/4), speed ω / k, wavelength 2π / k. A force\r\n"
@@ -117,9 +124,11 @@ constexpr const char* kPlateExample =
     QT_TRANSLATE_NOOP("WavesHelpText",
                       "%1: h = %2 inch,\r\n"
                       "  B'' = %3 × %2³ / (12 (1 - %4²)) = %5 lbf in\r\n"
-                      "  m'' = (%6 / %7) × %2 = %8 lbf sec^2/in^3, k = %9 1/in\r\n"
-                      "  speed ω / k = %10 in/sec, wavelength 2π / k = %11 in\r\n"
-                      "  √(B'' m'') = %12 lbf sec/in, C_e(%4) = %13, f = %14 Hz\r\n"
+                      "  m'' = (%6 / %7) × %2 = %8 lbf sec^2/in^3\r\n"
+                      "  k = %9 1/in, speed ω / k = %10 in/sec\r\n"
+                      "  wavelength 2π / k = %11 in\r\n"
+                      "  √(B'' m'') = %12 lbf sec/in, C_e(%4) = %13\r\n"
+                      "  f = 2π √(B'' / m'') / (%20 h)² = %14 Hz\r\n"
                       "  The window shows:\r\n"
                       "    speed %15, wavelength %16\r\n"
                       "    force at the center %17\r\n"
@@ -237,5 +246,6 @@ QString WavesHelpText::plateExample(const WorkedMember& member) {
              StepText(FreeEdgeConstant(plate.poissonRatio)),
              StepText(ThinPlateValidBelow(plate)), ShownCell(row, Speed),
              ShownCell(row, Wavelength), ShownCell(row, CenterForce),
-             ShownCell(row, EdgeForce), ShownCell(row, HoldsBelow));
+             ShownCell(row, EdgeForce), ShownCell(row, HoldsBelow),
+             Number(kThinPlateWavelengths));
 }

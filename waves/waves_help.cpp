@@ -60,7 +60,8 @@ constexpr const char* kMembers = QT_TRANSLATE_NOOP(
     "    E = %13 × %16 = %17 psi,\r\n"
     "    ρ = %14 × %18 = %19 lbm/in^3,\r\n"
     "    G = E / (2 (1 + ν)) = %20 psi,\r\n"
-    "    d = %10 × %21 / %22 = %23 inch, h = %11 × %21 / %22 = %24 inch\r\n");
+    "    d = %10 × %21 / %22 = %23 inch,\r\n"
+    "    h = %11 × %21 / %22 = %24 inch\r\n");
 
 constexpr const char* kFiniteMember = QT_TRANSLATE_NOOP(
     "WavesHelpText",
@@ -146,8 +147,8 @@ QString WavesHelpText::members(const WorkedMember& us, const WorkedMember& si) {
         Boxed(a.read.densityLbmIn3), Number(*us.inputs.poisson),
         StepText(*us.inputs.shearModulusPsi), si.name, Number(si.member.diameter),
         Number(si.member.thickness), Number(si.member.frequency), Boxed(b.read.modulusPa),
-        Boxed(b.read.densityKgM3), Number(*si.inputs.poisson), Number(PSI_PER_PA),
-        StepText(b.read.modulusPsi), Number(LBMIN3_PER_KGM3),
+        Boxed(b.read.densityKgM3), Number(*si.inputs.poisson), StepText(PSI_PER_PA),
+        StepText(b.read.modulusPsi), StepText(LBMIN3_PER_KGM3),
         StepText(b.read.densityLbmIn3), StepText(*si.inputs.shearModulusPsi),
         Number(M_PER_CM), Number(M_PER_IN), StepText(si.diameterInches),
         StepText(si.thicknessInches));
