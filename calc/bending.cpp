@@ -42,9 +42,8 @@ Complex Sech(Complex z) {
     return 2.0 * e / (1.0 + e * e);
 }
 
-// The products of the beam's functions at x = kl, each over cos x cosh x where x is
-// large (so that none overflows) or as its Maclaurin series where it is small (so
-// that sin cosh - cos sinh ~ 2x^3/3 and cos cosh - 1 ~ -x^4/6 keep their digits).
+// The products of the beam's functions at x = kl, each over cos x cosh x, where x is
+// not small, so that none overflows.
 struct BeamFunctions {
     Complex cc;       // cos cosh
     Complex ccMinus;  // cos cosh - 1
@@ -54,27 +53,7 @@ struct BeamFunctions {
     Complex diffSC;   // sin cosh - cos sinh
 };
 
-// sum over n of t_n, t_0 = first, t_{n+1} = t_n (-4 x^4) / ((m+1)..(m+4)), m = m0 + 4n:
-// each of the products above has this form. Eight terms leave < 1e-20 for |x| <= 1.
-Complex Series(Complex first, int m0, Complex x) {
-    const Complex step = -4.0 * x * x * x * x;
-    Complex term = first, sum = first;
-    for (int m = m0; m < m0 + 32; m += 4) {
-        term *= step / (double(m + 1) * (m + 2) * (m + 3) * (m + 4));
-        sum += term;
-    }
-    return sum;
-}
-
-constexpr double kSeriesRadius = 1;
-
 BeamFunctions FunctionsAt(Complex x) {
-    if (std::abs(x) < kSeriesRadius) {
-        const Complex ccMinus = Series(-x * x * x * x / 6.0, 4, x);
-        return {1.0 + ccMinus,         ccMinus,
-                2.0 + ccMinus,         Series(x * x, 2, x),
-                Series(2.0 * x, 1, x), Series(2.0 * x * x * x / 3.0, 3, x)};
-    }
     const Complex t = std::tan(x), h = std::tanh(x);
     const Complex s = Sech(kJ * x) * Sech(x);  // 1 / (cos cosh)
     return {1.0, 1.0 - s, 1.0 + s, t * h, t + h, t - h};
@@ -94,6 +73,49 @@ Complex Receptance(const BeamFunctions& f, BeamEnds far, bool guided) {
     return {};
 }
 
+// sum over n of t_n, t_0 = 1, t_{n+1} = t_n (-4 x^4) / ((m+1)..(m+4)), m = m0 + 4n:
+// each product above over its leading term, x^2 for sin sinh (m0 = 2), 2x for
+// sin cosh + cos sinh (1), 2x^3/3 for sin cosh - cos sinh (3) and -x^4/6 for
+// cos cosh - 1 (4). Eight terms leave < 1e-20 for |x| <= 1.
+Complex Series(int m0, Complex x) {
+    const Complex step = -4.0 * x * x * x * x;
+    Complex term = 1.0, sum = 1.0;
+    for (int m = m0; m < m0 + 32; m += 4) {
+        term *= step / (double(m + 1) * (m + 2) * (m + 3) * (m + 4));
+        sum += term;
+    }
+    return sum;
+}
+
+constexpr double kSeriesRadius = 1;
+
+// For a small x the receptance is r / x (the beam moves as a mass) or r x^3 (it bends
+// as a spring), r from the series over their leading terms: a power of x alone would
+// underflow at the lowest frequencies.
+struct SmallReceptance {
+    Complex r;
+    bool spring;
+};
+
+SmallReceptance SmallArgumentReceptance(Complex x, BeamEnds far, bool guided) {
+    const Complex a = Series(4, x);
+    const Complex ccMinus = -x * x * x * x / 6.0 * a;  // 0 where it underflows
+    switch (far) {
+        case BeamEnds::Free:
+            return guided
+                       ? SmallReceptance{-(2.0 + ccMinus) / (2.0 * Series(1, x)), false}
+                       : SmallReceptance{-4.0 * Series(3, x) / a, false};
+        case BeamEnds::Pinned:
+            return guided ? SmallReceptance{Series(3, x) / (3.0 * (1.0 + ccMinus)), true}
+                          : SmallReceptance{-3.0 * Series(2, x) / Series(3, x), false};
+        case BeamEnds::Clamped:
+            return guided ? SmallReceptance{a / (12.0 * Series(1, x)), true}
+                          : SmallReceptance{2.0 * Series(3, x) / (3.0 * (2.0 + ccMinus)),
+                                            true};
+    }
+    return {};
+}
+
 // The envelope of |Z / Z_inf| over the phase of the wave that comes back, reflected
 // as it is at every end here, is the ratio of the distances of r e^{j phi} from j and
 // from -1: it reaches 1.1 when the round trip leaves r = s - sqrt(s^2 - 1),
@@ -103,6 +125,25 @@ double SafeDecay() {
     const double s = std::sqrt(1 + r2 * r2) / (r2 - 1);
     const double roundTrip = 1 / (s + std::sqrt(s * s - 1));
     return -0.5 * std::log(roundTrip);
+}
+
+// Z = F / (jw w) = -j m' c_B / (w B k^3 / F); at the center twice a guided end of L/2.
+// With x = kl small, m' c_B / (r / x) = m' w l / r and m' c_B / (r x^3) =
+// B (1 + j eta) / (w l^3 r), since x^4 = w^2 m' l^4 / (B (1 + j eta)).
+Complex FiniteBeamZ(const BendingBeam& beam, double l, BeamEnds ends, bool center,
+                    double frequency) {
+    const double w = AngularFrequency(frequency);
+    const Complex x = BendingWavenumber(beam, frequency) * l;
+    const Complex scale = (center ? 2.0 : 1.0) * -kJ;
+    if (std::abs(x) < kSeriesRadius) {
+        const SmallReceptance small = SmallArgumentReceptance(x, ends, center);
+        return small.spring
+                   ? scale *
+                         (beam.rigidity * Complex(1.0, beam.lossFactor) / (l * l * l)) /
+                         w / small.r
+                   : scale * (beam.massPerLength * l * w) / small.r;
+    }
+    return scale * MassSpeed(beam, frequency) / Receptance(FunctionsAt(x), ends, center);
 }
 
 }  // namespace
@@ -148,17 +189,13 @@ std::complex<double> FreeEndMomentImpedance(const BendingBeam& beam, double freq
     return Complex(0.5, -0.5) * RigidityOverSpeed(beam, frequency);
 }
 
-// Z = F / (jw w) = -j m' c_B / (w B k^3 / F); at the center twice a guided end of L/2.
 std::optional<std::complex<double>> FiniteBeamForceImpedance(const BendingBeam& beam,
                                                              double length, BeamEnds ends,
                                                              BeamDrive drive,
                                                              double frequency) {
     const bool center = drive == BeamDrive::Center;
-    const double part = center ? 0.5 * length : length;
-    const Complex x = BendingWavenumber(beam, frequency) * part;
-    const Complex receptance = Receptance(FunctionsAt(x), ends, center);
     const Complex z =
-        (center ? 2.0 : 1.0) * -kJ * MassSpeed(beam, frequency) / receptance;
+        FiniteBeamZ(beam, center ? 0.5 * length : length, ends, center, frequency);
     if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) {
         return std::nullopt;
     }

@@ -205,6 +205,22 @@ TEST_P(BeamLowFrequencyLimit, IsAMassOrASpring) {
     EXPECT_EQ(value.imag(), 0);
 }
 
+// Far below k L = 1e-100 a power of k L alone underflows (at 1e-320 Hz, a frequency
+// of 11 bits, k L is 8e-153 here); m' and B are chosen so that the mass and the
+// spring are normal doubles at both frequencies.
+TEST_P(BeamLowFrequencyLimit, StaysSoDownToTheSmallestFrequencies) {
+    const LowFrequencyCase& c = GetParam();
+    const BendingBeam beam{1e15, 1e-15, 0};
+    for (const double f : {1e-300, 1e-320}) {
+        const double jw = 2 * std::numbers::pi * f;
+        const Complex z = Finite(beam, c.ends, c.drive, f, 1);
+        const Complex value = c.spring ? z * Complex(0, jw) / beam.rigidity
+                                       : z / Complex(0, jw) / beam.massPerLength;
+        EXPECT_NEAR(value.real(), c.value, 1e-14 * c.value) << f << " Hz";
+        EXPECT_EQ(value.imag(), 0) << f << " Hz";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, BeamLowFrequencyLimit,
     ::testing::Values(LowFrequencyCase{"CenterFreeFreeIsTheWholeMass", BeamEnds::Free,

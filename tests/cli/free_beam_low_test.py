@@ -1,8 +1,7 @@
 #!/usr/bin/python3
-"""A free beam driven at its end is a mass, j w m' L / 4, at any low frequency. Known
-fault, so CTest expects this to fail: the beam's functions' Maclaurin series in
-calc/bending.cpp underflow (2 x^3 / 3 and x^4 / 6 become 0 for k L below about
-1e-103), and the edge impedance comes out 0/0, blank.
+"""A free beam driven at its end is a mass, j w m' L / 4, at any low frequency: at
+1e-300 Hz the beam's series would underflow (2 x^3 / 3 and x^4 / 6 below 1e-308) if
+calc took their powers of k L on their own.
   free_beam_low_test.py QUENLIX_CALC"""
 import json
 import math

@@ -354,16 +354,12 @@ for ends in ("free", "pinned", "clamped"):
                 if row[key] is None or not math.isfinite(row[key]):
                     fail(f"{case}: {key} at {row['frequency_hz']} Hz is {row[key]}")
                     break
-        blank = [r for r in swept if r["center_real_lbf_sec_in"] is None or
-                 r["edge_real_lbf_sec_in"] is None]
+        blank = [r for r in swept if any(r[key] is None for key in FORCES)]
         if (out.returncode == 5) != bool(blank) or (blank and not out.stderr.startswith(
                 f"quenlix-calc: {len(blank)} rows hold a value beyond the range")):
             fail(f"{case}: exit {out.returncode}, {len(blank)} blank, {out.stderr!r}")
         # A free beam is a mass at any low frequency: its forces are never beyond range.
-        # calc's series for the beam's functions underflows below about 1e-200 Hz and
-        # leaves the edge blank: free_beam_low_test.py holds that known fault apart.
-        if ends == "free" and any(r["edge_real_lbf_sec_in"] is None
-                                  for r in swept if r["frequency_hz"] > 1e-150):
-            fail(f"{case}: a free beam's edge force left blank above 1e-150 Hz")
+        if ends == "free" and blank:
+            fail(f"{case}: a free beam's force left blank at {blank[0]['frequency_hz']} Hz")
 
 finish("quenlix-calc --wave: headers, numbers, limits and messages as they should be")
