@@ -1,18 +1,29 @@
-// A finite beam's driving point impedance over 10 000 frequencies (a force at the
-// center of a lossy clamped-clamped beam), through calc's function against a floor:
-// the same closed form, Z = -2 j m' c_B (T + H) / (-(1 - 1 / (cos cosh))) at k L / 2,
-// written plainly with no small-argument series and no check of the result.
+// A sweep of 10 000 frequencies through calc, against a floor loop of the same closed
+// form written plainly, with no small-argument series, no care for overflow and no
+// check of the result:
+//   bar: a lossy bar of 40 in with free ends, both drives, Z = j Z0' tan(k'l),
+//        l = L / 2 twice at the center;
+//   beam: a force at the center of a lossy clamped-clamped beam,
+//        Z = -2 j m' c_B (T + H) / (-(1 - 1 / (cos cosh))) at k L / 2.
+// "bending_sweep_bench" times each with Google Benchmark; "bending_sweep_bench
+// SWEEP REPEATS" (bar, bar_floor, beam, beam_floor) runs one sweep REPEATS times with
+// callgrind counting only those (CALLGRIND_START/STOP_INSTRUMENTATION).
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <cmath>
 #include <complex>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
-#include <vector>
 
 #include "calc/bending.h"
 #include "calc/finite_bar.h"
+#include "calc/results.h"
 
 namespace {
+
+using Complex = std::complex<double>;
 
 constexpr long kCount = 10000;
 constexpr double kLength = 40;
@@ -22,45 +33,114 @@ const BendingBeam& Beam() {
     return beam;
 }
 
-void BM_FiniteBeamSweep(benchmark::State& state) {
-    const BendingBeam& beam = Beam();
-    for (auto _ : state) {
-        std::complex<double> sum;
-        for (long i = 0; i < kCount; ++i) {
-            const double f = SweepFrequency(10, 100000, kCount, i);
-            sum += *FiniteBeamForceImpedance(beam, kLength, BeamEnds::Clamped,
-                                             BeamDrive::Center, f);
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
+// Aluminum, 1 in^2, a bar of 40 in with a loss factor of 0.01, as keystroke_bench.
+const FiniteBar& Bar() {
+    static const FiniteBar bar =
+        *FiniteBarOf(ComputeResults({1e7, 0.1, 1, 0, 0, 0, 0}),
+                     {kLength, LengthUnit::Inch, 0.01, BarEnds::Free});
+    return bar;
 }
-BENCHMARK(BM_FiniteBeamSweep);
 
-void BM_FloorLoop(benchmark::State& state) {
+double Frequency(long i) {
+    return SweepFrequency(10, 100000, kCount, i);
+}
+
+// Both drives in one unit, as the response window and quenlix-calc ask for them.
+[[gnu::noinline]] Complex BarSweep() {
+    const FiniteBar& bar = Bar();
+    Complex sum;
+    for (long i = 0; i < kCount; ++i) {
+        const ResponseFactors factors = FactorsAt(bar, Frequency(i));
+        sum += *Impedance(bar, factors, Drive::Centre, ImpedanceUnit::LbfSecPerIn);
+        sum += *Impedance(bar, factors, Drive::End, ImpedanceUnit::LbfSecPerIn);
+    }
+    return sum;
+}
+
+[[gnu::noinline]] Complex BarFloorSweep() {
+    const FiniteBar& bar = Bar();
+    const Complex j(0, 1);
+    const Complex root = std::sqrt(Complex(1, bar.lossFactor));
+    const double edge = bar.edgeImpedance[0];
+    Complex sum;
+    for (long i = 0; i < kCount; ++i) {
+        const Complex kl =
+            2 * std::numbers::pi * Frequency(i) / (bar.speed * root) * kLength;
+        sum += 2.0 * j * edge * root * std::tan(0.5 * kl);
+        sum += j * edge * root * std::tan(kl);
+    }
+    return sum;
+}
+
+[[gnu::noinline]] Complex BeamSweep() {
+    const FiniteBeam beam = FiniteBeamOf(Beam(), kLength, BeamEnds::Clamped);
+    Complex sum;
+    for (long i = 0; i < kCount; ++i) {
+        sum += *FiniteBeamForceImpedance(beam, BeamDrive::Center, Frequency(i));
+    }
+    return sum;
+}
+
+[[gnu::noinline]] Complex BeamFloorSweep() {
     const BendingBeam& beam = Beam();
-    const std::complex<double> j(0, 1);
-    const std::complex<double> root =
-        std::pow(std::complex<double>(1, beam.lossFactor), -0.25);
+    const Complex j(0, 1);
+    const Complex root = std::pow(Complex(1, beam.lossFactor), -0.25);
     const double scale = std::sqrt(std::sqrt(beam.massPerLength / beam.rigidity));
+    Complex sum;
+    for (long i = 0; i < kCount; ++i) {
+        const double w = 2 * std::numbers::pi * Frequency(i);
+        const Complex k = std::sqrt(w) * scale * root;
+        const Complex x = k * (0.5 * kLength);
+        const Complex receptance =
+            -(1.0 - 1.0 / (std::cos(x) * std::cosh(x))) / (std::tan(x) + std::tanh(x));
+        sum += 2.0 * -j * (beam.massPerLength * w / k) / receptance;
+    }
+    return sum;
+}
+
+struct Sweep {
+    const char* name;
+    Complex (*run)();
+};
+constexpr Sweep kSweeps[] = {{"bar", BarSweep},
+                             {"bar_floor", BarFloorSweep},
+                             {"beam", BeamSweep},
+                             {"beam_floor", BeamFloorSweep}};
+
+void Timed(benchmark::State& state, Complex (*run)()) {
     for (auto _ : state) {
-        std::complex<double> sum;
-        for (long i = 0; i < kCount; ++i) {
-            const double f = SweepFrequency(10, 100000, kCount, i);
-            const double w = 2 * std::numbers::pi * f;
-            const std::complex<double> k = std::sqrt(w) * scale * root;
-            const std::complex<double> x = k * (0.5 * kLength);
-            const std::complex<double> receptance =
-                -(1.0 - 1.0 / (std::cos(x) * std::cosh(x))) /
-                (std::tan(x) + std::tanh(x));
-            sum += 2.0 * -j * (beam.massPerLength * w / k) / receptance;
-        }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(run());
     }
     state.SetItemsProcessed(state.iterations() * kCount);
 }
-BENCHMARK(BM_FloorLoop);
+
+int CountedUnderCallgrind(const char* name, int repeats) {
+    for (const Sweep& sweep : kSweeps) {
+        if (std::strcmp(sweep.name, name) == 0) {
+            benchmark::DoNotOptimize(sweep.run());  // warm: statics built, pages in
+            CALLGRIND_START_INSTRUMENTATION;
+            for (int i = 0; i < repeats; ++i) {
+                benchmark::DoNotOptimize(sweep.run());
+            }
+            CALLGRIND_STOP_INSTRUMENTATION;
+            return 0;
+        }
+    }
+    return 2;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && argv[1][0] != '-') {
+        return CountedUnderCallgrind(argv[1], std::atoi(argv[2]));
+    }
+    for (const Sweep& sweep : kSweeps) {
+        benchmark::RegisterBenchmark(sweep.name, Timed, sweep.run)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

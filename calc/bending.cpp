@@ -25,9 +25,13 @@ Complex LossRoot(double lossFactor) {
 }
 
 // m' c_B = m' w / k.
+Complex MassSpeed(const BendingBeam& beam, double w, Complex k) {
+    return beam.massPerLength * w / k;
+}
+
 Complex MassSpeed(const BendingBeam& beam, double frequency) {
-    return beam.massPerLength * AngularFrequency(frequency) /
-           BendingWavenumber(beam, frequency);
+    return MassSpeed(beam, AngularFrequency(frequency),
+                     BendingWavenumber(beam, frequency));
 }
 
 // B (1 + j eta) k / w.
@@ -130,20 +134,22 @@ double SafeDecay() {
 // Z = F / (jw w) = -j m' c_B / (w B k^3 / F); at the center twice a guided end of L/2.
 // With x = kl small, m' c_B / (r / x) = m' w l / r and m' c_B / (r x^3) =
 // B (1 + j eta) / (w l^3 r), since x^4 = w^2 m' l^4 / (B (1 + j eta)).
-Complex FiniteBeamZ(const BendingBeam& beam, double l, BeamEnds ends, bool center,
-                    double frequency) {
+Complex FiniteBeamZ(const FiniteBeam& finite, double l, bool center, double frequency) {
+    const BendingBeam& beam = finite.beam;
     const double w = AngularFrequency(frequency);
-    const Complex x = BendingWavenumber(beam, frequency) * l;
+    const Complex k = (std::sqrt(w) * finite.wavenumberScale) * finite.lossRoot;
+    const Complex x = k * l;
     const Complex scale = (center ? 2.0 : 1.0) * -kJ;
     if (std::abs(x) < kSeriesRadius) {
-        const SmallReceptance small = SmallArgumentReceptance(x, ends, center);
+        const SmallReceptance small = SmallArgumentReceptance(x, finite.ends, center);
         return small.spring
                    ? scale *
                          (beam.rigidity * Complex(1.0, beam.lossFactor) / (l * l * l)) /
                          w / small.r
                    : scale * (beam.massPerLength * l * w) / small.r;
     }
-    return scale * MassSpeed(beam, frequency) / Receptance(FunctionsAt(x), ends, center);
+    return scale * MassSpeed(beam, w, k) /
+           Receptance(FunctionsAt(x), finite.ends, center);
 }
 
 }  // namespace
@@ -193,9 +199,20 @@ std::optional<std::complex<double>> FiniteBeamForceImpedance(const BendingBeam& 
                                                              double length, BeamEnds ends,
                                                              BeamDrive drive,
                                                              double frequency) {
+    return FiniteBeamForceImpedance(FiniteBeamOf(beam, length, ends), drive, frequency);
+}
+
+FiniteBeam FiniteBeamOf(const BendingBeam& beam, double length, BeamEnds ends) {
+    return {beam, length, ends, LossRoot(beam.lossFactor),
+            std::sqrt(std::sqrt(beam.massPerLength / beam.rigidity))};
+}
+
+std::optional<std::complex<double>> FiniteBeamForceImpedance(const FiniteBeam& beam,
+                                                             BeamDrive drive,
+                                                             double frequency) {
     const bool center = drive == BeamDrive::Center;
     const Complex z =
-        FiniteBeamZ(beam, center ? 0.5 * length : length, ends, center, frequency);
+        FiniteBeamZ(beam, center ? 0.5 * beam.length : beam.length, center, frequency);
     if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) {
         return std::nullopt;
     }

@@ -56,6 +56,20 @@ std::optional<std::complex<double>> FiniteBeamForceImpedance(const BendingBeam& 
                                                              BeamDrive drive,
                                                              double frequency);
 
+// A finite beam with what a sweep need not work out at every frequency: (1 + j eta)
+// to the -1/4 and (m' / B)^(1/4). The same numbers as the function above.
+struct FiniteBeam {
+    BendingBeam beam;
+    double length;  // in
+    BeamEnds ends;
+    std::complex<double> lossRoot;
+    double wavenumberScale;
+};
+FiniteBeam FiniteBeamOf(const BendingBeam& beam, double length, BeamEnds ends);
+std::optional<std::complex<double>> FiniteBeamForceImpedance(const FiniteBeam& beam,
+                                                             BeamDrive drive,
+                                                             double frequency);
+
 // The frequency in Hz above which a finite beam's |Z| stays within 10 % of the
 // infinite beam's (center) or the free end's (edge), whatever its ends; nothing
 // without loss.

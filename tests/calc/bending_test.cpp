@@ -237,6 +237,25 @@ INSTANTIATE_TEST_SUITE_P(
                                        BeamEnds::Clamped, BeamDrive::Center, true, 192}),
     CaseName());
 
+// A sweep's beam, worked out once, gives every bit the one-frequency form gives, on
+// both sides of the series' radius, with and without loss.
+TEST(FiniteBeam, WorkedOutOnceGivesTheSameNumbers) {
+    for (const double loss : {0.0, 0.01, 1.0}) {
+        const BendingBeam beam = Aluminum(loss);
+        for (const BeamEnds ends :
+             {BeamEnds::Free, BeamEnds::Pinned, BeamEnds::Clamped}) {
+            const FiniteBeam once = FiniteBeamOf(beam, kLength, ends);
+            for (const BeamDrive drive : {BeamDrive::Center, BeamDrive::Edge}) {
+                for (const double f : {1e-320, 1e-3, 0.7, 3.0, 91.0, 2e4, 1e9}) {
+                    EXPECT_EQ(FiniteBeamForceImpedance(once, drive, f),
+                              FiniteBeamForceImpedance(beam, kLength, ends, drive, f))
+                        << f << " Hz";
+                }
+            }
+        }
+    }
+}
+
 // At k L = 1e5 with loss nothing overflows, and the finite beam is the infinite one
 // to the last digits; without loss at k L = 1e7 it is still a finite number.
 TEST(FiniteBeam, LongBeamsNeitherOverflowNorLoseTheInfiniteValue) {
