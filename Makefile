@@ -67,7 +67,8 @@ pictures: configure
 
 # Keystroke (with and without painting, with the response window open), start-up in
 # time and in instructions to the first frame against both floors, the cost of a long
-# paste, memory, the response sweep and quenlix-calc's table throughput, one table.
+# paste, memory, the response sweep, the bar's and the beam's sweeps against their
+# floors and quenlix-calc's table throughput, one table.
 bench: build
 	@$(BUILD_DIR)/bench/keystroke_bench --benchmark_repetitions=10 \
 	  --benchmark_out=$(BUILD_DIR)/keystroke.json --benchmark_out_format=json >/dev/null
@@ -83,9 +84,11 @@ bench: build
 	  > $(BUILD_DIR)/painted.json
 	@/usr/bin/python3 bench/table.py $(BUILD_DIR)/bench/table_bench $(BUILD_DIR)/cli/quenlix-calc \
 	  $(BUILD_DIR)/bench/peak_memory > $(BUILD_DIR)/table.json
+	@/usr/bin/python3 bench/sweep.py $(BUILD_DIR)/bench/bending_sweep_bench \
+	  > $(BUILD_DIR)/sweep.json
 	@/usr/bin/python3 bench/report.py $(BUILD_DIR)/keystroke.json $(BUILD_DIR)/startup.json \
 	  $(BUILD_DIR)/paste_memory.json $(BUILD_DIR)/painted.json $(BUILD_DIR)/table.json \
-	  $(BUILD_DIR)/first_frame.json $(BUILD_DIR)/long_paste.json
+	  $(BUILD_DIR)/first_frame.json $(BUILD_DIR)/long_paste.json $(BUILD_DIR)/sweep.json
 
 # Each fuzz target for FUZZ_SECONDS, from the committed seeds; a finding fails. The
 # length limit is above the 32 767 characters a value box holds, and the widget target

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Prints the benchmark table from Google Benchmark's JSON and the JSON of
-startup.py, paste_memory, painted.py, table.py, first_frame.py and long_paste.py."""
+startup.py, paste_memory, painted.py, table.py, first_frame.py, long_paste.py and
+sweep.py."""
 import json
 import statistics
 import sys
@@ -23,6 +24,7 @@ def main():
     table = json.load(open(sys.argv[5]))
     first_frame = json.load(open(sys.argv[6]))
     long_paste = json.load(open(sys.argv[7]))
+    sweeps = json.load(open(sys.argv[8]))
     times = {}
     for run in keystrokes["benchmarks"]:
         if run.get("run_type") == "iteration":
@@ -34,7 +36,12 @@ def main():
     print(row("(c) one keystroke in the area box, unpainted", times["Keystroke"], "us"))
     print(row("(e) response sweep, 10 000 frequencies", times["ResponseSweep"], "ms"))
     print(row("(e) the same sweep written as CSV", times["ResponseSweepCsv"], "ms"))
-    for kind in ("floor", "quenlix", "response"):
+    for sweep in ("bar", "bar_floor", "beam", "beam_floor"):
+        name = sweep.replace("_", " ")
+        print(row(f"(f) {name} sweep, 10 000 frequencies", sweeps[sweep]["ms"], "ms"))
+        print(row(f"(f) {name} sweep, callgrind", [sweeps[sweep]["instructions"] / 1e6],
+                  "M instr"))
+    for kind in ("floor", "quenlix", "response", "response_floor"):
         print(row(f"(d) painted keystroke, {kind}", painted[kind]["us_per_key"], "us"))
         instructions = painted[kind]["instructions_per_key"] / 1e6
         print(row(f"(d) painted keystroke, {kind}, callgrind", [instructions], "M instr"))
@@ -55,6 +62,14 @@ def main():
     response = (painted["response"]["instructions_per_key"] /
                 painted["quenlix"]["instructions_per_key"])
     print(f"keystroke with the response open / closed, instructions {response:.3f}")
+    response_floor = (painted["response"]["instructions_per_key"] /
+                      painted["response_floor"]["instructions_per_key"])
+    print(f"keystroke with the response window open / floor, instructions "
+          f"{response_floor:.3f}   goal <= 1.25")
+    for member in ("bar", "beam"):
+        calc, floor = sweeps[member], sweeps[f"{member}_floor"]
+        print(f"{member} sweep / floor, instructions {calc['instructions'] / floor['instructions']:.3f}"
+              f"   goal <= 1.2 (time {statistics.median(calc['ms']) / statistics.median(floor['ms']):.3f})")
     print(f"response sweep of 10 000 frequencies   "
           f"{statistics.median(times['ResponseSweep']):.3f} ms   goal <= 1 ms")
     print(f"start-up time ratio quenlix / bare     "
