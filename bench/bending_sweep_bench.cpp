@@ -6,8 +6,9 @@
 //   beam: a force at the center of a lossy clamped-clamped beam,
 //        Z = -2 j m' c_B (T + H) / (-(1 - 1 / (cos cosh))) at k L / 2.
 // "bending_sweep_bench" times each with Google Benchmark; "bending_sweep_bench
-// SWEEP REPEATS" (bar, bar_floor, beam, beam_floor) runs one sweep REPEATS times with
-// callgrind counting only those (CALLGRIND_START/STOP_INSTRUMENTATION).
+// SWEEP REPEATS" (bar, bar_floor, bar_lean_floor, beam, beam_floor) runs one sweep
+// REPEATS times with callgrind counting only those
+// (CALLGRIND_START/STOP_INSTRUMENTATION).
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -72,6 +73,28 @@ double Frequency(long i) {
     return sum;
 }
 
+// The bar's floor by hand, with the fewest calls: tan(a + jb) = (sin 2a + j sinh 2b) /
+// (cos 2a + cosh 2b), one sine, one cosine and one exponential at each frequency for
+// both drives (the edge's angle is twice the center's).
+[[gnu::noinline]] Complex BarLeanFloorSweep() {
+    const FiniteBar& bar = Bar();
+    const Complex scale = Complex(0, bar.edgeImpedance[0]) * bar.lossRoot;
+    Complex sum;
+    for (long i = 0; i < kCount; ++i) {
+        const Complex half =
+            std::numbers::pi * Frequency(i) / bar.fundamental * bar.inverseLossRoot;
+        const double s2 = std::sin(2 * half.real()), c2 = std::cos(2 * half.real());
+        const double e = std::exp(2 * half.imag());
+        const double sh2 = 0.5 * (e - 1 / e), ch2 = 0.5 * (e + 1 / e);
+        const double s4 = 2 * s2 * c2, c4 = c2 * c2 - s2 * s2;
+        const double sh4 = 2 * sh2 * ch2, ch4 = 1 + 2 * sh2 * sh2;
+        const double d2 = 1 / (c2 + ch2), d4 = 1 / (c4 + ch4);
+        sum += 2.0 * scale * Complex(s2 * d2, sh2 * d2);
+        sum += scale * Complex(s4 * d4, sh4 * d4);
+    }
+    return sum;
+}
+
 [[gnu::noinline]] Complex BeamSweep() {
     const FiniteBeam beam = FiniteBeamOf(Beam(), kLength, BeamEnds::Clamped);
     Complex sum;
@@ -104,6 +127,7 @@ struct Sweep {
 };
 constexpr Sweep kSweeps[] = {{"bar", BarSweep},
                              {"bar_floor", BarFloorSweep},
+                             {"bar_lean_floor", BarLeanFloorSweep},
                              {"beam", BeamSweep},
                              {"beam_floor", BeamFloorSweep}};
 

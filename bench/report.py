@@ -36,15 +36,15 @@ def main():
     print(row("(c) one keystroke in the area box, unpainted", times["Keystroke"], "us"))
     print(row("(e) response sweep, 10 000 frequencies", times["ResponseSweep"], "ms"))
     print(row("(e) the same sweep written as CSV", times["ResponseSweepCsv"], "ms"))
-    for sweep in ("bar", "bar_floor", "beam", "beam_floor"):
+    for sweep in ("bar", "bar_floor", "bar_lean_floor", "beam", "beam_floor"):
         name = sweep.replace("_", " ")
         print(row(f"(f) {name} sweep, 10 000 frequencies", sweeps[sweep]["ms"], "ms"))
         print(row(f"(f) {name} sweep, callgrind", [sweeps[sweep]["instructions"] / 1e6],
                   "M instr"))
     for kind in ("floor", "quenlix", "response", "response_floor"):
-        print(row(f"(d) painted keystroke, {kind}", painted[kind]["us_per_key"], "us"))
+        print(row(f"(d) painted keystroke, {kind.replace('_', ' ')}", painted[kind]["us_per_key"], "us"))
         instructions = painted[kind]["instructions_per_key"] / 1e6
-        print(row(f"(d) painted keystroke, {kind}, callgrind", [instructions], "M instr"))
+        print(row(f"(d) painted keystroke, {kind.replace('_', ' ')}, callgrind", [instructions], "M instr"))
     core = statistics.median(times["CalculationCore"])
     for kind in ("bare", "quenlix"):
         runs = startup[kind]
@@ -70,6 +70,8 @@ def main():
         calc, floor = sweeps[member], sweeps[f"{member}_floor"]
         print(f"{member} sweep / floor, instructions {calc['instructions'] / floor['instructions']:.3f}"
               f"   goal <= 1.2 (time {statistics.median(calc['ms']) / statistics.median(floor['ms']):.3f})")
+    lean = sweeps["bar"]["instructions"] / sweeps["bar_lean_floor"]["instructions"]
+    print(f"bar sweep / floor by hand (one sin, cos and exp), instructions {lean:.3f}")
     print(f"response sweep of 10 000 frequencies   "
           f"{statistics.median(times['ResponseSweep']):.3f} ms   goal <= 1 ms")
     print(f"start-up time ratio quenlix / bare     "

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Runs bending_sweep_bench's four sweeps (calc's bar and beam, and their floors):
+"""Runs bending_sweep_bench's sweeps (calc's bar and beam, and their floors):
 REPEATS sweeps of 10 000 frequencies each under callgrind for the instructions per
 sweep, which do not depend on the machine's load, and Google Benchmark's repetitions
 for the wall time. Prints one JSON object.
@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 REPEATS = 5
-SWEEPS = ("bar", "bar_floor", "beam", "beam_floor")
+SWEEPS = ("bar", "bar_floor", "bar_lean_floor", "beam", "beam_floor")
 
 
 def instructions_per_sweep(program, sweep):
