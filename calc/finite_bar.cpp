@@ -14,9 +14,12 @@ struct SinCos {
     double sin, cos;
 };
 
+// The helpers of FactorsAt below are forced inline: a sweep calls them at every
+// frequency, and as calls their results go through memory (a tenth of a sweep).
+
 // sin(pi t) and cos(pi t), exact where t is a multiple of 1/2: at a resonance or an
 // antiresonance without loss the impedance is then exactly zero or not finite.
-SinCos SinCosPi(double t) {
+[[gnu::always_inline]] inline SinCos SinCosPi(double t) {
     const double r = t - 2.0 * std::nearbyint(t * 0.5);        // [-1, 1], exact
     const double quadrant = std::nearbyint(r * 2.0);           // -2 to 2
     const double a = std::numbers::pi * (r - quadrant * 0.5);  // [-pi/4, pi/4]
@@ -52,7 +55,7 @@ struct Angle {
     double sin, cos, y, sinh, cosh;
 };
 
-Angle AngleOf(Complex t) {
+[[gnu::always_inline]] inline Angle AngleOf(Complex t) {
     const SinCos x = SinCosPi(t.real());
     const double y = std::numbers::pi * t.imag();
     if (std::abs(y) > kLargeImaginary) {
@@ -67,7 +70,7 @@ Angle AngleOf(Complex t) {
 
 // The parts of 2 pi t from those of pi t, by the double-angle formulas: one sine and
 // one exponential serve both drives.
-Angle Doubled(const Angle& a) {
+[[gnu::always_inline]] inline Angle Doubled(const Angle& a) {
     const double y = 2.0 * a.y;
     const bool large = std::abs(y) > kLargeImaginary;
     return {2.0 * a.sin * a.cos, (a.cos - a.sin) * (a.cos + a.sin), y,
@@ -80,7 +83,7 @@ Angle Doubled(const Angle& a) {
 // sinh^2 y), and cot with sin^2 x below and the imaginary part negated. The
 // denominator is scaled by its larger term first, so that a tiny angle (cot near 0)
 // does not square to nothing; both terms zero, the value is infinite and not finite.
-Complex TanOrCot(const Angle& a, bool cotangent) {
+[[gnu::always_inline]] inline Complex TanOrCot(const Angle& a, bool cotangent) {
     const double sign = cotangent ? -1.0 : 1.0;
     if (std::abs(a.y) > kLargeImaginary) {
         return {4.0 * a.sin * a.cos * std::exp(-2.0 * std::abs(a.y)),
@@ -96,7 +99,7 @@ Complex TanOrCot(const Angle& a, bool cotangent) {
 
 // Z_end / Z0 from the angle k'L: j s tan(k'L) for a free far end, -j s cot(k'L) for
 // a fixed one, with s = sqrt(1 + j eta).
-Complex EndFactor(const FiniteBar& bar, const Angle& kL) {
+[[gnu::always_inline]] inline Complex EndFactor(const FiniteBar& bar, const Angle& kL) {
     return Times(bar.endScale, TanOrCot(kL, bar.ends == BarEnds::Fixed));
 }
 
