@@ -123,6 +123,7 @@ int Response(const Options& options, OutputSink& sink) {
         return kBadInput;
     }
     ResponseRequest& asked = std::get<ResponseRequest>(request);
+    asked.quantity = ReadQuantity(options);
     const RecalcResult result = ComputeBar(given);
     const auto bar = FiniteBarOf(result, asked.shape);
     const double area = given.area.value_or(0);
@@ -131,11 +132,11 @@ int Response(const Options& options, OutputSink& sink) {
         given.areaUnit == AREA_UNIT_CM2 ? area * SquareInchesPerSquareCentimetre() : area,
         std::get<std::optional<double>>(poisson), bar);
     if (options.value) {
-        std::vector<std::string_view> names(kResponseColumns.begin(),
-                                            kResponseColumns.end());
+        const std::vector<std::string> columns = ResponseColumns(asked.quantity);
+        std::vector<std::string_view> names(columns.begin(), columns.end());
         names.insert(names.end(), kBarLimitColumns.begin(), kBarLimitColumns.end());
         std::vector<std::optional<double>> values;
-        for (const auto& value : ResponseRowAt(bar, asked.from)) {
+        for (const auto& value : ResponseRowAt(bar, asked.from, asked.quantity)) {
             values.push_back(value);
         }
         values.insert(values.end(), asked.limits->begin(), asked.limits->end());
@@ -153,8 +154,11 @@ int Wave(const Options& options, OutputSink& sink) {
     const WaveRequest& request = std::get<WaveRequest>(read);
     if (options.value) {
         std::vector<std::optional<double>> values;
-        WaveRowAt(request.member, request.frequencies.from, values);
-        return WriteValue(*options.value, WaveColumns(request.member), values, sink,
+        const Quantity quantity = request.frequencies.quantity;
+        WaveRowAt(request.member, request.frequencies.from, values, quantity);
+        const std::vector<std::string> columns = WaveColumns(request.member, quantity);
+        const std::vector<std::string_view> names(columns.begin(), columns.end());
+        return WriteValue(*options.value, names, values, sink,
                           "here: the model leaves it unknown or beyond a double");
     }
     return Ended(sink, WriteWave(options.format, sink, request));

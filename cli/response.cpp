@@ -109,6 +109,7 @@ Error ReadLengthUnit(const ResponseTexts& texts, LengthUnit& unit) {
 
 Error ReadLossFactor(const ResponseTexts& texts, double& lossFactor) {
     if (!texts.lossFactor) {
+        lossFactor = kDefaultLossFactor;
         return std::nullopt;
     }
     if (Error error = ReadFinite("--loss-factor", *texts.lossFactor, lossFactor)) {
@@ -128,6 +129,12 @@ Error ReadFrequencies(const ResponseTexts& texts, ResponseRequest& request) {
         request.to = request.from;
     }
     return error;
+}
+
+Quantity ReadQuantity(const Options& options) {
+    return options.quantity
+               ? static_cast<Quantity>(*FindName(kQuantityNames, *options.quantity))
+               : Quantity::Impedance;
 }
 
 std::variant<ResponseRequest, std::string> ReadResponse(const ResponseTexts& texts) {

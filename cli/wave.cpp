@@ -292,5 +292,6 @@ std::variant<WaveRequest, std::string> ReadWave(const Options& options) {
     if (Error error = ReadFrequencies(options.response, request.frequencies)) {
         return *error;
     }
+    request.frequencies.quantity = ReadQuantity(options);
     return request;
 }

@@ -10,7 +10,7 @@
 // A beam, a shaft or a plate from the command line, and its frequencies.
 struct WaveRequest {
     WaveMember member;
-    ResponseRequest frequencies;  // from, to, count and sweep only
+    ResponseRequest frequencies;  // from, to, count, sweep and quantity only
 };
 
 // The member the options describe (ParseOptions has checked which options are

@@ -127,7 +127,7 @@ QWidget* ResponseWindow::buildInputs() {
     m_unit =
         combo("impedanceUnit", {QStringLiteral("lbf sec/in"), QStringLiteral("N sec/m")});
     m_length->setNumber(kDefaultInches);
-    m_lossFactor->setNumber(0.01);
+    m_lossFactor->setNumber(kDefaultLossFactor);
     m_from->setNumber(10);
     m_to->setNumber(100000);
     label(tr("&Length:"), m_length, 0, 0);
