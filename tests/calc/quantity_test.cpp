@@ -48,6 +48,10 @@ struct ChainCase {
     double lossFactor;
 };
 
+void PrintTo(const ChainCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MobilityAgainstASpringChain : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(MobilityAgainstASpringChain, AgreesWithinTheChainsError) {
