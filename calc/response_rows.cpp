@@ -49,6 +49,18 @@ void PutDrive(ResponseRow& row, std::size_t first, const FiniteBar& bar,
     row[column] = PhaseDegrees(*us);
 }
 
+// Without loss, an impedance at an antiresonance; a mobility or an accelerance where
+// the impedance is zero, at a resonance.
+bool QuantityIsInfinite(const FiniteBar& bar, double frequency, Drive drive,
+                        Quantity quantity) {
+    if (quantity == Quantity::Impedance) {
+        return ImpedanceIsInfinite(bar, frequency, drive);
+    }
+    const auto z =
+        Impedance(bar, FactorsAt(bar, frequency), drive, ImpedanceUnit::LbfSecPerIn);
+    return z == std::complex<double>(0.0, 0.0);
+}
+
 }  // namespace
 
 double PhaseDegrees(std::complex<double> z) {
@@ -72,17 +84,11 @@ bool HoldsValueBeyondRange(const std::optional<FiniteBar>& bar, const ResponseRo
     if (!bar) {
         return false;
     }
-    const ResponseFactors factors = FactorsAt(*bar, *row[0]);
     for (const auto& [drive, first] :
          {std::pair{Drive::Centre, 1}, std::pair{Drive::End, 8}}) {
         const auto columns = std::span(row).subspan(first, 7);
-        const bool infinite =
-            quantity == Quantity::Impedance
-                ? ImpedanceIsInfinite(*bar, *row[0], drive)
-                : Impedance(*bar, factors, drive, ImpedanceUnit::LbfSecPerIn) ==
-                      std::complex<double>(0.0, 0.0);
-        if (!infinite &&
-            std::ranges::any_of(columns, [](const auto& value) { return !value; })) {
+        if (std::ranges::any_of(columns, [](const auto& value) { return !value; }) &&
+            !QuantityIsInfinite(*bar, *row[0], drive, quantity)) {
             return true;
         }
     }
