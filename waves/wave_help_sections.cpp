@@ -166,7 +166,7 @@ QString WavesHelpText::longitudinalExample(const WorkedMember& member) {
              StepText(bar.speedMSec), StepText(bar.speedFtSec), StepText(bar.speedInSec),
              StepText(bar.speedInSec / *in.frequency), StepText(in.inches->area),
              StepText(bar.read.densityLbmIn3), Number(GRAVITY_IN_PER_SEC2),
-             StepText(bar.centre), StepText(bar.centreSi),
+             StepText(bar.center), StepText(bar.centerSi),
              StepText(*in.polarRadiusInches), Number(1 - kThinBarSpeedTolerance),
              Number(*in.poisson),
              StepText(
