@@ -73,8 +73,8 @@ ResponseRow ResponseRowAt(const std::optional<FiniteBar>& bar, double frequency,
     row[0] = frequency;
     if (bar) {
         const ResponseFactors factors = FactorsAt(*bar, frequency);
-        PutDrive(row, 1, *bar, factors, Drive::Centre, quantity);
-        PutDrive(row, 8, *bar, factors, Drive::End, quantity);
+        PutDrive(row, 1, *bar, factors, Drive::Center, quantity);
+        PutDrive(row, 8, *bar, factors, Drive::Edge, quantity);
     }
     return row;
 }
@@ -85,7 +85,7 @@ bool HoldsValueBeyondRange(const std::optional<FiniteBar>& bar, const ResponseRo
         return false;
     }
     for (const auto& [drive, first] :
-         {std::pair{Drive::Centre, 1}, std::pair{Drive::End, 8}}) {
+         {std::pair{Drive::Center, 1}, std::pair{Drive::Edge, 8}}) {
         const auto columns = std::span(row).subspan(first, 7);
         if (std::ranges::any_of(columns, [](const auto& value) { return !value; }) &&
             !QuantityIsInfinite(*bar, *row[0], drive, quantity)) {

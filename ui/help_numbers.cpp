@@ -66,14 +66,14 @@ std::string Example(int titleId, int material, int units, double area) {
                 Step(r.speedFtSec).c_str(), Step(r.speedInSec).c_str(),
                 Step(squareInches).c_str(), Step(r.read.densityLbmIn3).c_str(),
                 Text(LBF_SEC2_PER_LBM_IN).c_str(), Step(r.speedInSec).c_str(),
-                Step(squareInches).c_str(), Step(r.centre).c_str(),
-                Step(r.centreSi).c_str(), Step(r.edge).c_str(), Step(r.edgeSi).c_str(),
+                Step(squareInches).c_str(), Step(r.center).c_str(),
+                Step(r.centerSi).c_str(), Step(r.edge).c_str(), Step(r.edgeSi).c_str(),
                 boxed(kMaterialValueFormat, r.speedInSec).c_str(),
                 boxed(kMaterialValueFormat, r.speedFtSec).c_str(),
                 boxed(kMaterialValueFormat, r.speedMSec).c_str(),
-                boxed(kMaterialValueFormat, r.centre).c_str(),
+                boxed(kMaterialValueFormat, r.center).c_str(),
                 boxed(kMaterialValueFormat, r.edge).c_str(),
-                boxed(kMaterialValueFormat, r.centreSi).c_str(),
+                boxed(kMaterialValueFormat, r.centerSi).c_str(),
                 boxed(kMaterialValueFormat, r.edgeSi).c_str());
     return text.str();
 }

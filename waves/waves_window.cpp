@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "calc/bar_limits.h"
@@ -112,6 +113,7 @@ WavesWindow::WavesWindow(QWidget* owner, Calculator& calculator)
     setWindowTitle(tr("Waves"));
     setObjectName(QStringLiteral("wavesWindow"));
     auto* content = new QWidget;
+    m_content = content;
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(buildSection());
     layout->addWidget(buildMaterial());
@@ -146,15 +148,49 @@ WavesWindow::WavesWindow(QWidget* owner, Calculator& calculator)
     for (QComboBox* box : {m_sectionKind, m_lengthUnit}) {
         connect(box, &QComboBox::currentIndexChanged, this, &WavesWindow::recompute);
     }
+    // Another section brings other entries and texts: the window grows to show them,
+    // once they are filled in.
+    connect(m_sectionKind, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_fitted) {
+            growToContent();
+        }
+    });
     connect(m_putArea, &QPushButton::clicked, this, &WavesWindow::putAreaIntoCalculator);
     showSectionPage(CalculatorsArea);
     showMaterial();
     recompute();
-    // Wide enough for the table from the start, within the screen.
-    const QSize wanted = content->sizeHint() + QSize(2, 2);
+}
+
+// Wide enough for the table as first shown, with the calculator's numbers in it (at
+// construction it has none yet), within the screen; scrolling beyond it.
+void WavesWindow::showEvent(QShowEvent* event) {
+    if (!m_fitted) {
+        m_fitted = true;
+        growToContent();
+    }
+    QWidget::showEvent(event);
+}
+
+// Never smaller than it is: a size the user gave it stays where it is large enough.
+void WavesWindow::growToContent() {
+    // Texts shown or hidden just now have asked their layouts to measure again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_content->layout()->activate();
+    QSize wanted = m_content->sizeHint();
+    // Wrapped texts are as tall as the width they get.
+    if (m_content->layout()->hasHeightForWidth()) {
+        wanted.setHeight(std::max(wanted.height(),
+                                  m_content->layout()->heightForWidth(wanted.width())));
+    }
+    const QWidget* owner = parentWidget();
     const QRect screen = owner && owner->screen() ? owner->screen()->availableGeometry()
                                                   : QRect(0, 0, 640, 480);
-    resize(wanted.boundedTo(screen.size() * 0.9));
+    const QSize room = screen.size() * 0.9;
+    // Where one way does not fit, the scroll bar along it takes room the other way.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    wanted += QSize(wanted.height() > room.height() ? bar + 2 : 2,
+                    wanted.width() > room.width() ? bar + 2 : 2);
+    resize(wanted.boundedTo(room).expandedTo(size()));
 }
 
 QLineEdit* WavesWindow::addNumberBox(const char* name) {
@@ -235,11 +271,14 @@ QWidget* WavesWindow::buildSection() {
     m_areaDiffers = new QLabel(section);
     m_areaDiffers->setObjectName(QStringLiteral("areaDiffers"));
     m_areaDiffers->setWordWrap(true);
+    // As wide as the lists above it, not as the table: it reads whole on a small
+    // screen.
     grid->addWidget(m_areaDiffers, 3, 0, 1, 4);
     m_putArea = new QPushButton(tr("Put This Area &into the Calculator"), section);
     m_putArea->setObjectName(QStringLiteral("putArea"));
     m_putArea->setAutoDefault(false);
-    grid->addWidget(m_putArea, 3, 4, Qt::AlignLeft);
+    // Below its reason, so that neither pushes the window wider than its table.
+    grid->addWidget(m_putArea, 4, 0, 1, 5, Qt::AlignLeft);
     return section;
 }
 

@@ -97,7 +97,7 @@ class FiniteBarSafeAbove : public ::testing::TestWithParam<SafeCase> {};
 
 double Ratio(const FiniteBar& bar, bool center, double f) {
     const ResponseFactors factors = FactorsAt(bar, f);
-    return std::abs(center ? factors.centre : factors.edge) / (center ? 2.0 : 1.0);
+    return std::abs(center ? factors.center : factors.edge) / (center ? 2.0 : 1.0);
 }
 
 // |Z| over the lossless infinite bar on 20000 frequencies from the safe frequency to

@@ -25,7 +25,7 @@ FiniteBar Bar(double lossFactor, BarEnds ends) {
 
 // A drive's first column in a row, and a unit's offset from it.
 std::size_t First(Drive drive) {
-    return drive == Drive::Centre ? 1 : 8;
+    return drive == Drive::Center ? 1 : 8;
 }
 constexpr std::size_t kUs = 0, kSi = 3;
 
@@ -61,8 +61,8 @@ TEST_P(MobilityAgainstASpringChain, AgreesWithinTheChainsError) {
     for (const double cycles : {0.05, 0.3, 0.49, 0.75, 1.1, 1.6, 2.2, 3.0}) {
         const double f = cycles * kSpeed / kLength;
         const Complex velocity =
-            1.0 / (c.drive == Drive::End ? ChainImpedanceAtEnd(chain, f, 4000)
-                                         : ChainImpedanceAtCentre(chain, f, 4000));
+            1.0 / (c.drive == Drive::Edge ? ChainImpedanceAtEnd(chain, f, 4000)
+                                          : ChainImpedanceAtCenter(chain, f, 4000));
         const Complex acceleration = Complex(0, 2 * std::numbers::pi * f) * velocity;
         const ResponseRow mobility = ResponseRowAt(bar, f, Quantity::Mobility);
         const ResponseRow accelerance = ResponseRowAt(bar, f, Quantity::Accelerance);
@@ -75,12 +75,12 @@ TEST_P(MobilityAgainstASpringChain, AgreesWithinTheChainsError) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothEndsBothDrives, MobilityAgainstASpringChain,
-    ::testing::Values(ChainCase{"FreeAtTheEnd", BarEnds::Free, Drive::End, 0.05},
-                      ChainCase{"FixedAtTheEnd", BarEnds::Fixed, Drive::End, 0.05},
-                      ChainCase{"FreeAtTheCentre", BarEnds::Free, Drive::Centre, 0.05},
-                      ChainCase{"FixedAtTheCentre", BarEnds::Fixed, Drive::Centre, 0.05},
-                      ChainCase{"FreeHighLoss", BarEnds::Free, Drive::End, 0.5},
-                      ChainCase{"FixedDefaultLoss", BarEnds::Fixed, Drive::Centre,
+    ::testing::Values(ChainCase{"FreeAtTheEdge", BarEnds::Free, Drive::Edge, 0.05},
+                      ChainCase{"FixedAtTheEdge", BarEnds::Fixed, Drive::Edge, 0.05},
+                      ChainCase{"FreeAtTheCenter", BarEnds::Free, Drive::Center, 0.05},
+                      ChainCase{"FixedAtTheCenter", BarEnds::Fixed, Drive::Center, 0.05},
+                      ChainCase{"FreeHighLoss", BarEnds::Free, Drive::Edge, 0.5},
+                      ChainCase{"FixedDefaultLoss", BarEnds::Fixed, Drive::Center,
                                 kDefaultLossFactor}),
     CaseName());
 
@@ -93,7 +93,7 @@ TEST(Accelerance, OfAFreeBarFarBelowResonanceIsOneOverItsMass) {
     for (const double loss : {0.0, 0.01}) {
         const ResponseRow row = ResponseRowAt(
             Bar(loss, BarEnds::Free), 1e-6 * kSpeed / kLength, Quantity::Accelerance);
-        for (const Drive drive : {Drive::Centre, Drive::End}) {
+        for (const Drive drive : {Drive::Center, Drive::Edge}) {
             EXPECT_LT(RelativeError(At(row, drive, kUs), 1 / massUs), 1e-10) << loss;
             EXPECT_LT(RelativeError(At(row, drive, kSi), 1 / massSi), 1e-10) << loss;
             EXPECT_LT(std::abs(*row[First(drive) + 6]), 1e-7) << "phase, deg";
@@ -105,9 +105,9 @@ TEST(Accelerance, OfAFreeBarFarBelowResonanceIsOneOverItsMass) {
 // beyond a double's range; an antiresonance is a zero mobility.
 TEST(Mobility, WithoutLossBlankAtAResonanceZeroAtAnAntiresonance) {
     const FiniteBar bar = Bar(0, BarEnds::Free);
-    // The end's first resonance is the centre's first antiresonance.
-    const double f = Resonance(bar, Drive::End, 1);
-    ASSERT_EQ(f, Antiresonance(bar, Drive::Centre, 1));
+    // The edge's first resonance is the center's first antiresonance.
+    const double f = Resonance(bar, Drive::Edge, 1);
+    ASSERT_EQ(f, Antiresonance(bar, Drive::Center, 1));
     for (const Quantity quantity : {Quantity::Mobility, Quantity::Accelerance}) {
         const ResponseRow row = ResponseRowAt(bar, f, quantity);
         for (std::size_t column = 8; column < 15; ++column) {
@@ -131,7 +131,7 @@ TEST(Mobility, OfASpringFarBelowResonanceIsJwOverItsStiffness) {
     const double f = 1e-200;
     const ResponseRow row = ResponseRowAt(bar, f, Quantity::Mobility);
     const Complex want(0, 2 * std::numbers::pi * f / stiffness);
-    EXPECT_LT(RelativeError(At(row, Drive::End, kUs), want), 1e-12);
+    EXPECT_LT(RelativeError(At(row, Drive::Edge, kUs), want), 1e-12);
     EXPECT_FALSE(HoldsValueBeyondRange(bar, row, Quantity::Mobility));
 }
 
@@ -141,7 +141,7 @@ TEST(Mobility, InSiIsTheSiImpedancesReciprocal) {
     for (const double f : {317.0, 4321.5, 98765.0}) {
         const ResponseRow z = ResponseRowAt(bar, f);
         const ResponseRow y = ResponseRowAt(bar, f, Quantity::Mobility);
-        for (const Drive drive : {Drive::Centre, Drive::End}) {
+        for (const Drive drive : {Drive::Center, Drive::Edge}) {
             const Complex want = 1.0 / At(z, drive, kSi);
             EXPECT_EQ(At(y, drive, kSi).real(), want.real()) << f;
             EXPECT_EQ(At(y, drive, kSi).imag(), want.imag()) << f;
