@@ -191,8 +191,8 @@ check_run("infinite shaft", [*STEEL[:2], "--wave", "torsion", "--section", "roun
 check_run("plate", ["--material", "Aluminum", "--wave", "plate", "--thickness", "0.1",
                     "--sweep", "100:1000:3"], BAR_DRIVES)
 
-# Without loss the end's first resonance (c / 2L) is the center's first antiresonance:
-# the end's mobility blank (Z is 0), the center's 0 (Z is infinite), and neither a
+# Without loss the edge's first resonance (c / 2L) is the center's first antiresonance:
+# the edge's mobility blank (Z is 0), the center's 0 (Z is infinite), and neither a
 # value beyond a double.
 speed = float(run("--material", "Steel", "--area", "1", "--value", "speed_in_sec").stdout)
 for quantity in ("mobility", "accelerance"):
