@@ -139,7 +139,7 @@ std::optional<FiniteBar> FiniteBarOf(const RecalcResult& results, const BarShape
     }
     const double speed = shape.lengthUnit == LengthUnit::Inch
                              ? results.speedInSec
-                             : results.speedMSec / M_PER_CM;
+                             : results.speedMSec / kMPerCm;
     return FiniteBar(speed, shape.length, shape.lossFactor, shape.ends, results.edge,
                      results.edgeSi);
 }

@@ -33,7 +33,7 @@ double SquareInches(double area, UnitSystem areaUnit) {
 // Twice rho c A for a force at the center, rho c A at the end, in lbf sec/in.
 void ComputeImpedance(double densityLbmIn3, double speedInSec, double squareInches,
                       RecalcResult& result) {
-    double center = ((densityLbmIn3 * LBF_SEC2_PER_LBM_IN) * speedInSec) * squareInches;
+    double center = ((densityLbmIn3 * kLbfSec2PerLbmIn) * speedInSec) * squareInches;
     center = center + center;
     const double edge = center * 0.5;
     const double newtonSecondsPerMetre = NewtonSecondsPerMetrePerLbfSecPerInch();

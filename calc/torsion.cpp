@@ -7,7 +7,7 @@
 namespace {
 
 double MassDensity(const Shaft& shaft) {
-    return shaft.density * LBF_SEC2_PER_LBM_IN;  // lbf sec^2/in^4
+    return shaft.density * kLbfSec2PerLbmIn;  // lbf sec^2/in^4
 }
 
 double LosslessImpedance(const Shaft& shaft) {
@@ -32,7 +32,7 @@ std::complex<double> InfiniteShaftImpedance(const Shaft& shaft) {
 }
 
 double NewtonMetreSecondsPerLbfInchSecond() {
-    return N_PER_LBF * M_PER_IN;
+    return N_PER_LBF * kMPerIn;
 }
 
 FiniteBar FiniteShaft(const Shaft& shaft, double length, BarEnds ends) {

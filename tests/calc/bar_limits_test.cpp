@@ -42,7 +42,7 @@ class LoveRodLimit : public ::testing::TestWithParam<LoveCase> {};
 TEST_P(LoveRodLimit, IsWhereTheElementRodIsOnePercentSlow) {
     const LoveCase& c = GetParam();
     const LoveRod rod{kModulus,
-                      kDensity * LBF_SEC2_PER_LBM_IN,
+                      kDensity * kLbfSec2PerLbmIn,
                       1.0,
                       1.0 / (2 * std::numbers::pi),
                       c.poissonRatio,

@@ -210,7 +210,7 @@ TEST(ShaftPeaks, AreTheDiscChainsRoots) {
     const ChainShaft chain{steel.shearModulus,
                            steel.section.torsionConstant,
                            steel.section.polarMoment,
-                           steel.density * LBF_SEC2_PER_LBM_IN,
+                           steel.density * kLbfSec2PerLbmIn,
                            kLength,
                            0,
                            true};
