@@ -36,10 +36,10 @@ std::string Wrapped(std::string_view text) {
 
 std::string Materials() {
     std::string list;
-    for (int i = 0; i < MATERIAL_OTHER; ++i) {
-        list.append(MaterialName(i)).append(", ");
+    for (const MaterialId material : kLibraryMaterialIds) {
+        list.append(MaterialName(material)).append(", ");
     }
-    return list + "or " + MaterialName(MATERIAL_OTHER) + " (the default), in any case";
+    return list + "or " + MaterialName(MaterialId::Other) + " (the default), in any case";
 }
 
 std::string Units(const std::array<const char*, 2>& units) {

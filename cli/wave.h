@@ -19,4 +19,4 @@ std::variant<WaveRequest, std::string> ReadWave(const Options& options);
 
 // Poisson's ratio: --poisson's, or else a built-in material's; none for Other.
 std::variant<std::optional<double>, std::string> ReadPoisson(const Options& options,
-                                                             int material);
+                                                             MaterialId material);

@@ -179,7 +179,7 @@ QWidget* ResponseWindow::buildExports() {
 }
 
 void ResponseWindow::follow(const RecalcInput& input, const RecalcResult& result) {
-    if (!m_results && input.areaUnit == AREA_UNIT_CM2) {
+    if (!m_results && input.areaUnit == UnitSystem::Si) {
         // A first bar as the area's unit suggests.
         const QSignalBlocker quiet(m_length), quietUnit(m_lengthUnit), quietChart(m_unit);
         m_length->setNumber(kDefaultCentimetres);

@@ -15,11 +15,9 @@
 
 namespace {
 
-constexpr int kAluminum = 0;
-constexpr int kSteel = 5;
 // The window's own frequency, diameter and plate at its start, for the US member.
-constexpr HelpMember kUsMember{kAluminum, false, 1, 0.25, 1000};
-constexpr HelpMember kSiMember{kSteel, true, 2, 0.5, 1000};
+constexpr HelpMember kUsMember{MaterialId::Aluminum, false, 1, 0.25, 1000};
+constexpr HelpMember kSiMember{MaterialId::Steel, true, 2, 0.5, 1000};
 // A small loss, for the finite member's rule of thumb.
 constexpr double kSmallLoss = 0.01;
 
@@ -112,9 +110,9 @@ QString ShownCell(const WaveRow& row, WaveColumn column) {
 }
 
 WorkedMember Worked(const HelpMember& member) {
-    const int unit = member.si ? AREA_UNIT_CM2 : UNIT_US;
+    const UnitSystem unit = member.si ? UnitSystem::Si : UnitSystem::UsCustomary;
     const auto shown = *ShownLibraryValues(member.material, unit, unit);
-    const Material& material = kLibraryMaterials[member.material];
+    const Material& material = *LibraryMaterial(member.material);
     WorkedMember worked;
     worked.member = member;
     worked.name = QCoreApplication::translate("Materials", material.name);
