@@ -127,10 +127,11 @@ int Response(const Options& options, OutputSink& sink) {
     const RecalcResult result = ComputeBar(given);
     const auto bar = FiniteBarOf(result, asked.shape);
     const double area = given.area.value_or(0);
-    asked.limits = BarLimits(
-        result,
-        given.areaUnit == UnitSystem::Si ? area * SquareInchesPerSquareCentimetre() : area,
-        std::get<std::optional<double>>(poisson), bar);
+    asked.limits = BarLimits(result,
+                             given.areaUnit == UnitSystem::Si
+                                 ? area * SquareInchesPerSquareCentimetre()
+                                 : area,
+                             std::get<std::optional<double>>(poisson), bar);
     if (options.value) {
         const std::vector<std::string> columns = ResponseColumns(asked.quantity);
         std::vector<std::string_view> names(columns.begin(), columns.end());
