@@ -80,7 +80,8 @@ BENCHMARK(Keystroke);
 
 // Aluminum, 1 in^2, a bar of 40 in with a loss factor of 0.01, over 10 Hz to 100 kHz.
 std::optional<FiniteBar> SweptBar() {
-    const RecalcResult results = ComputeResults({1e7, 0.1, 1, 0, 0, 0, 0});
+    const RecalcResult results =
+        ComputeResults({.modulus = 1e7, .density = 0.1, .area = 1});
     return FiniteBarOf(results, {40, LengthUnit::Inch, 0.01, BarEnds::Free});
 }
 
@@ -93,9 +94,9 @@ void ResponseSweep(benchmark::State& state) {
             const ResponseFactors factors =
                 FactorsAt(bar, SweepFrequency(10, 100000, count, i));
             benchmark::DoNotOptimize(
-                Impedance(bar, factors, Drive::Centre, ImpedanceUnit::LbfSecPerIn));
+                Impedance(bar, factors, Drive::Center, ImpedanceUnit::LbfSecPerIn));
             benchmark::DoNotOptimize(
-                Impedance(bar, factors, Drive::End, ImpedanceUnit::LbfSecPerIn));
+                Impedance(bar, factors, Drive::Edge, ImpedanceUnit::LbfSecPerIn));
         }
     }
 }

@@ -11,18 +11,21 @@
 //   Z0' = Z0 sqrt(1 + j eta),  k' = 2 pi f / (c sqrt(1 + j eta))
 //   force at one end, far end free:   Z_end = j Z0' tan(k' L)
 //   force at one end, far end fixed:  Z_end = -j Z0' cot(k' L)
-//   force at the centre:              Z_centre = 2 Z_end(L / 2)
+//   force at the center:              Z_center = 2 Z_end(L / 2)
 // Nothing here keeps or writes state.
 
 enum class BarEnds { Free, Fixed };
 enum class LengthUnit { Inch, Centimetre };
 enum class ImpedanceUnit { LbfSecPerIn, NSecPerM };
-enum class Drive { Centre, End };
+enum class Drive { Center, Edge };
 
 // The limits of the inputs, both bounds included but for the zeros.
 inline constexpr double kLongestBar = 1000000;    // in its unit, above 0
 inline constexpr double kLargestLossFactor = 1;   // from 0
 inline constexpr double kHighestFrequency = 1e9;  // Hz, above 0
+// The loss factor the window and the shell take where none is given: without loss an
+// antiresonance is infinite, and the shell leaves it blank.
+inline constexpr double kDefaultLossFactor = 0.01;
 
 // What the model needs of a bar beyond the window's results.
 struct BarShape {
@@ -59,7 +62,7 @@ std::optional<FiniteBar> FiniteBarOf(const RecalcResult& results, const BarShape
 // Z / Z0 at a frequency for each drive: the same in both impedance units. Not finite
 // where the impedance is infinite (no loss, at an antiresonance).
 struct ResponseFactors {
-    std::complex<double> centre, edge;
+    std::complex<double> center, edge;
 };
 ResponseFactors FactorsAt(const FiniteBar& bar, double frequency);
 

@@ -13,12 +13,27 @@ namespace {
 // units and its phase.
 constexpr std::size_t kTextColumns[] = {0, 3, 6, 7, 10, 13, 14};
 
-void AppendTextHeader(std::string& out) {
-    out +=
-        "   frequency   center |Z|   center |Z| center phase     edge |Z|     edge |Z|"
-        "   edge phase\n"
-        "          Hz   lbf sec/in      N sec/m          deg   lbf sec/in      N sec/m"
-        "          deg\n";
+// The symbol and the two units of a quantity: impedance Z, mobility Y, accelerance A.
+struct TextHeading {
+    const char *symbol, *us, *si;
+};
+constexpr TextHeading kTextHeadings[] = {{"|Z|", "lbf sec/in", "N sec/m"},
+                                         {"|Y|", "in/lbf sec", "m/N sec"},
+                                         {"|A|", "in/lbf sec2", "m/N sec2"}};
+
+void AppendTextHeader(std::string& out, Quantity quantity) {
+    const TextHeading& h = kTextHeadings[static_cast<std::size_t>(quantity)];
+    out += Sprintf(" %11s", "frequency");
+    for (const char* drive : {"center", "edge"}) {
+        const std::string name = std::string(drive) + " " + h.symbol;
+        out += Sprintf("  %11s  %11s%13s", name.c_str(), name.c_str(),
+                       (std::string(drive) + " phase").c_str());
+    }
+    out += Sprintf("\n %11s", "Hz");
+    for (int drive = 0; drive < 2; ++drive) {
+        out += Sprintf("  %11s  %11s%13s", h.us, h.si, "deg");
+    }
+    out += '\n';
 }
 
 void AppendTextRow(std::string& out, const ResponseRow& row) {
@@ -68,22 +83,25 @@ long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBa
                    const ResponseRequest& request) {
     std::string& out = sink.text();
     const bool array = format == Format::Json && request.sweep;
+    const std::vector<std::string> columns = ResponseColumns(request.quantity);
+    const std::vector<std::string_view> names(columns.begin(), columns.end());
     if (format == Format::Csv) {
-        AppendResponseCsvHeader(out);
+        AppendQuantityCsvHeader(out, request.quantity);
         if (request.limits) {
             out.back() = ',';  // appended to the window's columns
             AppendCsvNames(out, kBarLimitColumns);
         }
     } else if (format == Format::Text) {
-        AppendTextHeader(out);
+        AppendTextHeader(out, request.quantity);
     } else if (array) {
         out += '[';
     }
     long beyondRange = 0;
     for (long i = 0; i < request.count; ++i) {
-        const ResponseRow row = ResponseRowAt(
-            bar, SweepFrequency(request.from, request.to, request.count, i));
-        beyondRange += HoldsValueBeyondRange(bar, row);
+        const ResponseRow row =
+            ResponseRowAt(bar, SweepFrequency(request.from, request.to, request.count, i),
+                          request.quantity);
+        beyondRange += HoldsValueBeyondRange(bar, row, request.quantity);
         if (format == Format::Csv) {
             AppendResponseCsvRow(out, row);
             if (request.limits) {
@@ -93,7 +111,7 @@ long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBa
         } else if (format == Format::Text) {
             AppendTextRow(out, row);
         } else {
-            AppendJsonRow(out, array, i, kResponseColumns, row, request.limits);
+            AppendJsonRow(out, array, i, names, row, request.limits);
         }
         if (!sink.write()) {
             return beyondRange;
@@ -107,7 +125,8 @@ long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBa
 
 long WriteWave(Format format, OutputSink& sink, const WaveRequest& request) {
     const ResponseRequest& asked = request.frequencies;
-    const std::vector<std::string_view> names = WaveColumns(request.member);
+    const std::vector<std::string> columns = WaveColumns(request.member, asked.quantity);
+    const std::vector<std::string_view> names(columns.begin(), columns.end());
     std::string& out = sink.text();
     const bool array = format == Format::Json && asked.sweep;
     if (format == Format::Csv) {
@@ -119,7 +138,7 @@ long WriteWave(Format format, OutputSink& sink, const WaveRequest& request) {
     long beyondRange = 0;
     for (long i = 0; i < asked.count; ++i) {
         const double f = SweepFrequency(asked.from, asked.to, asked.count, i);
-        beyondRange += WaveRowAt(request.member, f, values);
+        beyondRange += WaveRowAt(request.member, f, values, asked.quantity);
         if (format == Format::Csv) {
             AppendCsvValues(out, values);
         } else {

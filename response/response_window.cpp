@@ -127,7 +127,7 @@ QWidget* ResponseWindow::buildInputs() {
     m_unit =
         combo("impedanceUnit", {QStringLiteral("lbf sec/in"), QStringLiteral("N sec/m")});
     m_length->setNumber(kDefaultInches);
-    m_lossFactor->setNumber(0.01);
+    m_lossFactor->setNumber(kDefaultLossFactor);
     m_from->setNumber(10);
     m_to->setNumber(100000);
     label(tr("&Length:"), m_length, 0, 0);
@@ -179,7 +179,7 @@ QWidget* ResponseWindow::buildExports() {
 }
 
 void ResponseWindow::follow(const RecalcInput& input, const RecalcResult& result) {
-    if (!m_results && input.areaUnit == AREA_UNIT_CM2) {
+    if (!m_results && input.areaUnit == UnitSystem::Si) {
         // A first bar as the area's unit suggests.
         const QSignalBlocker quiet(m_length), quietUnit(m_lengthUnit), quietChart(m_unit);
         m_length->setNumber(kDefaultCentimetres);
@@ -268,13 +268,13 @@ void ResponseWindow::recompute() {
 
 void ResponseWindow::showResonances(const FiniteBar& bar) {
     QStringList lines;
-    for (const Drive drive : {Drive::Centre, Drive::End}) {
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
         std::vector<double> resonances, antiresonances;
         for (int n = 1; n <= 5; ++n) {
             resonances.push_back(Resonance(bar, drive, n));
             antiresonances.push_back(Antiresonance(bar, drive, n));
         }
-        if (drive == Drive::Centre) {
+        if (drive == Drive::Center) {
             lines << tr("Center, resonances: %1 Hz").arg(Frequencies(resonances))
                   << tr("Center, antiresonances: %1 Hz").arg(Frequencies(antiresonances));
         } else {

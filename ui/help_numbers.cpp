@@ -32,20 +32,20 @@ std::string Shown(double value) {
     return text.substr(text.find_first_not_of(' '));
 }
 
-std::string MaterialNamed(int material) {
+std::string MaterialNamed(MaterialId material) {
     return Translated("Materials", MaterialName(material));
 }
 
 // A worked example: the material's values as the boxes show them in the units, an
 // area typed, and each value the steps give on the way to what the window shows.
-std::string Example(int titleId, int material, int units, double area) {
+std::string Example(int titleId, MaterialId material, UnitSystem units, double area) {
     CString title, format, text;
     title.LoadString(titleId);
     format.LoadString(IDS_HELP_EXAMPLE);
     const auto shown = *ShownLibraryValues(material, units, units);
     const RecalcResult r = ComputeResults(
         {shown.modulus, shown.density, area, material, units, units, units});
-    const bool si = units != UNIT_US;
+    const bool si = units == UnitSystem::Si;
     const std::string named =
         Sprintf(title.GetString(), MaterialNamed(material).c_str(), Text(area).c_str());
     const std::string modulus = Shown(shown.modulus) + (si ? " Pa" : " psi");
@@ -65,15 +65,15 @@ std::string Example(int titleId, int material, int units, double area) {
                 Step(r.read.densityKgM3).c_str(), Step(r.speedMSec).c_str(),
                 Step(r.speedFtSec).c_str(), Step(r.speedInSec).c_str(),
                 Step(squareInches).c_str(), Step(r.read.densityLbmIn3).c_str(),
-                Text(LBF_SEC2_PER_LBM_IN).c_str(), Step(r.speedInSec).c_str(),
-                Step(squareInches).c_str(), Step(r.centre).c_str(),
-                Step(r.centreSi).c_str(), Step(r.edge).c_str(), Step(r.edgeSi).c_str(),
+                Text(kLbfSec2PerLbmIn).c_str(), Step(r.speedInSec).c_str(),
+                Step(squareInches).c_str(), Step(r.center).c_str(),
+                Step(r.centerSi).c_str(), Step(r.edge).c_str(), Step(r.edgeSi).c_str(),
                 boxed(kMaterialValueFormat, r.speedInSec).c_str(),
                 boxed(kMaterialValueFormat, r.speedFtSec).c_str(),
                 boxed(kMaterialValueFormat, r.speedMSec).c_str(),
-                boxed(kMaterialValueFormat, r.centre).c_str(),
+                boxed(kMaterialValueFormat, r.center).c_str(),
                 boxed(kMaterialValueFormat, r.edge).c_str(),
-                boxed(kMaterialValueFormat, r.centreSi).c_str(),
+                boxed(kMaterialValueFormat, r.centerSi).c_str(),
                 boxed(kMaterialValueFormat, r.edgeSi).c_str());
     return text.str();
 }
@@ -83,31 +83,30 @@ std::string Example(int titleId, int material, int units, double area) {
 std::string HelpFactors() {
     CString format, text;
     format.LoadString(IDS_HELP_FACTORS);
-    const std::string gravity = Text(GRAVITY_IN_PER_SEC2);
-    text.Format(format.GetString(), Text(PA_PER_PSI).c_str(),
-                Text(KGM3_PER_LBMIN3).c_str(), gravity.c_str(), gravity.c_str(),
-                Text(LBF_PER_N).c_str(), Sprintf("%.7g", N_PER_LBF).c_str(),
-                Text(M_PER_IN).c_str(), Text(M_PER_FT).c_str());
+    const std::string gravity = Text(kGravityInPerSec2);
+    text.Format(format.GetString(), Text(kPaPerPsi).c_str(), Text(kKgM3PerLbmIn3).c_str(),
+                gravity.c_str(), gravity.c_str(), Text(kLbfPerN).c_str(),
+                Sprintf("%.7g", N_PER_LBF).c_str(), Text(kMPerIn).c_str(),
+                Text(kMPerFt).c_str());
     return text.str();
 }
 
 std::string HelpChains() {
     CString format, text;
     format.LoadString(IDS_HELP_CHAINS);
-    text.Format(format.GetString(), Text(PA_PER_PSI).c_str(), Text(PSI_PER_PA).c_str(),
-                Text(KGM3_PER_LBMIN3).c_str(), Text(LBMIN3_PER_KGM3).c_str(),
-                Text(M_PER_FT).c_str(), Text(IN_PER_FT).c_str(),
+    text.Format(format.GetString(), Text(kPaPerPsi).c_str(), Text(kPsiPerPa).c_str(),
+                Text(kKgM3PerLbmIn3).c_str(), Text(kLbmIn3PerKgM3).c_str(),
+                Text(kMPerFt).c_str(), Text(kInPerFt).c_str(),
                 Text(SquareInchesPerSquareCentimetre()).c_str(),
-                Text(LBF_SEC2_PER_LBM_IN).c_str(),
+                Text(kLbfSec2PerLbmIn).c_str(),
                 Text(NewtonSecondsPerMetrePerLbfSecPerInch()).c_str(), Text(0.5).c_str());
     return text.str();
 }
 
 std::string HelpExamples() {
-    constexpr int kAluminum = 0;
-    constexpr int kSteel = 5;
-    return Example(IDS_HELP_EXAMPLE_US, kAluminum, UNIT_US, 1) +
-           Example(IDS_HELP_EXAMPLE_SI, kSteel, AREA_UNIT_CM2, 2);
+    return Example(IDS_HELP_EXAMPLE_US, MaterialId::Aluminum, UnitSystem::UsCustomary,
+                   1) +
+           Example(IDS_HELP_EXAMPLE_SI, MaterialId::Steel, UnitSystem::Si, 2);
 }
 
 // Each library material's values in both unit systems, as the value boxes show them.
@@ -115,9 +114,9 @@ std::string HelpMaterialTable() {
     std::string table;
     CString line, text;
     line.LoadString(IDS_HELP_MATERIAL_LINE);
-    for (int i = 0; i < MATERIAL_OTHER; ++i) {
-        const MaterialProperties p = *LibraryProperties(i);
-        text.Format(line.GetString(), MaterialNamed(i).c_str(),
+    for (const MaterialId material : kLibraryMaterialIds) {
+        const MaterialProperties p = *LibraryProperties(material);
+        text.Format(line.GetString(), MaterialNamed(material).c_str(),
                     Shown(p.modulusPsi).c_str(), Shown(p.modulusPa).c_str(),
                     Shown(p.densityLbmIn3).c_str(), Shown(p.densityKgM3).c_str());
         table += text.str();

@@ -165,8 +165,8 @@ QString WavesHelpText::longitudinalExample(const WorkedMember& member) {
         .arg(member.name, StepText(bar.read.modulusPa), StepText(bar.read.densityKgM3),
              StepText(bar.speedMSec), StepText(bar.speedFtSec), StepText(bar.speedInSec),
              StepText(bar.speedInSec / *in.frequency), StepText(in.inches->area),
-             StepText(bar.read.densityLbmIn3), Number(GRAVITY_IN_PER_SEC2),
-             StepText(bar.centre), StepText(bar.centreSi),
+             StepText(bar.read.densityLbmIn3), Number(kGravityInPerSec2),
+             StepText(bar.center), StepText(bar.centerSi),
              StepText(*in.polarRadiusInches), Number(1 - kThinBarSpeedTolerance),
              Number(*in.poisson),
              StepText(
@@ -190,7 +190,7 @@ QString WavesHelpText::bendingExample(const WorkedMember& member) {
     const WaveRow row = WaveRows::bending(in);
     return tr(kBendingExample)
         .arg(member.name, StepText(section.area), StepText(section.secondMoment),
-             StepText(in.bar.read.densityLbmIn3), Number(GRAVITY_IN_PER_SEC2),
+             StepText(in.bar.read.densityLbmIn3), Number(kGravityInPerSec2),
              StepText(beam.massPerLength), StepText(in.bar.read.modulusPsi),
              StepText(beam.rigidity), Number(f), StepText(w), StepText(k),
              StepText(speed), StepText(2 * std::numbers::pi / k),
@@ -215,8 +215,8 @@ QString WavesHelpText::torsionExample(const WorkedMember& member) {
     const WaveRow row = WaveRows::torsion(in);
     return tr(kTorsionExample)
         .arg(member.name, StepText(*section.polarMoment),
-             StepText(in.bar.read.densityLbmIn3), Number(GRAVITY_IN_PER_SEC2),
-             StepText(in.bar.read.densityLbmIn3 * LBF_SEC2_PER_LBM_IN),
+             StepText(in.bar.read.densityLbmIn3), Number(kGravityInPerSec2),
+             StepText(in.bar.read.densityLbmIn3 * kLbfSec2PerLbmIn),
              StepText(*in.shearModulusPsi), StepText(speed),
              StepText(speed / *in.frequency),
              StepText(SemiInfiniteShaftImpedance(shaft).real()), ShownCell(row, Speed),
@@ -240,7 +240,7 @@ QString WavesHelpText::plateExample(const WorkedMember& member) {
     return tr(kPlateExample)
         .arg(member.name, StepText(plate.thickness), StepText(plate.modulus),
              Number(plate.poissonRatio), StepText(stiffness), StepText(plate.density),
-             Number(GRAVITY_IN_PER_SEC2), StepText(mass), StepText(wave.wavenumber),
+             Number(kGravityInPerSec2), StepText(mass), StepText(wave.wavenumber),
              StepText(wave.speed), StepText(wave.wavelength),
              StepText(std::sqrt(stiffness * mass)),
              StepText(FreeEdgeConstant(plate.poissonRatio)),

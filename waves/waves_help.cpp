@@ -15,11 +15,9 @@
 
 namespace {
 
-constexpr int kAluminum = 0;
-constexpr int kSteel = 5;
 // The window's own frequency, diameter and plate at its start, for the US member.
-constexpr HelpMember kUsMember{kAluminum, false, 1, 0.25, 1000};
-constexpr HelpMember kSiMember{kSteel, true, 2, 0.5, 1000};
+constexpr HelpMember kUsMember{MaterialId::Aluminum, false, 1, 0.25, 1000};
+constexpr HelpMember kSiMember{MaterialId::Steel, true, 2, 0.5, 1000};
 // A small loss, for the finite member's rule of thumb.
 constexpr double kSmallLoss = 0.01;
 
@@ -112,13 +110,13 @@ QString ShownCell(const WaveRow& row, WaveColumn column) {
 }
 
 WorkedMember Worked(const HelpMember& member) {
-    const int unit = member.si ? AREA_UNIT_CM2 : UNIT_US;
+    const UnitSystem unit = member.si ? UnitSystem::Si : UnitSystem::UsCustomary;
     const auto shown = *ShownLibraryValues(member.material, unit, unit);
-    const Material& material = kLibraryMaterials[member.material];
+    const Material& material = *LibraryMaterial(member.material);
     WorkedMember worked;
     worked.member = member;
     worked.name = QCoreApplication::translate("Materials", material.name);
-    worked.inchesPerUnit = member.si ? M_PER_CM * IN_PER_M : 1.0;
+    worked.inchesPerUnit = member.si ? kMPerCm * IN_PER_M : 1.0;
     worked.diameterInches = member.diameter * worked.inchesPerUnit;
     worked.thicknessInches = member.thickness * worked.inchesPerUnit;
     WaveInputs& in = worked.inputs;
@@ -135,8 +133,7 @@ WorkedMember Worked(const HelpMember& member) {
 }
 
 QString WavesHelpText::intro() {
-    return tr(kIntro).arg(Number(GRAVITY_IN_PER_SEC2), Number(M_PER_IN),
-                          Number(LBF_PER_N));
+    return tr(kIntro).arg(Number(kGravityInPerSec2), Number(kMPerIn), Number(kLbfPerN));
 }
 
 QString WavesHelpText::members(const WorkedMember& us, const WorkedMember& si) {
@@ -147,10 +144,10 @@ QString WavesHelpText::members(const WorkedMember& us, const WorkedMember& si) {
         Boxed(a.read.densityLbmIn3), Number(*us.inputs.poisson),
         StepText(*us.inputs.shearModulusPsi), si.name, Number(si.member.diameter),
         Number(si.member.thickness), Number(si.member.frequency), Boxed(b.read.modulusPa),
-        Boxed(b.read.densityKgM3), Number(*si.inputs.poisson), StepText(PSI_PER_PA),
-        StepText(b.read.modulusPsi), StepText(LBMIN3_PER_KGM3),
+        Boxed(b.read.densityKgM3), Number(*si.inputs.poisson), StepText(kPsiPerPa),
+        StepText(b.read.modulusPsi), StepText(kLbmIn3PerKgM3),
         StepText(b.read.densityLbmIn3), StepText(*si.inputs.shearModulusPsi),
-        Number(M_PER_CM), Number(M_PER_IN), StepText(si.diameterInches),
+        Number(kMPerCm), Number(kMPerIn), StepText(si.diameterInches),
         StepText(si.thicknessInches));
 }
 

@@ -9,7 +9,7 @@
 // material in the calculator's US customary units or its SI ones, a round bar and a
 // plate (lengths in inch or cm), at a frequency.
 struct HelpMember {
-    int material;
+    MaterialId material;
     bool si;
     double diameter, thickness;
     double frequency;

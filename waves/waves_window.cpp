@@ -67,12 +67,17 @@ QString UnitPower(int lengthUnit, int power) {
     return power == 1 ? unit : unit + QStringLiteral("^%1").arg(power);
 }
 
-QString CalculatorAreaUnit(int areaUnit) {
-    return QLatin1String(kAreaUnits[areaUnit == AREA_UNIT_CM2 ? AREA_UNIT_CM2 : UNIT_US]);
+QString CalculatorAreaUnit(UnitSystem areaUnit) {
+    return QLatin1String(kAreaUnits[ListIndex(areaUnit)]);
 }
 
-double SquareInches(double area, int areaUnit) {
-    return areaUnit == AREA_UNIT_CM2 ? area * SquareInchesPerSquareCentimetre() : area;
+double SquareInches(double area, UnitSystem areaUnit) {
+    return areaUnit == UnitSystem::Si ? area * SquareInchesPerSquareCentimetre() : area;
+}
+
+// The calculator's area unit for a section in the window's length unit.
+UnitSystem AreaUnitOfLength(int lengthUnit) {
+    return lengthUnit == kCentimetres ? UnitSystem::Si : UnitSystem::UsCustomary;
 }
 
 Section InInches(Section section, double inchesPerUnit) {
@@ -92,8 +97,8 @@ Section InInches(Section section, double inchesPerUnit) {
 }
 
 // Nothing for Other or no selection.
-const Material* LibraryMaterial(int index) {
-    return index >= 0 && index < MATERIAL_OTHER ? &kLibraryMaterials[index] : nullptr;
+const Material* LibraryMaterialOf(std::optional<MaterialId> id) {
+    return id ? LibraryMaterial(*id) : nullptr;
 }
 
 // A box's name, for the problems: its label without the mnemonic and the colon.
@@ -376,10 +381,10 @@ void WavesWindow::follow(const RecalcInput& input, const RecalcResult& result) {
 // Poisson's ratio and the shear modulus as the calculator's material has them: the
 // library's shown, typed for Other, and a laminate's shear modulus asked for.
 void WavesWindow::showMaterial() {
-    const Material* known = LibraryMaterial(m_input.material);
+    const Material* known = LibraryMaterialOf(m_input.material);
     const bool isotropic = known && !known->laminate;
     const QSignalBlocker quiet(m_poisson), quietShear(m_shearModulus);
-    const bool pascals = m_input.modulusUnit != UNIT_US;
+    const bool pascals = m_input.modulusUnit != UnitSystem::UsCustomary;
     m_shearModulusUnit->setText(QLatin1String(kModulusUnits[pascals ? 1 : 0]));
     if (known) {
         m_poisson->setText(ShortestText(known->poisson).c_str());
@@ -498,7 +503,7 @@ std::optional<Section> WavesWindow::readTypedSection(QStringList& problems) cons
 }
 
 double WavesWindow::inchesPerLengthUnit() const {
-    return m_lengthUnit->currentIndex() == kCentimetres ? M_PER_CM * IN_PER_M : 1.0;
+    return m_lengthUnit->currentIndex() == kCentimetres ? kMPerCm * IN_PER_M : 1.0;
 }
 
 // The calculator's material on the section's area: the longitudinal wave as the
@@ -511,8 +516,7 @@ WaveInputs WavesWindow::barInputs(const SectionRead& read) const {
         inputs.areaMissing = tr("needs the calculator's area");
     } else if (read.section) {
         bar.area = read.section->area;
-        bar.areaUnit =
-            m_lengthUnit->currentIndex() == kCentimetres ? AREA_UNIT_CM2 : UNIT_US;
+        bar.areaUnit = AreaUnitOfLength(m_lengthUnit->currentIndex());
         inputs.areaMissing = tr("needs an area below 1000000 %1, as the calculator does")
                                  .arg(CalculatorAreaUnit(bar.areaUnit));
         inputs.inches = InInches(*read.section, inchesPerLengthUnit());
@@ -532,7 +536,7 @@ WaveInputs WavesWindow::barInputs(const SectionRead& read) const {
 }
 
 void WavesWindow::readMaterial(WaveInputs& inputs, QStringList& problems) const {
-    const Material* known = LibraryMaterial(m_input.material);
+    const Material* known = LibraryMaterialOf(m_input.material);
     const double modulusPsi = inputs.bar.read.modulusPsi;
     if (known) {
         Mark(*m_poisson, {});
@@ -562,7 +566,7 @@ void WavesWindow::readMaterial(WaveInputs& inputs, QStringList& problems) const 
     }
     if (typed) {
         inputs.shearModulusPsi =
-            m_input.modulusUnit == UNIT_US ? *typed : *typed * PSI_PER_PA;
+            m_input.modulusUnit == UnitSystem::UsCustomary ? *typed : *typed * kPsiPerPa;
     }
 }
 
@@ -599,8 +603,7 @@ void WavesWindow::showSection(const SectionRead& read) {
 void WavesWindow::showAreaDifference(const SectionRead& read) {
     bool differs = false;
     if (m_sectionKind->currentIndex() != CalculatorsArea && read.section) {
-        const int unit =
-            m_lengthUnit->currentIndex() == kCentimetres ? AREA_UNIT_CM2 : UNIT_US;
+        const UnitSystem unit = AreaUnitOfLength(m_lengthUnit->currentIndex());
         const double ours = SquareInches(read.section->area, unit);
         const double theirs = SquareInches(m_input.area, m_input.areaUnit);
         // Equal when the same number is in the same unit; across units, to rounding.
@@ -620,9 +623,8 @@ void WavesWindow::putAreaIntoCalculator() {
     QStringList problems;
     const SectionRead read = readSection(problems);
     if (read.section) {
-        m_calculator.setArea(
-            read.section->area,
-            m_lengthUnit->currentIndex() == kCentimetres ? AREA_UNIT_CM2 : UNIT_US);
+        m_calculator.setArea(read.section->area,
+                             AreaUnitOfLength(m_lengthUnit->currentIndex()));
     }
 }
 

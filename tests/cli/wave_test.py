@@ -19,12 +19,12 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "lib"))
 from checks import fail, finish  # noqa: E402
 
 # The calculator's factors.
-LBF_SEC2_PER_LBM_IN = 1 / 386
+kLbfSec2PerLbmIn = 1 / 386
 N_PER_LBF = 1 / 0.2248
 IN_PER_M = 1 / 0.0254
-M_PER_IN = 0.0254
+kMPerIn = 0.0254
 FORCE_SI = N_PER_LBF * IN_PER_M
-MOMENT_SI = N_PER_LBF * M_PER_IN
+MOMENT_SI = N_PER_LBF * kMPerIn
 
 
 def run(*args):
@@ -93,7 +93,7 @@ if ",".join(HEADERS["torsion --length"]) != (
     fail("the test's own torsion header")
 
 STEEL = ["--material", "Steel"]  # 3e7 psi, 0.285 lbm/in^3, nu 0.29
-E, RHO = 3e7, 0.285 * LBF_SEC2_PER_LBM_IN
+E, RHO = 3e7, 0.285 * kLbfSec2PerLbmIn
 
 # Bending, a round Steel beam 1 inch across, infinite, with loss, in inches and in cm.
 for unit, per in (("inch", 1.0), ("cm", 0.01 * IN_PER_M)):
@@ -112,7 +112,7 @@ for unit, per in (("inch", 1.0), ("cm", 0.01 * IN_PER_M)):
             w = 2 * math.pi * f
             k = (w * w * mass / (rigidity * (1 + 1j * eta))) ** 0.25
             near(f"{case} speed", float(row["speed_in_sec"]), w / k.real)
-            near(f"{case} speed m", float(row["speed_m_sec"]), w / k.real * M_PER_IN)
+            near(f"{case} speed m", float(row["speed_m_sec"]), w / k.real * kMPerIn)
             near(f"{case} wavelength", float(row["wavelength_in"]), 2 * math.pi / k.real)
             check_impedance(case, row, "center", FORCE, 2 * (1 + 1j) * mass * w / k,
                             FORCE_SI)
@@ -128,7 +128,8 @@ for unit, per in (("inch", 1.0), ("cm", 0.01 * IN_PER_M)):
         if not 9.6 < 2 * math.pi / k / d < 10.0:
             fail(f"{case}: valid below {limit} Hz, lambda_B {2 * math.pi / k / d:.3f} d")
 
-# Finite beams far below their first resonance are masses and springs.
+# Finite beams far below their first resonance are masses and springs; without loss
+# (given: the default is 0.01), no frequency is safe.
 L = 40.0
 w_rect = 1.0
 h_rect = 0.5
@@ -142,7 +143,7 @@ for ends, drive, want in (
     case = f"a {ends} beam at its {drive}, at 1e-3 Hz"
     header, got = rows(*STEEL, "--wave", "bending", "--section", "rectangle", "--width",
                        "1", "--height", "0.5", "--length", "40", "--ends", ends,
-                       "--frequency", "0.001")
+                       "--loss-factor", "0", "--frequency", "0.001")
     if header != HEADERS["bending --length"]:
         fail(f"{case}: header {header}")
         continue
@@ -165,17 +166,18 @@ if header != HEADERS["torsion"]:
 else:
     row = got[0]
     near("torsion speed", float(row["speed_in_sec"]), math.sqrt(G / RHO))
-    near("torsion wavelength", float(row["wavelength_m"]), math.sqrt(G / RHO) / 250 * M_PER_IN)
+    near("torsion wavelength", float(row["wavelength_m"]), math.sqrt(G / RHO) / 250 * kMPerIn)
     end = cmath.sqrt(G * (1 + 0.02j) * IP * RHO * IP)
     check_impedance("torsion", row, "edge_moment", MOMENT, end, MOMENT_SI)
     check_impedance("torsion", row, "center_moment", MOMENT, 2 * end, MOMENT_SI)
     if row["valid_below_hz"] != "":
         fail(f"torsion: valid below {row['valid_below_hz']}")
-# A free shaft far below resonance is its rotary inertia rho I_p L.
+# A free shaft far below resonance without loss is its rotary inertia rho I_p L.
 per = 0.01 * IN_PER_M
 header, got = rows(*STEEL, "--wave", "torsion", "--section", "typed", "--area", "3",
                    "--second-moment", "2", "--torsion-constant", "3", "--polar-moment",
-                   "4", "--length-unit", "cm", "--length", "100", "--frequency", "0.01")
+                   "4", "--length-unit", "cm", "--length", "100", "--loss-factor", "0",
+                   "--frequency", "0.01")
 if header != HEADERS["torsion --length"]:
     fail(f"finite torsion: header {header}")
 else:
@@ -186,18 +188,19 @@ else:
         fail(f"a free shaft at 0.01 Hz: {z}, its inertia {want}")
 
 # Plates: 8 sqrt(B'' m'') at the center, C_e sqrt(B'' m'') at a free edge, with the
-# published C_e: 2.3457 at nu 0.12 (G10), 2.1076 at 0.35 (Magnesium), sqrt(6) at 0.
+# published C_e: 2.3457 at nu 0.12 (G10), 2.1076 at 0.35 (Magnesium), sqrt(6) at 0;
+# without loss, as those are given.
 for material, nu, edge, e, rho in (("G10", 0.12, 2.3457, 2.7e6, 0.065),
                                    ("Magnesium", 0.35, 2.1076, 6.53e6, 0.063),
                                    ("Magnesium", 0.0, math.sqrt(6), 6.53e6, 0.063)):
     case = f"plate {material} nu {nu}"
     header, got = rows("--material", material, "--wave", "plate", "--thickness", "0.2",
-                       "--poisson", str(nu), "--frequency", "500")
+                       "--poisson", str(nu), "--loss-factor", "0", "--frequency", "500")
     if header != HEADERS["plate"]:
         fail(f"{case}: header {header}")
         continue
     b = e * 0.2 ** 3 / (12 * (1 - nu * nu))
-    m = rho * LBF_SEC2_PER_LBM_IN * 0.2
+    m = rho * kLbfSec2PerLbmIn * 0.2
     row = got[0]
     check_impedance(case, row, "center", FORCE, complex(8 * math.sqrt(b * m)), FORCE_SI)
     near(f"{case} edge", float(row["edge_real_lbf_sec_in"]), edge * math.sqrt(b * m), 5e-5)
