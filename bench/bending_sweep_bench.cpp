@@ -37,7 +37,7 @@ const BendingBeam& Beam() {
 // Aluminum, 1 in^2, a bar of 40 in with a loss factor of 0.01, as keystroke_bench.
 const FiniteBar& Bar() {
     static const FiniteBar bar =
-        *FiniteBarOf(ComputeResults({1e7, 0.1, 1, 0, 0, 0, 0}),
+        *FiniteBarOf(ComputeResults({.modulus = 1e7, .density = 0.1, .area = 1}),
                      {kLength, LengthUnit::Inch, 0.01, BarEnds::Free});
     return bar;
 }
@@ -52,8 +52,8 @@ double Frequency(long i) {
     Complex sum;
     for (long i = 0; i < kCount; ++i) {
         const ResponseFactors factors = FactorsAt(bar, Frequency(i));
-        sum += *Impedance(bar, factors, Drive::Centre, ImpedanceUnit::LbfSecPerIn);
-        sum += *Impedance(bar, factors, Drive::End, ImpedanceUnit::LbfSecPerIn);
+        sum += *Impedance(bar, factors, Drive::Center, ImpedanceUnit::LbfSecPerIn);
+        sum += *Impedance(bar, factors, Drive::Edge, ImpedanceUnit::LbfSecPerIn);
     }
     return sum;
 }
