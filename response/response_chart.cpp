@@ -10,6 +10,7 @@
 #include "calc/response_rows.h"
 #include "colour/contrast.h"
 #include "response/curve_sampling.h"
+#include "response/measurement_view.h"
 #include "widgets/clipped_polyline.h"
 #include "widgets/log_axes.h"
 
@@ -242,7 +243,7 @@ QString ResponseChart::readout() const {
                     .arg(name, Number(std::abs(*z)), UnitName(m_unit),
                          Number(PhaseDegrees(*z)), Number(z->real()), Number(z->imag()));
     }
-    return text;
+    return text + MeasurementReadout(m_measurement, m_cursor, m_unit);
 }
 
 void ResponseChart::moveCursorTo(double frequency) {
@@ -475,6 +476,9 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
         painter.setPen(CurvePen(colour, painter));
         DrawThinned(painter, points, inside);
     }
+    PaintMeasurement(
+        painter, palette(), m_measurement, m_unit, inside,
+        [&](double f, double z) { return QPointF(layout.x(f), layout.yMagnitude(z)); });
     painter.restore();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/finite_bar.h"
+#include "calc/measurement.h"
 
 // The response of a finite bar drawn over frequency: |Z| of the force at the center
 // and at the end on log axes, the infinite-bar values as dashed lines, the resonances
@@ -25,6 +26,8 @@ public:
     explicit ResponseChart(QWidget* parent = nullptr);
 
     void setResponse(const FiniteBar& bar, double from, double to, ImpedanceUnit unit);
+    // A measured curve over the model's, or none (response/measurement_view.cpp).
+    void setMeasurement(std::optional<Measurement> measurement);
     // No curve, and this instead.
     void setMessage(const QString& message);
 
@@ -72,4 +75,5 @@ private:
     double m_low = 1, m_high = 10;  // the |Z| axis
     QString m_message;
     double m_cursor = 0;
+    std::optional<Measurement> m_measurement;
 };

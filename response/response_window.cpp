@@ -16,6 +16,7 @@
 
 #include "calc/response_rows.h"
 #include "calc/units.h"
+#include "response/measurement_loader.h"
 #include "response/response_chart.h"
 #include "widgets/focus_ring.h"
 #include "widgets/log_axes.h"
@@ -65,6 +66,7 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     layout->addWidget(m_readout);
     layout->addWidget(m_resonances);
     layout->addWidget(buildExports());
+    layout->addWidget(new MeasurementLoader(*m_chart, content));
     connect(m_chart, &ResponseChart::readoutChanged, m_readout, &QLabel::setText);
 
     // On a screen too small for it, the window scrolls.

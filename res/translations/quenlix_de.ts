@@ -200,6 +200,136 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     </message>
 </context>
 <context>
+    <name>Measurement</name>
+    <message>
+        <source>frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>real part</source>
+        <translation>Realteil</translation>
+    </message>
+    <message>
+        <source>imaginary part</source>
+        <translation>Imaginärteil</translation>
+    </message>
+    <message>
+        <source>line %1: the file cannot be read further</source>
+        <translation>Zeile %1: Die Datei lässt sich nicht weiter lesen</translation>
+    </message>
+    <message>
+        <source>line %1: the file is empty</source>
+        <translation>Zeile %1: Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>line %1: &apos;%2&apos; is not a measurement column</source>
+        <translation>Zeile %1: „%2“ ist keine Spalte einer Messung</translation>
+    </message>
+    <message>
+        <source>line %1: the header needs frequency_hz, then one drive&apos;s magnitude and phase, or its real and imaginary parts</source>
+        <translation>Zeile %1: Die Kopfzeile braucht frequency_hz, dann Betrag und Phase oder Real- und Imaginärteil eines Anregungsorts</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields where the header has 3</source>
+        <translation>Zeile %1: %2 Felder, die Kopfzeile hat 3</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &apos;%3&apos; is not a number</source>
+        <translation>Zeile %1: %2 „%3“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &apos;%3&apos; is not above 0</source>
+        <translation>Zeile %1: %2 „%3“ ist nicht größer als 0</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &apos;%3&apos; is not above the row&apos;s before</source>
+        <translation>Zeile %1: %2 „%3“ ist nicht größer als in der Zeile davor</translation>
+    </message>
+    <message>
+        <source>line %1: the value has no finite, nonzero impedance</source>
+        <translation>Zeile %1: Der Wert ergibt keine endliche Impedanz ungleich null</translation>
+    </message>
+    <message>
+        <source>line %1: the line is too long</source>
+        <translation>Zeile %1: Die Zeile ist zu lang</translation>
+    </message>
+    <message>
+        <source>line %1: more rows than 1000000</source>
+        <translation>Zeile %1: mehr als 1000000 Zeilen</translation>
+    </message>
+    <message>
+        <source>line %1: no rows after the header</source>
+        <translation>Zeile %1: keine Zeilen nach der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Measured, center</source>
+        <translation>Gemessen, Mitte</translation>
+    </message>
+    <message>
+        <source>Measured, end</source>
+        <translation>Gemessen, Ende</translation>
+    </message>
+    <message>
+        <source>%1: no measurement here</source>
+        <translation>%1: hier keine Messung</translation>
+    </message>
+    <message>
+        <source>%1: |Z| = %2 %3, phase %4°</source>
+        <translation>%1: |Z| = %2 %3, Phase %4°</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementLoader</name>
+    <message>
+        <source>mobility</source>
+        <translation>Mobilität</translation>
+    </message>
+    <message>
+        <source>accelerance</source>
+        <translation>Akzeleranz</translation>
+    </message>
+    <message>
+        <source>impedance</source>
+        <translation>Impedanz</translation>
+    </message>
+    <message>
+        <source>Load &amp;Measurement...</source>
+        <translation>&amp;Messung laden...</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened (%2)</source>
+        <translation>%1: lässt sich nicht öffnen (%2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Load Measurement</source>
+        <translation>Messung laden</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3 at the center</source>
+        <translation>%1: %2 Zeilen, %3 in der Mitte</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3 at the end</source>
+        <translation>%1: %2 Zeilen, %3 am Ende</translation>
+    </message>
+</context>
+<context>
     <name>ResponseChart</name>
     <message>
         <source>Frequency response chart</source>
