@@ -41,6 +41,8 @@ MeasurementLoader::MeasurementLoader(ResponseChart& chart, QWidget* parent)
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("measurementStatus"));
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long name or message wraps rather than widen the window.
+    m_status->setWordWrap(true);
     row->addWidget(button);
     row->addWidget(m_status, 1);
 }
