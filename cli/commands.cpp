@@ -6,6 +6,7 @@
 
 #include "calc/materials.h"
 #include "calc/number_text.h"
+#include "calc/peak_rows.h"
 #include "calc/properties.h"
 #include "calc/response_rows.h"
 #include "calc/result_texts.h"
@@ -105,6 +106,23 @@ int Ended(OutputSink& sink, long beyondRange) {
     return code;
 }
 
+namespace {
+
+// The peak table, saying where it leaves peaks out.
+int PeaksTable(Format format, OutputSink& sink, const std::optional<FiniteBar>& bar,
+               const ResponseRequest& asked) {
+    const std::size_t left = WritePeaks(format, sink, bar, asked);
+    const int code = Finish(sink, kDone);
+    if (code == kDone && left > 0) {
+        Complain("more than " + std::to_string(kMostPeaks) +
+                 " peaks in the range: the lowest " + std::to_string(kMostPeaks) +
+                 " written");
+    }
+    return code;
+}
+
+}  // namespace
+
 int Response(const Options& options, OutputSink& sink) {
     const auto read = ReadBar(options.inputs);
     if (const auto* error = std::get_if<InputError>(&read)) {
@@ -125,6 +143,9 @@ int Response(const Options& options, OutputSink& sink) {
     ResponseRequest& asked = std::get<ResponseRequest>(request);
     const RecalcResult result = ComputeBar(given);
     const auto bar = FiniteBarOf(result, asked.shape);
+    if (asked.peaks) {
+        return PeaksTable(options.format, sink, bar, asked);
+    }
     const double area = given.area.value_or(0);
     asked.limits = BarLimits(
         result,

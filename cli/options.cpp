@@ -96,6 +96,10 @@ constexpr std::array kOptions{
     OptionRow{
         {"--frequency", kValue}, Action::Response, kResponse<&ResponseTexts::frequency>},
     OptionRow{{"--sweep", kValue}, Action::Response, kResponse<&ResponseTexts::sweep>},
+    OptionRow{{"--peaks", kValue}, Action::Response, kResponse<&ResponseTexts::peaks>},
+    OptionRow{{"--with-peaks", Takes::Nothing},
+              Action::Response,
+              kResponse<&ResponseTexts::withPeaks>},
     OptionRow{{"--wave", kValue, CheckWave}, std::nullopt},
     OptionRow{{"--section", kValue, CheckSection}, Action::Wave},
     OptionRow{{"--diameter", kValue}, Action::Wave, kWaveText<&WaveTexts::diameter>},
@@ -173,6 +177,12 @@ constexpr std::array kRules{
                PartOf(Action::Wave) | Named({"--wave"}),
                "--table computes the bars of the table, not a wave"},
     OptionRule{OptionRule::Excludes, Named({"--frequency"}), Named({"--sweep"})},
+    OptionRule{OptionRule::Excludes, Named({"--peaks"}),
+               Named({"--frequency", "--sweep"})},
+    OptionRule{OptionRule::Needs, Named({"--with-peaks"}), Named({"--sweep"}),
+               "--with-peaks adds the peaks to a --sweep: it needs one"},
+    OptionRule{OptionRule::Excludes, Named({"--value"}), Named({"--peaks"}),
+               "--value takes one --frequency, not --peaks"},
 };
 
 constexpr OptionSet kSectionOptions =
@@ -187,16 +197,17 @@ constexpr OptionRule kEndsNeedLength{OptionRule::Needs, Named({"--ends"}),
 constexpr std::array kLongitudinalRules{
     OptionRule{OptionRule::Refuses, PartOf(Action::Wave), 0,
                "--wave longitudinal takes no"},
-    OptionRule{OptionRule::Needs, Named({"--frequency", "--sweep"}), Named({"--length"})},
+    OptionRule{OptionRule::Needs, Named({"--frequency", "--sweep", "--peaks"}),
+               Named({"--length"})},
     OptionRule{OptionRule::Needs, PartOf(Action::Response),
-               Named({"--frequency", "--sweep"})},
+               Named({"--frequency", "--sweep", "--peaks"})},
     kOneFrequency,
 };
 constexpr std::array kBendingRules{
-    OptionRule{
-        OptionRule::Refuses,
-        Named({"--area-unit", "--torsion-constant", "--polar-moment", "--thickness"}), 0,
-        "--wave bending takes no"},
+    OptionRule{OptionRule::Refuses,
+               Named({"--area-unit", "--torsion-constant", "--polar-moment",
+                      "--thickness", "--peaks", "--with-peaks"}),
+               0, "--wave bending takes no"},
     OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--section"}),
                "--wave bending needs --section"},
     OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--frequency", "--sweep"}),
@@ -205,7 +216,8 @@ constexpr std::array kBendingRules{
     kOneFrequency,
 };
 constexpr std::array kTorsionRules{
-    OptionRule{OptionRule::Refuses, Named({"--area-unit", "--thickness"}), 0,
+    OptionRule{OptionRule::Refuses,
+               Named({"--area-unit", "--thickness", "--peaks", "--with-peaks"}), 0,
                "--wave torsion takes no"},
     OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--section"}),
                "--wave torsion needs --section"},
@@ -217,7 +229,7 @@ constexpr std::array kTorsionRules{
 constexpr std::array kPlateRules{
     OptionRule{OptionRule::Refuses,
                kSectionOptions | Named({"--area", "--area-unit", "--length", "--ends",
-                                        "--shear-modulus"}),
+                                        "--shear-modulus", "--peaks", "--with-peaks"}),
                0, "--wave plate takes no"},
     OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--thickness"}),
                "--wave plate needs --thickness"},

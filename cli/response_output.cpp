@@ -1,9 +1,12 @@
 #include "cli/response_output.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <vector>
 
 #include "calc/number_text.h"
+#include "calc/peak_rows.h"
 #include "calc/response_rows.h"
 #include "calc/text/printf_format.h"
 
@@ -64,37 +67,114 @@ void AppendJsonRow(std::string& out, bool array, long i,
 
 }  // namespace
 
-long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBar>& bar,
-                   const ResponseRequest& request) {
-    std::string& out = sink.text();
-    const bool array = format == Format::Json && request.sweep;
+namespace {
+
+// The peak column's field of a row: a peak's label, or nothing for an even point.
+void AppendPeakField(std::string& out, Format format, const Peak* peak) {
+    if (format == Format::Json) {
+        out.append(", \"").append(kPeakColumn).append("\": ");
+        out.append(peak ? "\"" + PeakLabel(*peak) + "\"" : std::string("null"));
+        return;
+    }
+    if (format == Format::Text && !peak) {
+        return;
+    }
+    out.back() = format == Format::Csv ? ',' : ' ';
+    out.append(format == Format::Text ? " " : "");
+    out.append(peak ? PeakLabel(*peak) : std::string()) += '\n';
+}
+
+void AppendResponseHeader(Format format, std::string& out,
+                          const ResponseRequest& request) {
     if (format == Format::Csv) {
         AppendResponseCsvHeader(out);
         if (request.limits) {
             out.back() = ',';  // appended to the window's columns
             AppendCsvNames(out, kBarLimitColumns);
         }
+        if (request.withPeaks) {
+            out.back() = ',';
+            out.append(kPeakColumn) += '\n';
+        }
     } else if (format == Format::Text) {
         AppendTextHeader(out);
-    } else if (array) {
-        out += '[';
     }
-    long beyondRange = 0;
-    for (long i = 0; i < request.count; ++i) {
-        const ResponseRow row = ResponseRowAt(
-            bar, SweepFrequency(request.from, request.to, request.count, i));
-        beyondRange += HoldsValueBeyondRange(bar, row);
-        if (format == Format::Csv) {
-            AppendResponseCsvRow(out, row);
-            if (request.limits) {
-                out.back() = ',';
-                AppendCsvValues(out, *request.limits);
-            }
-        } else if (format == Format::Text) {
-            AppendTextRow(out, row);
-        } else {
-            AppendJsonRow(out, array, i, kResponseColumns, row, request.limits);
+}
+
+void AppendResponseRow(Format format, std::string& out, bool array, long i,
+                       const ResponseRow& row, const ResponseRequest& request,
+                       const Peak* peak) {
+    if (format == Format::Csv) {
+        AppendResponseCsvRow(out, row);
+        if (request.limits) {
+            out.back() = ',';
+            AppendCsvValues(out, *request.limits);
         }
+    } else if (format == Format::Text) {
+        AppendTextRow(out, row);
+    } else {
+        AppendJsonRow(out, array, i, kResponseColumns, row, request.limits);
+    }
+    if (request.withPeaks) {
+        if (format == Format::Json) {
+            out.pop_back();  // the object's closing brace
+            AppendPeakField(out, format, peak);
+            out += '}';
+        } else {
+            AppendPeakField(out, format, peak);
+        }
+    }
+}
+
+// The rows' frequencies: the even sweep's, and the peaks among them where asked.
+std::vector<SweepPoint> ResponsePoints(const std::optional<FiniteBar>& bar,
+                                       const ResponseRequest& request,
+                                       std::vector<Peak>& peaks) {
+    if (request.withPeaks && bar) {
+        peaks = BarPeaks(*bar, request.from, request.to, kMostPeaks);
+    }
+    return SweepWithPeaks(request.from, request.to, request.count, peaks);
+}
+
+void AppendJsonPeak(std::string& out, long i, const Peak& peak) {
+    out.append(i == 0 ? "\n  {" : ",\n  {");
+    const std::string_view frequency[] = {kPeakColumns[0]};
+    AppendJsonNumbers(out, frequency, std::array{std::optional(peak.frequencyHz)});
+    out.append(", \"drive\": \"").append(PeakDriveName(peak.drive));
+    out.append("\", \"kind\": \"").append(PeakKindName(peak.kind)).append("\", ");
+    const auto finite = [](double m) {
+        return std::isfinite(m) ? std::optional(m) : std::nullopt;
+    };
+    AppendJsonNumbers(out, std::span(kPeakColumns).subspan(3),
+                      std::array{finite(peak.magnitude), finite(peak.magnitudeSi)});
+    out += '}';
+}
+
+void AppendTextPeak(std::string& out, const Peak& peak) {
+    const auto magnitude = [](double m) {
+        return std::isfinite(m) ? Sprintf("%12.4g", m) : std::string(12, ' ');
+    };
+    out += Sprintf("%12.6g  %-6s  %-13s", peak.frequencyHz,
+                   std::string(PeakDriveName(peak.drive)).c_str(),
+                   std::string(PeakKindName(peak.kind)).c_str());
+    out += magnitude(peak.magnitude) + magnitude(peak.magnitudeSi) + '\n';
+}
+
+}  // namespace
+
+long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBar>& bar,
+                   const ResponseRequest& request) {
+    std::string& out = sink.text();
+    const bool array = format == Format::Json && request.sweep;
+    AppendResponseHeader(format, out, request);
+    out += array ? "[" : "";
+    std::vector<Peak> peaks;
+    const std::vector<SweepPoint> points = ResponsePoints(bar, request, peaks);
+    long beyondRange = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ResponseRow row = ResponseRowAt(bar, points[i].frequency);
+        beyondRange += HoldsValueBeyondRange(bar, row);
+        AppendResponseRow(format, out, array, long(i), row, request, points[i].peak);
         if (!sink.write()) {
             return beyondRange;
         }
@@ -103,6 +183,41 @@ long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBa
         out += "\n]\n";
     }
     return beyondRange;
+}
+
+std::size_t WritePeaks(Format format, OutputSink& sink,
+                       const std::optional<FiniteBar>& bar,
+                       const ResponseRequest& request) {
+    std::string& out = sink.text();
+    const std::vector<Peak> peaks =
+        bar ? BarPeaks(*bar, request.from, request.to, kMostPeaks + 1)
+            : std::vector<Peak>();
+    const std::size_t written = std::min(peaks.size(), kMostPeaks);
+    if (format == Format::Csv) {
+        AppendPeakCsvHeader(out);
+    } else if (format == Format::Text) {
+        out +=
+            "   frequency  drive   kind            |Z|         |Z|\n"
+            "          Hz                   lbf sec/in     N sec/m\n";
+    } else {
+        out += '[';
+    }
+    for (std::size_t i = 0; i < written; ++i) {
+        if (format == Format::Csv) {
+            AppendPeakCsvRow(out, peaks[i]);
+        } else if (format == Format::Text) {
+            AppendTextPeak(out, peaks[i]);
+        } else {
+            AppendJsonPeak(out, long(i), peaks[i]);
+        }
+        if (!sink.write()) {
+            break;
+        }
+    }
+    if (format == Format::Json) {
+        out += written == 0 ? "]\n" : "\n]\n";
+    }
+    return peaks.size() - written;
 }
 
 long WriteWave(Format format, OutputSink& sink, const WaveRequest& request) {

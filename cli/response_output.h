@@ -15,5 +15,12 @@
 long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBar>& bar,
                    const ResponseRequest& request);
 
+// The table of the bar's peaks from request.from to request.to, one row a peak in
+// order of frequency, at most kMostPeaks of them: CSV, JSON or text. How many it
+// leaves out.
+std::size_t WritePeaks(Format format, OutputSink& sink,
+                       const std::optional<FiniteBar>& bar,
+                       const ResponseRequest& request);
+
 // A member's rows in the same way, as CSV or JSON.
 long WriteWave(Format format, OutputSink& sink, const WaveRequest& request);
