@@ -8,6 +8,7 @@
 #include "calc/number_text.h"
 #include "calc/peak_rows.h"
 #include "calc/response_rows.h"
+#include "calc/sweep_csv.h"
 #include "calc/text/printf_format.h"
 
 namespace {
@@ -74,28 +75,16 @@ void AppendPeakField(std::string& out, Format format, const Peak* peak) {
     if (format == Format::Json) {
         out.append(", \"").append(kPeakColumn).append("\": ");
         out.append(peak ? "\"" + PeakLabel(*peak) + "\"" : std::string("null"));
-        return;
+    } else if (peak) {
+        out.back() = ' ';
+        out.append(" ").append(PeakLabel(*peak)) += '\n';
     }
-    if (format == Format::Text && !peak) {
-        return;
-    }
-    out.back() = format == Format::Csv ? ',' : ' ';
-    out.append(format == Format::Text ? " " : "");
-    out.append(peak ? PeakLabel(*peak) : std::string()) += '\n';
 }
 
 void AppendResponseHeader(Format format, std::string& out,
                           const ResponseRequest& request) {
     if (format == Format::Csv) {
-        AppendResponseCsvHeader(out);
-        if (request.limits) {
-            out.back() = ',';  // appended to the window's columns
-            AppendCsvNames(out, kBarLimitColumns);
-        }
-        if (request.withPeaks) {
-            out.back() = ',';
-            out.append(kPeakColumn) += '\n';
-        }
+        AppendSweepCsvHeader(out, {request.limits, request.withPeaks});
     } else if (format == Format::Text) {
         AppendTextHeader(out);
     }
@@ -105,12 +94,10 @@ void AppendResponseRow(Format format, std::string& out, bool array, long i,
                        const ResponseRow& row, const ResponseRequest& request,
                        const Peak* peak) {
     if (format == Format::Csv) {
-        AppendResponseCsvRow(out, row);
-        if (request.limits) {
-            out.back() = ',';
-            AppendCsvValues(out, *request.limits);
-        }
-    } else if (format == Format::Text) {
+        AppendSweepCsvRow(out, {request.limits, request.withPeaks}, row, peak);
+        return;
+    }
+    if (format == Format::Text) {
         AppendTextRow(out, row);
     } else {
         AppendJsonRow(out, array, i, kResponseColumns, row, request.limits);

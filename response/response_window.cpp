@@ -1,6 +1,7 @@
 #include "response/response_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QIODevice>
@@ -14,8 +15,12 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "calc/materials.h"
+#include "calc/peak_rows.h"
 #include "calc/response_rows.h"
+#include "calc/sweep_csv.h"
 #include "calc/units.h"
+#include "response/peak_table.h"
 #include "response/response_chart.h"
 #include "widgets/focus_ring.h"
 #include "widgets/log_axes.h"
@@ -64,7 +69,15 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_resonances->setMinimumHeight(4 * line);
     layout->addWidget(m_readout);
     layout->addWidget(m_resonances);
+    m_peakTable = new PeakTable(content);
+    m_peakTable->setObjectName(QStringLiteral("peaks"));
+    m_peakTable->setMinimumHeight(8 * line);
+    layout->addWidget(m_peakTable);
     layout->addWidget(buildExports());
+    m_missedPeaks = new QLabel(content);
+    m_missedPeaks->setObjectName(QStringLiteral("missedPeaks"));
+    m_missedPeaks->setWordWrap(true);
+    layout->addWidget(m_missedPeaks);
     connect(m_chart, &ResponseChart::readoutChanged, m_readout, &QLabel::setText);
 
     // On a screen too small for it, the window scrolls.
@@ -153,6 +166,11 @@ QWidget* ResponseWindow::buildInputs() {
     m_points->setLocale(QLocale::c());
     label(tr("CSV p&oints:"), m_points, 2, 3);
     grid->addWidget(m_points, 2, 4);
+    m_withPeaks = new QCheckBox(tr("with &peaks"), this);
+    m_withPeaks->setObjectName(QStringLiteral("withPeaks"));
+    grid->addWidget(m_withPeaks, 2, 5, 1, 2);
+    connect(m_points, &QSpinBox::valueChanged, this, &ResponseWindow::recompute);
+    connect(m_withPeaks, &QCheckBox::toggled, this, &ResponseWindow::showMissedPeaks);
     grid->setColumnStretch(7, 1);
     return inputs;
 }
@@ -186,6 +204,7 @@ void ResponseWindow::follow(const RecalcInput& input, const RecalcResult& result
         m_lengthUnit->setCurrentIndex(1);
         m_unit->setCurrentIndex(1);
     }
+    m_input = input;
     m_results = result;
     recompute();
 }
@@ -256,10 +275,14 @@ void ResponseWindow::recompute() {
                              m_unit->currentIndex() == 1 ? ImpedanceUnit::NSecPerM
                                                          : ImpedanceUnit::LbfSecPerIn);
         showResonances(*bar);
+        showPeaks(*bar, *range);
     }
     const bool shown = m_chart->hasResponse();
     if (!shown) {
         m_resonances->clear();
+        m_peakTable->setPeaks({}, false);
+        m_missed.reset();
+        showMissedPeaks();
     }
     for (QPushButton* button : m_exports) {
         button->setEnabled(shown);
@@ -283,6 +306,50 @@ void ResponseWindow::showResonances(const FiniteBar& bar) {
         }
     }
     m_resonances->setText(lines.join(QLatin1Char('\n')));
+}
+
+void ResponseWindow::showPeaks(const FiniteBar& bar, const Range& range) {
+    std::vector<Peak> peaks = BarPeaks(bar, range.from, range.to, kMostListedPeaks);
+    m_missed = PeaksMissedBySweep(bar, range.from, range.to, m_points->value(), peaks);
+    m_peakTable->setPeaks(std::move(peaks), false);
+    showMissedPeaks();
+}
+
+// Whether the even points of Save CSV miss peaks, and how to add them.
+void ResponseWindow::showMissedPeaks() {
+    const std::size_t total = m_peakTable->peaks().size();
+    QString text;
+    if (m_missed && *m_missed > 0 && !m_withPeaks->isChecked()) {
+        text = tr("%1 points miss %2 of %3 peaks; add them with 'with peaks'.")
+                   .arg(m_points->value())
+                   .arg(*m_missed)
+                   .arg(total);
+    } else if (m_missed && total > 0 && m_withPeaks->isChecked()) {
+        text = tr("Save CSV adds the %1 peaks among the %2 points.")
+                   .arg(total)
+                   .arg(m_points->value());
+    }
+    if (total == kMostListedPeaks) {
+        text +=
+            QLatin1Char(' ') +
+            tr("The table lists the lowest %1 peaks of the range.").arg(kMostListedPeaks);
+    }
+    m_missedPeaks->setText(text.trimmed());
+    m_missedPeaks->setVisible(!m_missedPeaks->text().isEmpty());
+}
+
+// Where the bar's model and numbers hold, as the shell appends them to its rows: a
+// built-in material's Poisson's ratio, none for Other.
+std::optional<BarLimitRow> ResponseWindow::limits(
+    const std::optional<FiniteBar>& bar) const {
+    const bool library = m_input.material >= 0 && m_input.material < MATERIAL_OTHER;
+    const auto poisson =
+        library ? std::optional(kLibraryMaterials[std::size_t(m_input.material)].poisson)
+                : std::nullopt;
+    const double squareInches = m_input.areaUnit == AREA_UNIT_CM2
+                                    ? m_input.area * SquareInchesPerSquareCentimetre()
+                                    : m_input.area;
+    return BarLimits(*m_results, squareInches, poisson, bar);
 }
 
 ChartExport::Paint ResponseWindow::chartPainting() const {
@@ -318,12 +385,20 @@ bool ResponseWindow::writeSweep(QIODevice& out) const {
         return false;
     }
     const auto bar = FiniteBarOf(*m_results, *shape);
-    const long count = m_points->value();
+    const SweepCsvColumns columns{limits(bar), m_withPeaks->isChecked()};
+    // The shell's peaks, however many the table lists.
+    const std::vector<Peak> peaks =
+        columns.peaks && bar ? BarPeaks(*bar, range->from, range->to, kMostPeaks)
+                             : std::vector<Peak>();
+    const std::vector<SweepPoint> points =
+        SweepWithPeaks(range->from, range->to, m_points->value(), peaks);
     return ChartExport::writeCsv(
-        out, count, AppendResponseCsvHeader, [&](std::string& rows, long i) {
-            AppendResponseCsvRow(
-                rows,
-                ResponseRowAt(bar, SweepFrequency(range->from, range->to, count, i)));
+        out, long(points.size()),
+        [&](std::string& header) { AppendSweepCsvHeader(header, columns); },
+        [&](std::string& rows, long i) {
+            const SweepPoint& point = points[std::size_t(i)];
+            AppendSweepCsvRow(rows, columns, ResponseRowAt(bar, point.frequency),
+                              point.peak);
         });
 }
 

@@ -1,0 +1,111 @@
+// The window's peaks against the shell's: the table is quenlix-calc --peaks, the CSV
+// with peaks is --sweep ... --with-peaks, and the note counts the peaks the even
+// points miss.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "calc/peaks.h"
+#include "response/peak_table.h"
+#include "tests/response/response_fixture.h"
+#include "tests/response/shell_output.h"
+
+namespace {
+
+class ResponsePeaks : public ResponseFixture {
+protected:
+    // Steel, 2 cm^2, 75 cm with fixed ends, loss 0.002, 20 Hz to 20 kHz.
+    void SetUpBar() {
+        ClickEntry(dlg, IDC_MATERIAL, 5);
+        ClickEntry(dlg, IDC_AREA_UNIT, 1);
+        Type(dlg, IDC_AREA, "2");
+        Retype("length", "75");
+        window->findChild<QComboBox*>("lengthUnit")->setCurrentIndex(1);
+        window->findChild<QComboBox*>("ends")->setCurrentIndex(1);
+        Retype("lossFactor", "0.002");
+        Retype("from", "20");
+        Retype("to", "20000");
+    }
+    static std::vector<std::string_view> BarArgs(std::vector<std::string_view> more) {
+        std::vector<std::string_view> args{"--material",    "Steel", "--area",   "2",
+                                           "--area-unit",   "cm^2",  "--length", "75",
+                                           "--length-unit", "cm",    "--ends",   "fixed",
+                                           "--loss-factor", "0.002", "--format", "csv"};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+    const PeakTable& Table() const { return window->peakTable(); }
+};
+
+TEST_F(ResponsePeaks, TheTableIsTheShellsPeaks) {
+    SetUpBar();
+    const std::string shell = ShellOutput(BarArgs({"--peaks", "20:20000"}));
+    EXPECT_EQ(Table().csv(false), shell);
+    // 75 cm of steel, c = 5121 m/s, fixed ends: at the edge zeros at odd multiples of
+    // c / 4L = 1707 Hz (6 to 20 kHz) and poles at multiples of c / 2L (5); at the
+    // center zeros at odd multiples of c / 2L (3) and poles at multiples of c / L (2).
+    EXPECT_EQ(Table().peaks().size(), 16u);
+    // The cells show the shell's fields.
+    const QAbstractItemModel& model = *Table().view().model();
+    ASSERT_EQ(model.rowCount(), 16);
+    const std::string firstLine = shell.substr(shell.find('\n') + 1);
+    EXPECT_EQ(model.index(0, 0).data().toString().toStdString() + ",",
+              firstLine.substr(0, firstLine.find(',') + 1));
+    // The first is the edge's resonance at c / 4L.
+    EXPECT_EQ(model.index(0, 1).data().toString(), QStringLiteral("edge"));
+    EXPECT_EQ(model.index(0, 2).data().toString(), QStringLiteral("resonance"));
+}
+
+TEST_F(ResponsePeaks, TheRowsSelectedAreCopied) {
+    SetUpBar();
+    auto* view = window->findChild<QTableView*>("peakTable");
+    ASSERT_NE(view, nullptr);
+    view->selectRow(2);
+    QTest::mouseClick(window->findChild<QPushButton*>("copyPeaks"), Qt::LeftButton);
+    const std::string shell = ShellOutput(BarArgs({"--peaks", "20:20000"}));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = shell.find('\n', at)) != std::string::npos;
+         at = end + 1) {
+        lines.push_back(shell.substr(at, end - at + 1));
+    }
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), lines[0] + lines[3]);
+}
+
+TEST_F(ResponsePeaks, TheSavedCsvWithPeaksIsTheShells) {
+    SetUpBar();
+    window->findChild<QSpinBox*>("points")->setValue(300);
+    auto* withPeaks = window->findChild<QCheckBox*>("withPeaks");
+    const QLabel* note = window->findChild<QLabel*>("missedPeaks");
+    EXPECT_EQ(note->text(), QStringLiteral("300 points miss 16 of 16 peaks; add them "
+                                           "with 'with peaks'."));
+    QTest::mouseClick(withPeaks, Qt::LeftButton);
+    ASSERT_TRUE(withPeaks->isChecked());
+    EXPECT_EQ(note->text(),
+              QStringLiteral("Save CSV adds the 16 peaks among the 300 points."));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("peaks.csv");
+    ASSERT_EQ(window->save(ResponseWindow::Export::Csv, path), "");
+    const std::string shell =
+        ShellOutput(BarArgs({"--sweep", "20:20000:300", "--with-peaks"}));
+    EXPECT_TRUE(FileContents(path.toStdString()) == shell);
+    EXPECT_EQ(std::count(shell.begin(), shell.end(), '\n'), 1 + 300 + 16);
+    EXPECT_NE(shell.find(",center_resonance\n"), std::string::npos);
+    EXPECT_NE(shell.find(",edge_antiresonance\n"), std::string::npos);
+}
+
+TEST_F(ResponsePeaks, EnoughEvenPointsCatchEveryPeak) {
+    SetUpBar();
+    Retype("lossFactor", "0.3");
+    window->findChild<QSpinBox*>("points")->setValue(100000);
+    EXPECT_FALSE(window->findChild<QLabel*>("missedPeaks")->isVisibleTo(window));
+}
+
+}  // namespace
