@@ -19,8 +19,6 @@ namespace {
 constexpr int kGridPoints = 1000;
 // The |Z| axis spans at most this many decades around the infinite-bar value.
 constexpr double kMostDecades = 10;
-// Peaks marked on each curve, where no more lie in the range.
-constexpr int kMostMarks = 60;
 // The highest place drawn on the |Z| axis, in its heights.
 constexpr double kHighestFraction = 2;
 
@@ -161,11 +159,13 @@ ResponseChart::ResponseChart(QWidget* parent) : QWidget(parent) {
 void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
                                 ImpedanceUnit unit) {
     m_bar = bar;
+    m_peaks = ChartPeaks(bar, from, to);
     m_from = from;
     m_to = to;
     m_unit = unit;
     m_message.clear();
-    const std::vector<double> frequencies = CurveFrequencies(bar, from, to, kGridPoints);
+    const std::vector<double> frequencies =
+        CurveFrequencies(bar, from, to, kGridPoints, m_peaks);
     double low = HUGE_VAL, high = 0;
     for (const Drive drive : {Drive::Centre, Drive::End}) {
         Curve& curve = m_curves[static_cast<int>(drive)];
@@ -540,30 +540,72 @@ void ResponseChart::paintInfiniteBarLabels(QPainter& painter,
     }
 }
 
+namespace {
+
+double MarkSize(const QFont& font) {
+    return QFontMetricsF(font).height() * 0.3;
+}
+
+}  // namespace
+
+PeakMarks ResponseChart::marksIn(const Layout& layout) const {
+    return MarkedPeaks(m_peaks, m_from, m_to, layout.magnitude.width(),
+                       2 * MarkSize(font()));
+}
+
+PeakMarks ResponseChart::marks() const {
+    return marksIn(layoutIn(rect()));
+}
+
+QString ResponseChart::marksNote(const PeakMarks& marks) const {
+    if (marks.stride == 1) {
+        return {};
+    }
+    return tr("Marks thinned evenly so as not to touch: one in %1 shown")
+        .arg(marks.stride);
+}
+
 void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
     const Colours colours = ColoursOf(palette());
-    const double size = QFontMetricsF(font()).height() * 0.3;
+    const double size = MarkSize(font());
     const QRectF& plot = layout.magnitude;
+    const PeakMarks marks = marksIn(layout);
     painter.save();
     painter.setClipRect(plot.adjusted(-size, -size, size, size));
-    for (const Drive drive : {Drive::Centre, Drive::End}) {
+    painter.setBrush(colours.background);
+    for (const Peak& peak : marks.marked) {
+        const Drive drive = peak.drive == PeakDrive::Center ? Drive::Centre : Drive::End;
         painter.setPen(QPen(ColourOf(colours, drive), 1.5));
-        painter.setBrush(colours.background);
-        for (const bool resonances : {true, false}) {
-            for (const double f :
-                 ExtremesIn(*m_bar, drive, resonances, m_from, m_to, kMostMarks)) {
-                const auto z = Impedance(*m_bar, FactorsAt(*m_bar, f), drive, m_unit);
-                // A peak beyond the axis is marked at its edge.
-                const QPointF at(layout.x(f),
-                                 z ? std::clamp(layout.yMagnitude(std::abs(*z)),
-                                                plot.top(), plot.bottom())
-                                   : plot.top());
-                const QRectF mark(at.x() - size, at.y() - size, 2 * size, 2 * size);
-                resonances ? painter.drawEllipse(mark) : painter.drawRect(mark);
-            }
-        }
+        const double magnitude =
+            m_unit == ImpedanceUnit::NSecPerM ? peak.magnitudeSi : peak.magnitude;
+        // A peak beyond the axis (or infinite, or zero) is marked at its edge.
+        const double y =
+            std::isfinite(magnitude) ? layout.yMagnitude(magnitude) : plot.top();
+        const QPointF at(layout.x(peak.frequencyHz),
+                         std::clamp(y, plot.top(), plot.bottom()));
+        const QRectF mark(at.x() - size, at.y() - size, 2 * size, 2 * size);
+        peak.kind == PeakKind::Resonance ? painter.drawEllipse(mark)
+                                         : painter.drawRect(mark);
     }
     painter.restore();
+    paintMarksNote(painter, layout, marks);
+}
+
+void ResponseChart::paintMarksNote(QPainter& painter, const Layout& layout,
+                                   const PeakMarks& marks) const {
+    const QString note = marksNote(marks);
+    if (note.isEmpty()) {
+        return;
+    }
+    const Colours colours = ColoursOf(palette());
+    const QFontMetricsF metrics(font());
+    const double line = metrics.height();
+    const QRectF box(layout.magnitude.left() + line * 0.3,
+                     layout.magnitude.bottom() - line * 1.4,
+                     metrics.horizontalAdvance(note) + line * 0.6, line * 1.2);
+    painter.fillRect(box, colours.panel);
+    painter.setPen(colours.text);
+    painter.drawText(box, Qt::AlignCenter, note);
 }
 
 void ResponseChart::paintLegend(QPainter& painter, const Layout& layout) const {

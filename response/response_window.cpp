@@ -271,11 +271,11 @@ void ResponseWindow::recompute() {
     } else if (!bar || !range) {
         m_chart->setMessage(tr("Mend the marked entry to see the response."));
     } else {
+        showPeaks(*bar, *range);
         m_chart->setResponse(*bar, range->from, range->to,
                              m_unit->currentIndex() == 1 ? ImpedanceUnit::NSecPerM
                                                          : ImpedanceUnit::LbfSecPerIn);
         showResonances(*bar);
-        showPeaks(*bar, *range);
     }
     const bool shown = m_chart->hasResponse();
     if (!shown) {

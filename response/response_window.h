@@ -41,7 +41,7 @@ public:
     const PeakTable& peakTable() const { return *m_peakTable; }
 
     // The most peaks the window lists and marks.
-    static constexpr std::size_t kMostListedPeaks = 100000;
+    static constexpr std::size_t kMostListedPeaks = 10000;
 
 private:
     struct Range {

@@ -14,11 +14,15 @@
 #include <QTest>
 
 #include "calc/peaks.h"
+#include "response/curve_sampling.h"
 #include "response/peak_table.h"
 #include "tests/response/response_fixture.h"
 #include "tests/response/shell_output.h"
 
 namespace {
+
+// The calculator's aluminum of 1 in^2.
+const RecalcResult kAluminum = ComputeResults({1e7, 0.1, 1, 0, 0, 0, 0});
 
 class ResponsePeaks : public ResponseFixture {
 protected:
@@ -106,6 +110,58 @@ TEST_F(ResponsePeaks, EnoughEvenPointsCatchEveryPeak) {
     Retype("lossFactor", "0.3");
     window->findChild<QSpinBox*>("points")->setValue(100000);
     EXPECT_FALSE(window->findChild<QLabel*>("missedPeaks")->isVisibleTo(window));
+}
+
+// 40 in of aluminum, loss 0.001, 10 Hz to 100 MHz: 160 000 peaks, the curve exact at
+// the lowest of each drive and kind in each stretch of the axis.
+TEST_F(ResponsePeaks, ThousandsOfPeaksDrawWithinBoundedPoints) {
+    Type(dlg, IDC_AREA, "1");
+    Retype("lossFactor", "0.001");
+    Retype("to", "1e8");
+    ASSERT_TRUE(Chart().hasResponse());
+    const ResponseChart::Curve& edge = Chart().curve(Drive::End);
+    EXPECT_LE(edge.frequencies.size(), 1000u + 4 * kCurveColumns);
+    ASSERT_GT(Chart().peaks().size(), 1000u);
+    for (const Peak& peak : Chart().peaks()) {
+        const auto& curve =
+            Chart().curve(peak.drive == PeakDrive::Center ? Drive::Centre : Drive::End);
+        const auto at = std::ranges::lower_bound(curve.frequencies, peak.frequencyHz);
+        ASSERT_TRUE(at != curve.frequencies.end() && *at == peak.frequencyHz);
+        const auto& z = curve.impedances[std::size_t(at - curve.frequencies.begin())];
+        ASSERT_TRUE(z.has_value());
+        EXPECT_NEAR(std::abs(*z), peak.magnitude, 1e-9 * peak.magnitude);
+    }
+    // The first of each are calc's.
+    const auto bar = *FiniteBarOf(kAluminum, {40, LengthUnit::Inch, 0.001});
+    const auto first = BarPeaks(bar, 10, 1e8, 4);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(Chart().peaks()[i].frequencyHz, first[i].frequencyHz);
+    }
+    const PeakMarks marks = Chart().marks();
+    EXPECT_GT(marks.stride, 1u);
+    EXPECT_EQ(Chart().marksNote(marks),
+              QStringLiteral("Marks thinned evenly so as not to touch: one in %1 shown")
+                  .arg(marks.stride));
+    EXPECT_LT(marks.marked.size(), Chart().peaks().size());
+}
+
+// Where the marks stand apart, each is one of calc's peaks at its exact frequency.
+TEST_F(ResponsePeaks, TheMarksAreCalcsPeaks) {
+    Type(dlg, IDC_AREA, "1");
+    Retype("to", "10000");
+    const auto bar = *FiniteBarOf(kAluminum, {40, LengthUnit::Inch, 0.01});
+    const std::vector<Peak> calc = BarPeaks(bar, 10, 10000, 100);
+    const PeakMarks marks = Chart().marks();
+    EXPECT_EQ(marks.stride, 1u);
+    EXPECT_TRUE(Chart().marksNote(marks).isEmpty());
+    ASSERT_EQ(marks.marked.size(), calc.size());
+    std::vector<double> marked, expected;
+    for (std::size_t i = 0; i < calc.size(); ++i) {
+        marked.push_back(marks.marked[i].frequencyHz);
+        expected.push_back(calc[i].frequencyHz);
+    }
+    std::ranges::sort(marked);
+    EXPECT_EQ(marked, expected);
 }
 
 }  // namespace
