@@ -37,20 +37,22 @@ void AppendPeakCsvRow(std::string& out, const Peak& peak) {
     out += '\n';
 }
 
-std::vector<SweepPoint> SweepWithPeaks(double from, double to, long count,
-                                       const std::vector<Peak>& peaks) {
-    std::vector<SweepPoint> points;
-    points.reserve(static_cast<std::size_t>(count) + peaks.size());
-    auto peak = peaks.begin();
-    for (long i = 0; i < count; ++i) {
-        const double f = SweepFrequency(from, to, count, i);
-        for (; peak != peaks.end() && peak->frequencyHz < f; ++peak) {
-            points.push_back({peak->frequencyHz, &*peak});
-        }
-        points.push_back({f, nullptr});
+SweepWithPeaks::SweepWithPeaks(double from, double to, long count,
+                               const std::vector<Peak>& peaks)
+    : m_from(from), m_to(to), m_count(count), m_peaks(peaks) {}
+
+bool SweepWithPeaks::next(SweepPoint& point) {
+    const double even =
+        m_even < m_count ? SweepFrequency(m_from, m_to, m_count, m_even) : HUGE_VAL;
+    if (m_peak < m_peaks.size() && m_peaks[m_peak].frequencyHz < even) {
+        point = {m_peaks[m_peak].frequencyHz, &m_peaks[m_peak]};
+        ++m_peak;
+        return true;
     }
-    for (; peak != peaks.end(); ++peak) {
-        points.push_back({peak->frequencyHz, &*peak});
+    if (m_even == m_count) {
+        return false;
     }
-    return points;
+    point = {even, nullptr};
+    ++m_even;
+    return true;
 }

@@ -27,13 +27,24 @@ std::string PeakLabel(const Peak& peak);
 void AppendPeakCsvHeader(std::string& out);
 void AppendPeakCsvRow(std::string& out, const Peak& peak);
 
-// The frequencies of an even sweep of `count` from `from` to `to` and of `peaks`
-// (in order of frequency) merged in order, each with its peak (none for an even
-// point); an even point and a peak at one frequency are both kept, the even point
-// first.
+// The rows of an even sweep of `count` from `from` to `to` with `peaks` (in order of
+// frequency) among them, in order, one at a time so that a sweep of any length takes
+// the same memory; an even point and a peak at one frequency are both kept, the even
+// point first.
 struct SweepPoint {
     double frequency;
-    const Peak* peak;
+    const Peak* peak;  // none for an even point
 };
-std::vector<SweepPoint> SweepWithPeaks(double from, double to, long count,
-                                       const std::vector<Peak>& peaks);
+class SweepWithPeaks {
+public:
+    SweepWithPeaks(double from, double to, long count, const std::vector<Peak>& peaks);
+    long size() const { return m_count + long(m_peaks.size()); }
+    // The next row; false after the last.
+    bool next(SweepPoint& point);
+
+private:
+    double m_from, m_to;
+    long m_count, m_even = 0;
+    const std::vector<Peak>& m_peaks;
+    std::size_t m_peak = 0;
+};

@@ -113,16 +113,6 @@ void AppendResponseRow(Format format, std::string& out, bool array, long i,
     }
 }
 
-// The rows' frequencies: the even sweep's, and the peaks among them where asked.
-std::vector<SweepPoint> ResponsePoints(const std::optional<FiniteBar>& bar,
-                                       const ResponseRequest& request,
-                                       std::vector<Peak>& peaks) {
-    if (request.withPeaks && bar) {
-        peaks = BarPeaks(*bar, request.from, request.to, kMostPeaks);
-    }
-    return SweepWithPeaks(request.from, request.to, request.count, peaks);
-}
-
 void AppendJsonPeak(std::string& out, long i, const Peak& peak) {
     out.append(i == 0 ? "\n  {" : ",\n  {");
     const std::string_view frequency[] = {kPeakColumns[0]};
@@ -155,13 +145,17 @@ long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBa
     const bool array = format == Format::Json && request.sweep;
     AppendResponseHeader(format, out, request);
     out += array ? "[" : "";
-    std::vector<Peak> peaks;
-    const std::vector<SweepPoint> points = ResponsePoints(bar, request, peaks);
+    // The rows' frequencies: the even sweep's, and the peaks among them where asked.
+    const std::vector<Peak> peaks =
+        request.withPeaks && bar ? BarPeaks(*bar, request.from, request.to, kMostPeaks)
+                                 : std::vector<Peak>();
+    SweepWithPeaks points(request.from, request.to, request.count, peaks);
     long beyondRange = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const ResponseRow row = ResponseRowAt(bar, points[i].frequency);
+    SweepPoint point;
+    for (long i = 0; points.next(point); ++i) {
+        const ResponseRow row = ResponseRowAt(bar, point.frequency);
         beyondRange += HoldsValueBeyondRange(bar, row);
-        AppendResponseRow(format, out, array, long(i), row, request, points[i].peak);
+        AppendResponseRow(format, out, array, i, row, request, point.peak);
         if (!sink.write()) {
             return beyondRange;
         }

@@ -78,7 +78,7 @@ PeakTable::PeakTable(QWidget* parent) : QWidget(parent) {
     auto* buttons = new QHBoxLayout;
     auto* copyButton = new QPushButton(tr("Copy Pea&ks"), this);
     copyButton->setObjectName(QStringLiteral("copyPeaks"));
-    auto* saveButton = new QPushButton(tr("Save Peaks CS&V..."), this);
+    auto* saveButton = new QPushButton(tr("Save Pe&aks CSV..."), this);
     saveButton->setObjectName(QStringLiteral("savePeaks"));
     for (QPushButton* button : {copyButton, saveButton}) {
         button->setAutoDefault(false);

@@ -37,8 +37,25 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "copies the picture; Save PNG, SVG and CSV write files, the CSV the sweep that\r\n"
     "quenlix-calc --sweep FROM:TO:COUNT --format csv writes for the same bar.\r\n");
 
+constexpr const char* kPeaksHelp = QT_TRANSLATE_NOOP(
+    "Strings",
+    "Peaks: the table under the chart lists every resonance and antiresonance of\r\n"
+    "both drives from From to To, in order of frequency, each from the model's\r\n"
+    "roots (with loss at the extremum of |Z| next to it), never from the curve, with\r\n"
+    "its |Z| in both units: quenlix-calc --peaks FROM:TO --format csv writes the same\r\n"
+    "rows. Copy Peaks (or Ctrl+C in the table) copies the selected rows, Save Peaks\r\n"
+    "CSV the table. An even sweep misses most peaks of a lightly damped bar; the\r\n"
+    "window says how many, and with peaks puts every peak among the rows of Save\r\n"
+    "CSV, with a column peak, as quenlix-calc --sweep ... --with-peaks does. The\r\n"
+    "chart draws its curve through every peak and marks each; where the marks would\r\n"
+    "touch it shows one in 2, 4, ... of them and says so, and where the peaks are\r\n"
+    "too many for the chart's columns the curve is exact at the outermost of each\r\n"
+    "drive and kind in each column.\r\n");
+
 }  // namespace
 
 std::string ResponseHelp() {
-    return QCoreApplication::translate("Strings", kHelp).toStdString();
+    return (QCoreApplication::translate("Strings", kHelp) +
+            QCoreApplication::translate("Strings", kPeaksHelp))
+        .toStdString();
 }

@@ -166,11 +166,7 @@ QWidget* ResponseWindow::buildInputs() {
     m_points->setLocale(QLocale::c());
     label(tr("CSV p&oints:"), m_points, 2, 3);
     grid->addWidget(m_points, 2, 4);
-    m_withPeaks = new QCheckBox(tr("with &peaks"), this);
-    m_withPeaks->setObjectName(QStringLiteral("withPeaks"));
-    grid->addWidget(m_withPeaks, 2, 5, 1, 2);
     connect(m_points, &QSpinBox::valueChanged, this, &ResponseWindow::recompute);
-    connect(m_withPeaks, &QCheckBox::toggled, this, &ResponseWindow::showMissedPeaks);
     grid->setColumnStretch(7, 1);
     return inputs;
 }
@@ -192,6 +188,11 @@ QWidget* ResponseWindow::buildExports() {
     button("savePng", tr("Save &PNG..."), [this] { chooseAndSave(Export::Png); });
     button("saveSvg", tr("Save SV&G..."), [this] { chooseAndSave(Export::Svg); });
     button("saveCsv", tr("Save CS&V..."), [this] { chooseAndSave(Export::Csv); });
+    // Save CSV's: the peaks among its even points.
+    m_withPeaks = new QCheckBox(tr("&with peaks"), exports);
+    m_withPeaks->setObjectName(QStringLiteral("withPeaks"));
+    row->addWidget(m_withPeaks);
+    connect(m_withPeaks, &QCheckBox::toggled, this, &ResponseWindow::showMissedPeaks);
     row->addStretch(1);
     return exports;
 }
@@ -390,13 +391,13 @@ bool ResponseWindow::writeSweep(QIODevice& out) const {
     const std::vector<Peak> peaks =
         columns.peaks && bar ? BarPeaks(*bar, range->from, range->to, kMostPeaks)
                              : std::vector<Peak>();
-    const std::vector<SweepPoint> points =
-        SweepWithPeaks(range->from, range->to, m_points->value(), peaks);
+    SweepWithPeaks points(range->from, range->to, m_points->value(), peaks);
     return ChartExport::writeCsv(
-        out, long(points.size()),
+        out, points.size(),
         [&](std::string& header) { AppendSweepCsvHeader(header, columns); },
-        [&](std::string& rows, long i) {
-            const SweepPoint& point = points[std::size_t(i)];
+        [&](std::string& rows, long /*i: the rows come in order*/) {
+            SweepPoint point{};
+            points.next(point);
             AppendSweepCsvRow(rows, columns, ResponseRowAt(bar, point.frequency),
                               point.peak);
         });

@@ -200,6 +200,40 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     </message>
 </context>
 <context>
+    <name>PeakModel</name>
+    <message>
+        <source>Frequency, Hz</source>
+        <translation>Frequenz, Hz</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Anregung</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>|Z|, %1</source>
+        <translation>|Z|, %1</translation>
+    </message>
+</context>
+<context>
+    <name>PeakTable</name>
+    <message>
+        <source>&amp;Copy Peaks</source>
+        <translation>Spitzen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Pea&amp;ks</source>
+        <translation>Spi&amp;tzen kopieren</translation>
+    </message>
+    <message>
+        <source>Save Pe&amp;aks CSV...</source>
+        <translation>Spitzen-CSV speiche&amp;rn...</translation>
+    </message>
+</context>
+<context>
     <name>ResponseChart</name>
     <message>
         <source>Frequency response chart</source>
@@ -260,6 +294,10 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>%1: beyond the range of numbers</source>
         <translation>%1: jenseits des Zahlenbereichs</translation>
+    </message>
+    <message>
+        <source>Marks thinned evenly so as not to touch: one in %1 shown</source>
+        <translation>Marken gleichmäßig ausgedünnt, damit sie sich nicht berühren: eine von %1 gezeigt</translation>
     </message>
 </context>
 <context>
@@ -367,6 +405,22 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>End, antiresonances: %1 Hz</source>
         <translation>Ende, Antiresonanzen: %1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 points miss %2 of %3 peaks; add them with &apos;with peaks&apos;.</source>
+        <translation>%1 Punkte verfehlen %2 von %3 Spitzen; fügen Sie sie mit „mit Spitzen“ hinzu.</translation>
+    </message>
+    <message>
+        <source>Save CSV adds the %1 peaks among the %2 points.</source>
+        <translation>CSV speichern fügt die %1 Spitzen unter die %2 Punkte ein.</translation>
+    </message>
+    <message>
+        <source>The table lists the lowest %1 peaks of the range.</source>
+        <translation>Die Tabelle nennt die untersten %1 Spitzen des Bereichs.</translation>
+    </message>
+    <message>
+        <source>&amp;with peaks</source>
+        <translation>mit &amp;Spitzen</translation>
     </message>
 </context>
 <context>
@@ -739,6 +793,35 @@ Längswelle gilt, solange Loves Querträgheit ihre Geschwindigkeit um weniger al
 1 % ändert (eine bloße Fläche als Rundstab genommen).<byte value="xd"/>
 Gerechnet wird in lbf, inch und Sekunden, umgerechnet in N sec/m und N m sec<byte value="xd"/>
 mit den Faktoren des Rechners.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Peaks: the table under the chart lists every resonance and antiresonance of<byte value="xd"/>
+both drives from From to To, in order of frequency, each from the model&apos;s<byte value="xd"/>
+roots (with loss at the extremum of |Z| next to it), never from the curve, with<byte value="xd"/>
+its |Z| in both units: quenlix-calc --peaks FROM:TO --format csv writes the same<byte value="xd"/>
+rows. Copy Peaks (or Ctrl+C in the table) copies the selected rows, Save Peaks<byte value="xd"/>
+CSV the table. An even sweep misses most peaks of a lightly damped bar; the<byte value="xd"/>
+window says how many, and with peaks puts every peak among the rows of Save<byte value="xd"/>
+CSV, with a column peak, as quenlix-calc --sweep ... --with-peaks does. The<byte value="xd"/>
+chart draws its curve through every peak and marks each; where the marks would<byte value="xd"/>
+touch it shows one in 2, 4, ... of them and says so, and where the peaks are<byte value="xd"/>
+too many for the chart&apos;s columns the curve is exact at the outermost of each<byte value="xd"/>
+drive and kind in each column.<byte value="xd"/>
+</source>
+        <translation>Spitzen: Die Tabelle unter dem Diagramm nennt jede Resonanz und Antiresonanz<byte value="xd"/>
+beider Anregungen von Von bis Bis nach der Frequenz geordnet, jede aus den<byte value="xd"/>
+Wurzeln des Modells (mit Verlust am Extremum von |Z| daneben), nie aus der<byte value="xd"/>
+Kurve, mit ihrem |Z| in beiden Einheiten: quenlix-calc --peaks FROM:TO --format<byte value="xd"/>
+csv schreibt dieselben Zeilen. Spitzen kopieren (oder Strg+C in der Tabelle)<byte value="xd"/>
+kopiert die gewählten Zeilen, Spitzen-CSV speichern die Tabelle. Ein gleichmäßiger<byte value="xd"/>
+Durchlauf verfehlt die meisten Spitzen eines schwach gedämpften Stabs; das<byte value="xd"/>
+Fenster sagt, wie viele, und „mit Spitzen“ setzt jede Spitze unter die Zeilen von<byte value="xd"/>
+CSV speichern, mit einer Spalte peak, wie quenlix-calc --sweep ... --with-peaks.<byte value="xd"/>
+Das Diagramm zieht seine Kurve durch jede Spitze und markiert jede; wo sich die<byte value="xd"/>
+Marken berühren würden, zeigt es eine von 2, 4, ... und sagt es, und wo die<byte value="xd"/>
+Spitzen für die Spalten des Diagramms zu viele sind, ist die Kurve in jeder<byte value="xd"/>
+Spalte an der äußersten jeder Anregung und Art genau.<byte value="xd"/>
 </translation>
     </message>
 </context>

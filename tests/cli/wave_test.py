@@ -299,7 +299,7 @@ ERRORS = [
     ("--material Steel --area 1 --section round --length 9 --frequency 10",
      "--wave longitudinal takes no --section"),
     ("--material Steel --area 1 --thickness 1", "--wave longitudinal takes no --thickness"),
-    ("--material Steel --area 1 --poisson 0.3", "--poisson needs --frequency or --sweep"),
+    ("--material Steel --area 1 --poisson 0.3", "--poisson needs --frequency or --sweep or --peaks"),
     ("--table - --wave plate", "--table computes the bars of the table, not a wave"),
     ("--material Steel --wave plate --wave plate", "--wave is given twice"),
 ]
