@@ -20,8 +20,8 @@ std::string PeakLabel(const Peak& peak) {
            std::string(PeakKindName(peak.kind));
 }
 
-void AppendPeakCsvHeader(std::string& out) {
-    for (const std::string_view name : kPeakColumns) {
+void AppendPeakCsvHeader(std::string& out, bool moment) {
+    for (const std::string_view name : moment ? kMomentPeakColumns : kPeakColumns) {
         out.append(name) += ',';
     }
     out.back() = '\n';

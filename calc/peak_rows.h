@@ -14,6 +14,9 @@
 
 inline constexpr std::array<std::string_view, 5> kPeakColumns{
     "frequency_hz", "drive", "kind", "magnitude_lbf_sec_in", "magnitude_n_sec_m"};
+// A shaft's, whose impedance is a moment's.
+inline constexpr std::array<std::string_view, 5> kMomentPeakColumns{
+    "frequency_hz", "drive", "kind", "magnitude_lbf_in_sec", "magnitude_n_m_sec"};
 
 // The most peaks a table or a sweep lists: beyond it a table is no longer read.
 inline constexpr std::size_t kMostPeaks = 1000000;
@@ -24,7 +27,7 @@ std::string PeakLabel(const Peak& peak);
 
 // The header line and a peak's line; a magnitude that is not finite (a lossless
 // antiresonance) is blank.
-void AppendPeakCsvHeader(std::string& out);
+void AppendPeakCsvHeader(std::string& out, bool moment = false);
 void AppendPeakCsvRow(std::string& out, const Peak& peak);
 
 // The rows of an even sweep of `count` from `from` to `to` with `peaks` (in order of

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/materials.h"
+#include "calc/member_peaks.h"
 #include "calc/number_text.h"
 #include "calc/peak_rows.h"
 #include "calc/properties.h"
@@ -109,9 +110,9 @@ int Ended(OutputSink& sink, long beyondRange) {
 namespace {
 
 // The peak table, saying where it leaves peaks out.
-int PeaksTable(Format format, OutputSink& sink, const std::optional<FiniteBar>& bar,
-               const ResponseRequest& asked) {
-    const std::size_t left = WritePeaks(format, sink, bar, asked);
+int PeaksTable(Format format, OutputSink& sink, const std::vector<Peak>& peaks,
+               bool moment) {
+    const std::size_t left = WritePeaks(format, sink, peaks, moment);
     const int code = Finish(sink, kDone);
     if (code == kDone && left > 0) {
         Complain("more than " + std::to_string(kMostPeaks) +
@@ -144,7 +145,10 @@ int Response(const Options& options, OutputSink& sink) {
     const RecalcResult result = ComputeBar(given);
     const auto bar = FiniteBarOf(result, asked.shape);
     if (asked.peaks) {
-        return PeaksTable(options.format, sink, bar, asked);
+        return PeaksTable(options.format, sink,
+                          bar ? BarPeaks(*bar, asked.from, asked.to, kMostPeaks + 1)
+                              : std::vector<Peak>(),
+                          false);
     }
     const double area = given.area.value_or(0);
     asked.limits = BarLimits(
@@ -172,6 +176,12 @@ int Wave(const Options& options, OutputSink& sink) {
         return kBadInput;
     }
     const WaveRequest& request = std::get<WaveRequest>(read);
+    if (const ResponseRequest& asked = request.frequencies; asked.peaks) {
+        return PeaksTable(
+            options.format, sink,
+            MemberPeaks(request.member, asked.from, asked.to, kMostPeaks + 1),
+            PeaksAreMoments(request.member));
+    }
     if (options.value) {
         std::vector<std::optional<double>> values;
         WaveRowAt(request.member, request.frequencies.from, values);

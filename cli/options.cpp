@@ -193,6 +193,10 @@ constexpr OptionRule kOneFrequency{OptionRule::Excludes, Named({"--value"}),
                                    "--value takes one --frequency, not a --sweep"};
 constexpr OptionRule kEndsNeedLength{OptionRule::Needs, Named({"--ends"}),
                                      Named({"--length"})};
+constexpr OptionRule kPeaksNeedLength{
+    OptionRule::Needs, Named({"--peaks", "--with-peaks"}), Named({"--length"}),
+    "--peaks and --with-peaks are a finite member's: they "
+    "need --length"};
 
 constexpr std::array kLongitudinalRules{
     OptionRule{OptionRule::Refuses, PartOf(Action::Wave), 0,
@@ -204,26 +208,29 @@ constexpr std::array kLongitudinalRules{
     kOneFrequency,
 };
 constexpr std::array kBendingRules{
-    OptionRule{OptionRule::Refuses,
-               Named({"--area-unit", "--torsion-constant", "--polar-moment",
-                      "--thickness", "--peaks", "--with-peaks"}),
-               0, "--wave bending takes no"},
+    OptionRule{
+        OptionRule::Refuses,
+        Named({"--area-unit", "--torsion-constant", "--polar-moment", "--thickness"}), 0,
+        "--wave bending takes no"},
     OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--section"}),
                "--wave bending needs --section"},
-    OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--frequency", "--sweep"}),
-               "--wave bending needs --frequency or --sweep"},
+    OptionRule{OptionRule::Needs, Named({"--wave"}),
+               Named({"--frequency", "--sweep", "--peaks"}),
+               "--wave bending needs --frequency, --sweep or --peaks"},
     kEndsNeedLength,
+    kPeaksNeedLength,
     kOneFrequency,
 };
 constexpr std::array kTorsionRules{
-    OptionRule{OptionRule::Refuses,
-               Named({"--area-unit", "--thickness", "--peaks", "--with-peaks"}), 0,
+    OptionRule{OptionRule::Refuses, Named({"--area-unit", "--thickness"}), 0,
                "--wave torsion takes no"},
     OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--section"}),
                "--wave torsion needs --section"},
-    OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--frequency", "--sweep"}),
-               "--wave torsion needs --frequency or --sweep"},
+    OptionRule{OptionRule::Needs, Named({"--wave"}),
+               Named({"--frequency", "--sweep", "--peaks"}),
+               "--wave torsion needs --frequency, --sweep or --peaks"},
     kEndsNeedLength,
+    kPeaksNeedLength,
     kOneFrequency,
 };
 constexpr std::array kPlateRules{

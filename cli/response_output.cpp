@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "calc/member_peaks.h"
 #include "calc/number_text.h"
 #include "calc/peak_rows.h"
 #include "calc/response_rows.h"
@@ -81,6 +82,18 @@ void AppendPeakField(std::string& out, Format format, const Peak* peak) {
     }
 }
 
+// A member's row's peak field, where asked: CSV always (empty for an even point).
+void AppendWavePeakField(std::string& out, Format format, const Peak* peak) {
+    if (format == Format::Json) {
+        out.pop_back();  // the object's closing brace
+        AppendPeakField(out, format, peak);
+        out += '}';
+        return;
+    }
+    out.back() = ',';
+    out.append(peak ? PeakLabel(*peak) : std::string()) += '\n';
+}
+
 void AppendResponseHeader(Format format, std::string& out,
                           const ResponseRequest& request) {
     if (format == Format::Csv) {
@@ -113,7 +126,7 @@ void AppendResponseRow(Format format, std::string& out, bool array, long i,
     }
 }
 
-void AppendJsonPeak(std::string& out, long i, const Peak& peak) {
+void AppendJsonPeak(std::string& out, long i, const Peak& peak, bool moment) {
     out.append(i == 0 ? "\n  {" : ",\n  {");
     const std::string_view frequency[] = {kPeakColumns[0]};
     AppendJsonNumbers(out, frequency, std::array{std::optional(peak.frequencyHz)});
@@ -122,7 +135,8 @@ void AppendJsonPeak(std::string& out, long i, const Peak& peak) {
     const auto finite = [](double m) {
         return std::isfinite(m) ? std::optional(m) : std::nullopt;
     };
-    AppendJsonNumbers(out, std::span(kPeakColumns).subspan(3),
+    AppendJsonNumbers(out,
+                      std::span(moment ? kMomentPeakColumns : kPeakColumns).subspan(3),
                       std::array{finite(peak.magnitude), finite(peak.magnitudeSi)});
     out += '}';
 }
@@ -166,16 +180,12 @@ long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBa
     return beyondRange;
 }
 
-std::size_t WritePeaks(Format format, OutputSink& sink,
-                       const std::optional<FiniteBar>& bar,
-                       const ResponseRequest& request) {
+std::size_t WritePeaks(Format format, OutputSink& sink, const std::vector<Peak>& peaks,
+                       bool moment) {
     std::string& out = sink.text();
-    const std::vector<Peak> peaks =
-        bar ? BarPeaks(*bar, request.from, request.to, kMostPeaks + 1)
-            : std::vector<Peak>();
     const std::size_t written = std::min(peaks.size(), kMostPeaks);
     if (format == Format::Csv) {
-        AppendPeakCsvHeader(out);
+        AppendPeakCsvHeader(out, moment);
     } else if (format == Format::Text) {
         out +=
             "   frequency  drive   kind            |Z|         |Z|\n"
@@ -189,7 +199,7 @@ std::size_t WritePeaks(Format format, OutputSink& sink,
         } else if (format == Format::Text) {
             AppendTextPeak(out, peaks[i]);
         } else {
-            AppendJsonPeak(out, long(i), peaks[i]);
+            AppendJsonPeak(out, long(i), peaks[i], moment);
         }
         if (!sink.write()) {
             break;
@@ -208,18 +218,29 @@ long WriteWave(Format format, OutputSink& sink, const WaveRequest& request) {
     const bool array = format == Format::Json && asked.sweep;
     if (format == Format::Csv) {
         AppendCsvNames(out, names);
+        if (asked.withPeaks) {
+            out.back() = ',';
+            out.append(kPeakColumn) += '\n';
+        }
     } else if (array) {
         out += '[';
     }
+    const std::vector<Peak> peaks =
+        asked.withPeaks ? MemberPeaks(request.member, asked.from, asked.to, kMostPeaks)
+                        : std::vector<Peak>();
+    SweepWithPeaks points(asked.from, asked.to, asked.count, peaks);
     std::vector<std::optional<double>> values;
     long beyondRange = 0;
-    for (long i = 0; i < asked.count; ++i) {
-        const double f = SweepFrequency(asked.from, asked.to, asked.count, i);
-        beyondRange += WaveRowAt(request.member, f, values);
+    SweepPoint point;
+    for (long i = 0; points.next(point); ++i) {
+        beyondRange += WaveRowAt(request.member, point.frequency, values);
         if (format == Format::Csv) {
             AppendCsvValues(out, values);
         } else {
             AppendJsonRow(out, array, i, names, values);
+        }
+        if (asked.withPeaks) {
+            AppendWavePeakField(out, format, point.peak);
         }
         if (!sink.write()) {
             return beyondRange;

@@ -232,7 +232,7 @@ if not (2.9 < 0.01 * 2 * math.pi * edge_safe * 40 / c < 3.2 and
 BEND = "--material Steel --wave bending"
 ERRORS = [
     (f"{BEND} --frequency 10", "--wave bending needs --section"),
-    (f"{BEND} --section round --diameter 1", "--wave bending needs --frequency or --sweep"),
+    (f"{BEND} --section round --diameter 1", "--wave bending needs --frequency, --sweep or --peaks"),
     (f"{BEND} --section round --frequency 10", "--section round needs --diameter"),
     (f"{BEND} --section tube --diameter 1 --frequency 10", "--section tube needs --wall"),
     (f"{BEND} --section rectangle --width 1 --frequency 10",
