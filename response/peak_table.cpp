@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <set>
+#include <utility>
 
 #include "calc/peak_rows.h"
 #include "widgets/chart_export.h"
@@ -68,6 +69,17 @@ PeakTable::PeakTable(QWidget* parent) : QWidget(parent) {
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->verticalHeader()->hide();
+    m_view->setWordWrap(false);
+    // Room for a number's longest shortest text and the longest word, measured once:
+    // measuring every row of a long table would cost each keystroke.
+    const QFontMetrics metrics = m_view->fontMetrics();
+    const int number =
+        metrics.horizontalAdvance(QStringLiteral("0.00000000000000000e-000"));
+    const int word = metrics.horizontalAdvance(QStringLiteral("antiresonance")) * 5 / 4;
+    for (const auto& [column, width] : {std::pair{0, number}, std::pair{1, word},
+                                        std::pair{2, word}, std::pair{3, number}}) {
+        m_view->setColumnWidth(column, width);
+    }
     m_view->horizontalHeader()->setStretchLastSection(true);
     auto* copy = new QAction(tr("&Copy Peaks"), m_view);
     copy->setShortcut(QKeySequence::Copy);
