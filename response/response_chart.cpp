@@ -188,6 +188,7 @@ void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
     const LogRange range = DecadesAround(low, high);
     m_low = range.low;
     m_high = range.high;
+    emit marksNoteChanged(marksNote(marks()));
     if (!(m_cursor >= from && m_cursor <= to)) {
         m_cursor = LogValueAt(0.5, from, to);
     }
@@ -342,6 +343,20 @@ ResponseChart::Layout ResponseChart::layoutIn(const QRectF& area) const {
     return layout;
 }
 
+void ResponseChart::setLimits(ModelLimits limits) {
+    m_limits = std::move(limits);
+    update();
+}
+
+FrequencyAxis ResponseChart::axisOf(const Layout& layout) const {
+    return {[layout](double f) { return layout.x(f); }, m_from, m_to};
+}
+
+std::optional<QRectF> ResponseChart::limitShade() const {
+    const Layout layout = layoutIn(rect());
+    return LimitShade(layout.magnitude, axisOf(layout), m_limits);
+}
+
 std::pair<QRectF, QRectF> ResponseChart::plotsIn(const QRectF& area) const {
     const Layout layout = layoutIn(area);
     return {layout.magnitude, layout.phase};
@@ -377,6 +392,8 @@ void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {
     const Layout layout = layoutIn(area);
     painter.setRenderHint(QPainter::Antialiasing);
     paintFrequencyAxis(painter, layout);
+    PaintModelLimits(painter, layout.magnitude, layout.phase, axisOf(layout), m_limits,
+                     colours.text, colours.panel, {colours.centre, colours.edge});
     paintMagnitudes(painter, layout);
     paintPhases(painter, layout);
     paintMarks(painter, layout);
@@ -588,24 +605,11 @@ void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
                                          : painter.drawRect(mark);
     }
     painter.restore();
-    paintMarksNote(painter, layout, marks);
 }
 
-void ResponseChart::paintMarksNote(QPainter& painter, const Layout& layout,
-                                   const PeakMarks& marks) const {
-    const QString note = marksNote(marks);
-    if (note.isEmpty()) {
-        return;
-    }
-    const Colours colours = ColoursOf(palette());
-    const QFontMetricsF metrics(font());
-    const double line = metrics.height();
-    const QRectF box(layout.magnitude.left() + line * 0.3,
-                     layout.magnitude.bottom() - line * 1.4,
-                     metrics.horizontalAdvance(note) + line * 0.6, line * 1.2);
-    painter.fillRect(box, colours.panel);
-    painter.setPen(colours.text);
-    painter.drawText(box, Qt::AlignCenter, note);
+void ResponseChart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit marksNoteChanged(marksNote(marks()));
 }
 
 void ResponseChart::paintLegend(QPainter& painter, const Layout& layout) const {

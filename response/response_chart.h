@@ -8,6 +8,7 @@
 
 #include "calc/finite_bar.h"
 #include "calc/peaks.h"
+#include "response/model_limits.h"
 #include "response/peak_marks.h"
 
 // The response of a finite bar drawn over frequency: |Z| of the force at the centre
@@ -30,6 +31,11 @@ public:
     // calc's peaks the chart marks (thinned where they would touch) and draws the
     // curve through: ChartPeaks'.
     const std::vector<Peak>& peaks() const { return m_peaks; }
+    // Where the model and the infinite bar's numbers hold, shaded and marked.
+    void setLimits(ModelLimits limits);
+    const ModelLimits& limits() const { return m_limits; }
+    // The shaded part of the |Z| plot at the chart's size.
+    std::optional<QRectF> limitShade() const;
     // No curve, and this instead.
     void setMessage(const QString& message);
 
@@ -55,9 +61,12 @@ public:
 
 signals:
     void readoutChanged(const QString& text);
+    // Where the marks are thinned, what is shown; empty where every peak is marked.
+    void marksNoteChanged(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -71,16 +80,16 @@ private:
     void paintPhases(QPainter& painter, const Layout& layout) const;
     void paintFrequencyAxis(QPainter& painter, const Layout& layout) const;
     void paintLegend(QPainter& painter, const Layout& layout) const;
+    FrequencyAxis axisOf(const Layout& layout) const;
     PeakMarks marksIn(const Layout& layout) const;
     void paintMarks(QPainter& painter, const Layout& layout) const;
-    void paintMarksNote(QPainter& painter, const Layout& layout,
-                        const PeakMarks& marks) const;
     void paintInfiniteBarLabels(QPainter& painter, const Layout& layout) const;
 
     std::optional<FiniteBar> m_bar;
     double m_from = 10, m_to = 100000;
     ImpedanceUnit m_unit = ImpedanceUnit::LbfSecPerIn;
     std::vector<Peak> m_peaks;
+    ModelLimits m_limits;
     Curve m_curves[2];              // indexed by Drive
     double m_low = 1, m_high = 10;  // the |Z| axis
     QString m_message;

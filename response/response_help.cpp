@@ -52,10 +52,20 @@ constexpr const char* kPeaksHelp = QT_TRANSLATE_NOOP(
     "too many for the chart's columns the curve is exact at the outermost of each\r\n"
     "drive and kind in each column.\r\n");
 
+constexpr const char* kLimitsHelp = QT_TRANSLATE_NOOP(
+    "Strings",
+    "The chart shades the frequencies above which the thin bar no longer holds\r\n"
+    "(Love's lateral inertia changes its speed by 1 % there, for the material's\r\n"
+    "Poisson's ratio and a round bar of the area; none for Other), and draws a\r\n"
+    "dotted line in a drive's colour where its |Z| stays within 10 % of the\r\n"
+    "infinite bar's above it: the numbers valid_below_hz, center_safe_above_hz and\r\n"
+    "edge_safe_above_hz of each row of Save CSV.\r\n");
+
 }  // namespace
 
 std::string ResponseHelp() {
     return (QCoreApplication::translate("Strings", kHelp) +
-            QCoreApplication::translate("Strings", kPeaksHelp))
+            QCoreApplication::translate("Strings", kPeaksHelp) +
+            QCoreApplication::translate("Strings", kLimitsHelp))
         .toStdString();
 }

@@ -56,6 +56,16 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_chart = new ResponseChart(content);
     m_chart->setObjectName(QStringLiteral("chart"));
     layout->addWidget(m_chart, 1);
+    auto* marksNote = new QLabel(content);
+    marksNote->setObjectName(QStringLiteral("marksNote"));
+    marksNote->setWordWrap(true);
+    layout->addWidget(marksNote);
+    marksNote->hide();
+    connect(m_chart, &ResponseChart::marksNoteChanged, marksNote,
+            [marksNote](const QString& text) {
+                marksNote->setText(text);
+                marksNote->setVisible(!text.isEmpty());
+            });
     m_readout = new QLabel(content);
     m_readout->setObjectName(QStringLiteral("readout"));
     m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -276,6 +286,7 @@ void ResponseWindow::recompute() {
         m_chart->setResponse(*bar, range->from, range->to,
                              m_unit->currentIndex() == 1 ? ImpedanceUnit::NSecPerM
                                                          : ImpedanceUnit::LbfSecPerIn);
+        m_chart->setLimits(modelLimits(bar));
         showResonances(*bar);
     }
     const bool shown = m_chart->hasResponse();
@@ -351,6 +362,15 @@ std::optional<BarLimitRow> ResponseWindow::limits(
                                     ? m_input.area * SquareInchesPerSquareCentimetre()
                                     : m_input.area;
     return BarLimits(*m_results, squareInches, poisson, bar);
+}
+
+ModelLimits ResponseWindow::modelLimits(const std::optional<FiniteBar>& bar) const {
+    const BarLimitRow row = *limits(bar);
+    return {row[0],
+            row[0] ? tr("Thin bar: lateral inertia (Love) above %1 Hz")
+                         .arg(QString::fromStdString(TickLabel(*row[0])))
+                   : QString(),
+            {row[1], row[2]}};
 }
 
 ChartExport::Paint ResponseWindow::chartPainting() const {

@@ -7,6 +7,7 @@
 #include "calc/peaks.h"
 #include "calc/results.h"
 #include "calc/wave_rows.h"
+#include "response/model_limits.h"
 #include "widgets/chart_export.h"
 
 class NumberBox;
@@ -59,6 +60,7 @@ private:
     void showPeaks(const FiniteBar& bar, const Range& range);
     void showMissedPeaks();
     std::optional<BarLimitRow> limits(const std::optional<FiniteBar>& bar) const;
+    ModelLimits modelLimits(const std::optional<FiniteBar>& bar) const;
     void chooseAndSave(Export format);
     ChartExport::Paint chartPainting() const;
     ChartExport::Write writer(Export format) const;

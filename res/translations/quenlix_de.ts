@@ -422,6 +422,10 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
         <source>&amp;with peaks</source>
         <translation>mit &amp;Spitzen</translation>
     </message>
+    <message>
+        <source>Thin bar: lateral inertia (Love) above %1 Hz</source>
+        <translation>Dünner Stab: Querträgheit (Love) oberhalb %1 Hz</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -822,6 +826,23 @@ Das Diagramm zieht seine Kurve durch jede Spitze und markiert jede; wo sich die<
 Marken berühren würden, zeigt es eine von 2, 4, ... und sagt es, und wo die<byte value="xd"/>
 Spitzen für die Spalten des Diagramms zu viele sind, ist die Kurve in jeder<byte value="xd"/>
 Spalte an der äußersten jeder Anregung und Art genau.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The chart shades the frequencies above which the thin bar no longer holds<byte value="xd"/>
+(Love&apos;s lateral inertia changes its speed by 1 % there, for the material&apos;s<byte value="xd"/>
+Poisson&apos;s ratio and a round bar of the area; none for Other), and draws a<byte value="xd"/>
+dotted line in a drive&apos;s colour where its |Z| stays within 10 % of the<byte value="xd"/>
+infinite bar&apos;s above it: the numbers valid_below_hz, center_safe_above_hz and<byte value="xd"/>
+edge_safe_above_hz of each row of Save CSV.<byte value="xd"/>
+</source>
+        <translation>Das Diagramm schattiert die Frequenzen, oberhalb derer der dünne Stab nicht mehr<byte value="xd"/>
+gilt (Loves Querträgheit ändert dort seine Geschwindigkeit um 1 %, für die<byte value="xd"/>
+Querkontraktionszahl des Werkstoffs und einen runden Stab der Fläche; keine für<byte value="xd"/>
+Andere), und zieht eine gepunktete Linie in der Farbe einer Anregung, wo ihr |Z|<byte value="xd"/>
+darüber innerhalb von 10 % des unendlichen Stabs bleibt: die Zahlen<byte value="xd"/>
+valid_below_hz, center_safe_above_hz und edge_safe_above_hz jeder Zeile von CSV<byte value="xd"/>
+speichern.<byte value="xd"/>
 </translation>
     </message>
 </context>

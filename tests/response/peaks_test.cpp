@@ -13,11 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "calc/number_text.h"
 #include "calc/peaks.h"
 #include "response/curve_sampling.h"
 #include "response/peak_table.h"
 #include "tests/response/response_fixture.h"
 #include "tests/response/shell_output.h"
+#include "widgets/log_axes.h"
 
 namespace {
 
@@ -143,6 +145,7 @@ TEST_F(ResponsePeaks, ThousandsOfPeaksDrawWithinBoundedPoints) {
               QStringLiteral("Marks thinned evenly so as not to touch: one in %1 shown")
                   .arg(marks.stride));
     EXPECT_LT(marks.marked.size(), Chart().peaks().size());
+    EXPECT_EQ(window->findChild<QLabel*>("marksNote")->text(), Chart().marksNote(marks));
 }
 
 // Where the marks stand apart, each is one of calc's peaks at its exact frequency.
@@ -162,6 +165,38 @@ TEST_F(ResponsePeaks, TheMarksAreCalcsPeaks) {
     }
     std::ranges::sort(marked);
     EXPECT_EQ(marked, expected);
+}
+
+// Steel of 1 in^2 (a round bar's): the thin bar holds below 39.1 kHz, the shell's
+// valid_below_hz; the chart shades from there, read against its log axis.
+TEST_F(ResponsePeaks, TheLimitShadesWhereCalcSays) {
+    ClickEntry(dlg, IDC_MATERIAL, 5);
+    Type(dlg, IDC_AREA, "1");
+    const std::string shell = ShellOutput(
+        {"--material", "Steel", "--area", "1", "--length", "40", "--loss-factor", "0.01",
+         "--frequency", "100", "--value", "valid_below_hz"});
+    const double validBelow = *ReadDecimalNumber(shell.substr(0, shell.size() - 1));
+    ASSERT_EQ(Chart().limits().validBelowHz, validBelow);
+    EXPECT_EQ(Chart().limits().reason,
+              QStringLiteral("Thin bar: lateral inertia (Love) above 3.912e+04 Hz"));
+    const auto shade = Chart().limitShade();
+    ASSERT_TRUE(shade.has_value());
+    const QRectF plot = Chart().plotsIn(Chart().rect()).first;
+    EXPECT_NEAR(shade->left(),
+                plot.left() + LogFraction(validBelow, 10, 100000) * plot.width(), 1e-9);
+    EXPECT_EQ(shade->right(), plot.right());
+    // The infinite bar's numbers hold above the shell's safe-above frequencies.
+    for (const auto& [column, drive] :
+         {std::pair{"center_safe_above_hz", 0}, std::pair{"edge_safe_above_hz", 1}}) {
+        const std::string safe = ShellOutput({"--material", "Steel", "--area", "1",
+                                              "--length", "40", "--loss-factor", "0.01",
+                                              "--frequency", "100", "--value", column});
+        EXPECT_EQ(Chart().limits().safeAboveHz[std::size_t(drive)],
+                  *ReadDecimalNumber(safe.substr(0, safe.size() - 1)));
+    }
+    // Above the whole range, nothing is shaded.
+    Retype("to", "20000");
+    EXPECT_FALSE(Chart().limitShade().has_value());
 }
 
 }  // namespace
