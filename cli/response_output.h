@@ -2,10 +2,8 @@
 
 #include <optional>
 #include <vector>
-#include <vector>
 
 #include "calc/finite_bar.h"
-#include "calc/peaks.h"
 #include "calc/peaks.h"
 #include "cli/output.h"
 #include "cli/response.h"
