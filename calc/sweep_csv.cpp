@@ -19,9 +19,10 @@ bool Reads(const FiniteBar& bar, double from, double to, long count, long i,
     if (i < 0 || i >= count) {
         return false;
     }
-    const auto z = Impedance(bar, FactorsAt(bar, SweepFrequency(from, to, count, i)),
-                             peak.drive == PeakDrive::Center ? Drive::Centre : Drive::End,
-                             ImpedanceUnit::LbfSecPerIn);
+    const auto z =
+        Impedance(bar, FactorsAt(bar, SweepFrequency(from, to, count, i)),
+                  peak.drive == PeakDrive::Center ? Drive::Center : Drive::Edge,
+                  ImpedanceUnit::LbfSecPerIn);
     return z && std::abs(std::abs(*z) - peak.magnitude) <= 0.01 * peak.magnitude;
 }
 

@@ -10,7 +10,7 @@
 class QPainter;
 
 // Where a chart's model and numbers hold: the frequency above which the model no
-// longer does, with its reason in words, and for each drive (centre, end) the
+// longer does, with its reason in words, and for each drive (center, end) the
 // frequency above which the finite member's |Z| stays near the infinite member's.
 struct ModelLimits {
     std::optional<double> validBelowHz;

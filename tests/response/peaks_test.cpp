@@ -121,12 +121,12 @@ TEST_F(ResponsePeaks, ThousandsOfPeaksDrawWithinBoundedPoints) {
     Retype("lossFactor", "0.001");
     Retype("to", "1e8");
     ASSERT_TRUE(Chart().hasResponse());
-    const ResponseChart::Curve& edge = Chart().curve(Drive::End);
+    const ResponseChart::Curve& edge = Chart().curve(Drive::Edge);
     EXPECT_LE(edge.frequencies.size(), 1000u + 4 * kCurveColumns);
     ASSERT_GT(Chart().peaks().size(), 1000u);
     for (const Peak& peak : Chart().peaks()) {
         const auto& curve =
-            Chart().curve(peak.drive == PeakDrive::Center ? Drive::Centre : Drive::End);
+            Chart().curve(peak.drive == PeakDrive::Center ? Drive::Center : Drive::Edge);
         const auto at = std::ranges::lower_bound(curve.frequencies, peak.frequencyHz);
         ASSERT_TRUE(at != curve.frequencies.end() && *at == peak.frequencyHz);
         const auto& z = curve.impedances[std::size_t(at - curve.frequencies.begin())];
