@@ -29,7 +29,7 @@ bool Reads(const FiniteBar& bar, double from, double to, long count, long i,
 }  // namespace
 
 void AppendSweepCsvHeader(std::string& out, const SweepCsvColumns& columns) {
-    AppendResponseCsvHeader(out);
+    AppendQuantityCsvHeader(out, columns.quantity);
     if (columns.limits) {
         for (const std::string_view name : kBarLimitColumns) {
             GoOn(out);

@@ -13,6 +13,7 @@
 struct SweepCsvColumns {
     std::optional<BarLimitRow> limits;
     bool peaks = false;
+    Quantity quantity = Quantity::Impedance;  // what the drives' columns hold
 };
 
 void AppendSweepCsvHeader(std::string& out, const SweepCsvColumns& columns);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "calc/quantity.h"
 #include "calc/text/quoted.h"
 #include "cli/names.h"
 #include "cli/option_parser.h"
@@ -65,6 +66,10 @@ std::optional<std::string> CheckSection(std::string_view name) {
     return CheckName<kSectionNames>("--section", name);
 }
 
+std::optional<std::string> CheckQuantity(std::string_view name) {
+    return CheckName<kQuantityNames>("--quantity", name);
+}
+
 struct OptionRow {
     OptionSpec spec;
     // The command the option is part of (a bar's inputs are part of its response
@@ -93,6 +98,9 @@ constexpr std::array kOptions{
               Action::Response,
               kResponse<&ResponseTexts::lossFactor>},
     OptionRow{{"--ends", kValue}, Action::Response, kResponse<&ResponseTexts::ends>},
+    OptionRow{{"--quantity", kValue, CheckQuantity},
+              Action::Response,
+              kOwn<&Options::quantity>},
     OptionRow{
         {"--frequency", kValue}, Action::Response, kResponse<&ResponseTexts::frequency>},
     OptionRow{{"--sweep", kValue}, Action::Response, kResponse<&ResponseTexts::sweep>},
@@ -183,6 +191,8 @@ constexpr std::array kRules{
                "--with-peaks adds the peaks to a --sweep: it needs one"},
     OptionRule{OptionRule::Excludes, Named({"--value"}), Named({"--peaks"}),
                "--value takes one --frequency, not --peaks"},
+    OptionRule{OptionRule::Excludes, Named({"--quantity"}), Named({"--peaks"}),
+               "--peaks lists impedances: --quantity is a sweep's"},
 };
 
 constexpr OptionSet kSectionOptions =
@@ -203,6 +213,8 @@ constexpr std::array kLongitudinalRules{
                "--wave longitudinal takes no"},
     OptionRule{OptionRule::Needs, Named({"--frequency", "--sweep", "--peaks"}),
                Named({"--length"})},
+    OptionRule{OptionRule::Needs, Named({"--quantity"}),
+               Named({"--frequency", "--sweep"})},
     OptionRule{OptionRule::Needs, PartOf(Action::Response),
                Named({"--frequency", "--sweep", "--peaks"})},
     kOneFrequency,

@@ -46,6 +46,9 @@ struct Options {
     Format format = Format::Text;
     // The one number to print, by its column's name.
     std::optional<std::string_view> value;
+    // What a response's or a wave's columns hold: impedance (where not given),
+    // mobility or accelerance.
+    std::optional<std::string_view> quantity;
 };
 
 // The options, or one line saying what is wrong with them: an option unknown, given

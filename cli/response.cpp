@@ -85,7 +85,7 @@ Error ReadShape(const ResponseTexts& texts, BarShape& shape) {
     if (error) {
         return error;
     }
-    const auto ends = FindUnit(kEnds, texts.ends.value_or(kEnds[0]));
+    const auto ends = FindEntry(kEnds, texts.ends.value_or(kEnds[0]));
     if (!ends) {
         return "--ends " + Quoted(*texts.ends) + " is none of free, fixed";
     }
@@ -116,7 +116,8 @@ Error ReadLength(std::string_view option, std::string_view text, double& length)
 }
 
 Error ReadLengthUnit(const ResponseTexts& texts, LengthUnit& unit) {
-    const auto found = FindUnit(kLengthUnits, texts.lengthUnit.value_or(kLengthUnits[0]));
+    const auto found =
+        FindEntry(kLengthUnits, texts.lengthUnit.value_or(kLengthUnits[0]));
     if (!found) {
         return "--length-unit " + Quoted(*texts.lengthUnit) + " is none of inch, cm";
     }
@@ -126,6 +127,7 @@ Error ReadLengthUnit(const ResponseTexts& texts, LengthUnit& unit) {
 
 Error ReadLossFactor(const ResponseTexts& texts, double& lossFactor) {
     if (!texts.lossFactor) {
+        lossFactor = kDefaultLossFactor;
         return std::nullopt;
     }
     if (Error error = ReadFinite("--loss-factor", *texts.lossFactor, lossFactor)) {
@@ -149,6 +151,12 @@ Error ReadFrequencies(const ResponseTexts& texts, ResponseRequest& request) {
         request.to = request.from;
     }
     return error;
+}
+
+Quantity ReadQuantity(const Options& options) {
+    return options.quantity
+               ? static_cast<Quantity>(*FindName(kQuantityNames, *options.quantity))
+               : Quantity::Impedance;
 }
 
 std::variant<ResponseRequest, std::string> ReadResponse(const ResponseTexts& texts) {

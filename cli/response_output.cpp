@@ -18,12 +18,27 @@ namespace {
 // units and its phase.
 constexpr std::size_t kTextColumns[] = {0, 3, 6, 7, 10, 13, 14};
 
-void AppendTextHeader(std::string& out) {
-    out +=
-        "   frequency   center |Z|   center |Z| center phase     edge |Z|     edge |Z|"
-        "   edge phase\n"
-        "          Hz   lbf sec/in      N sec/m          deg   lbf sec/in      N sec/m"
-        "          deg\n";
+// The symbol and the two units of a quantity: impedance Z, mobility Y, accelerance A.
+struct TextHeading {
+    const char *symbol, *us, *si;
+};
+constexpr TextHeading kTextHeadings[] = {{"|Z|", "lbf sec/in", "N sec/m"},
+                                         {"|Y|", "in/lbf sec", "m/N sec"},
+                                         {"|A|", "in/lbf sec2", "m/N sec2"}};
+
+void AppendTextHeader(std::string& out, Quantity quantity) {
+    const TextHeading& h = kTextHeadings[static_cast<std::size_t>(quantity)];
+    out += Sprintf(" %11s", "frequency");
+    for (const char* drive : {"center", "edge"}) {
+        const std::string name = std::string(drive) + " " + h.symbol;
+        out += Sprintf("  %11s  %11s%13s", name.c_str(), name.c_str(),
+                       (std::string(drive) + " phase").c_str());
+    }
+    out += Sprintf("\n %11s", "Hz");
+    for (int drive = 0; drive < 2; ++drive) {
+        out += Sprintf("  %11s  %11s%13s", h.us, h.si, "deg");
+    }
+    out += '\n';
 }
 
 void AppendTextRow(std::string& out, const ResponseRow& row) {
@@ -97,15 +112,15 @@ void AppendWavePeakField(std::string& out, Format format, const Peak* peak) {
 void AppendResponseHeader(Format format, std::string& out,
                           const ResponseRequest& request) {
     if (format == Format::Csv) {
-        AppendSweepCsvHeader(out, {request.limits, request.withPeaks});
+        AppendSweepCsvHeader(out, {request.limits, request.withPeaks, request.quantity});
     } else if (format == Format::Text) {
-        AppendTextHeader(out);
+        AppendTextHeader(out, request.quantity);
     }
 }
 
 void AppendResponseRow(Format format, std::string& out, bool array, long i,
-                       const ResponseRow& row, const ResponseRequest& request,
-                       const Peak* peak) {
+                       const ResponseRow& row, std::span<const std::string_view> names,
+                       const ResponseRequest& request, const Peak* peak) {
     if (format == Format::Csv) {
         AppendSweepCsvRow(out, {request.limits, request.withPeaks}, row, peak);
         return;
@@ -113,7 +128,7 @@ void AppendResponseRow(Format format, std::string& out, bool array, long i,
     if (format == Format::Text) {
         AppendTextRow(out, row);
     } else {
-        AppendJsonRow(out, array, i, kResponseColumns, row, request.limits);
+        AppendJsonRow(out, array, i, names, row, request.limits);
     }
     if (request.withPeaks) {
         if (format == Format::Json) {
@@ -157,6 +172,8 @@ long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBa
                    const ResponseRequest& request) {
     std::string& out = sink.text();
     const bool array = format == Format::Json && request.sweep;
+    const std::vector<std::string> columns = ResponseColumns(request.quantity);
+    const std::vector<std::string_view> names(columns.begin(), columns.end());
     AppendResponseHeader(format, out, request);
     out += array ? "[" : "";
     // The rows' frequencies: the even sweep's, and the peaks among them where asked.
@@ -167,9 +184,9 @@ long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBa
     long beyondRange = 0;
     SweepPoint point;
     for (long i = 0; points.next(point); ++i) {
-        const ResponseRow row = ResponseRowAt(bar, point.frequency);
-        beyondRange += HoldsValueBeyondRange(bar, row);
-        AppendResponseRow(format, out, array, i, row, request, point.peak);
+        const ResponseRow row = ResponseRowAt(bar, point.frequency, request.quantity);
+        beyondRange += HoldsValueBeyondRange(bar, row, request.quantity);
+        AppendResponseRow(format, out, array, i, row, names, request, point.peak);
         if (!sink.write()) {
             return beyondRange;
         }
@@ -213,7 +230,8 @@ std::size_t WritePeaks(Format format, OutputSink& sink, const std::vector<Peak>&
 
 long WriteWave(Format format, OutputSink& sink, const WaveRequest& request) {
     const ResponseRequest& asked = request.frequencies;
-    const std::vector<std::string_view> names = WaveColumns(request.member);
+    const std::vector<std::string> columns = WaveColumns(request.member, asked.quantity);
+    const std::vector<std::string_view> names(columns.begin(), columns.end());
     std::string& out = sink.text();
     const bool array = format == Format::Json && asked.sweep;
     if (format == Format::Csv) {
@@ -233,7 +251,7 @@ long WriteWave(Format format, OutputSink& sink, const WaveRequest& request) {
     long beyondRange = 0;
     SweepPoint point;
     for (long i = 0; points.next(point); ++i) {
-        beyondRange += WaveRowAt(request.member, point.frequency, values);
+        beyondRange += WaveRowAt(request.member, point.frequency, values, asked.quantity);
         if (format == Format::Csv) {
             AppendCsvValues(out, values);
         } else {

@@ -146,7 +146,7 @@ QWidget* ResponseWindow::buildInputs() {
     m_unit =
         combo("impedanceUnit", {QStringLiteral("lbf sec/in"), QStringLiteral("N sec/m")});
     m_length->setNumber(kDefaultInches);
-    m_lossFactor->setNumber(0.01);
+    m_lossFactor->setNumber(kDefaultLossFactor);
     m_from->setNumber(10);
     m_to->setNumber(100000);
     label(tr("&Length:"), m_length, 0, 0);
@@ -204,7 +204,7 @@ QWidget* ResponseWindow::buildExports() {
 }
 
 void ResponseWindow::follow(const RecalcInput& input, const RecalcResult& result) {
-    if (!m_results && input.areaUnit == AREA_UNIT_CM2) {
+    if (!m_results && input.areaUnit == UnitSystem::Si) {
         // A first bar as the area's unit suggests.
         const QSignalBlocker quiet(m_length), quietUnit(m_lengthUnit), quietChart(m_unit);
         m_length->setNumber(kDefaultCentimetres);

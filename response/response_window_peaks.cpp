@@ -46,11 +46,10 @@ void ResponseWindow::showMissedPeaks() {
 // built-in material's Poisson's ratio, none for Other.
 std::optional<BarLimitRow> ResponseWindow::limits(
     const std::optional<FiniteBar>& bar) const {
-    const bool library = m_input.material >= 0 && m_input.material < MATERIAL_OTHER;
-    const auto poisson =
-        library ? std::optional(kLibraryMaterials[std::size_t(m_input.material)].poisson)
-                : std::nullopt;
-    const double squareInches = m_input.areaUnit == AREA_UNIT_CM2
+    const Material* library =
+        m_input.material ? LibraryMaterial(*m_input.material) : nullptr;
+    const auto poisson = library ? std::optional(library->poisson) : std::nullopt;
+    const double squareInches = m_input.areaUnit == UnitSystem::Si
                                     ? m_input.area * SquareInchesPerSquareCentimetre()
                                     : m_input.area;
     return BarLimits(*m_results, squareInches, poisson, bar);

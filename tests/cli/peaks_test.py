@@ -40,7 +40,7 @@ for n in range(1, 40):
                  ((2 * n - 1) * speed / (2 * L), "center", "antiresonance")]
 expected = sorted((e for e in expected if 10 <= e[0] <= 20000),
                   key=lambda e: (e[0], e[1] != "center"))
-table = rows(*STEEL, "--length", "40", "--peaks", "10:20000")
+table = rows(*STEEL, "--length", "40", "--loss-factor", "0", "--peaks", "10:20000")
 if [(r["drive"], r["kind"]) for r in table] != [(d, k) for _, d, k in expected]:
     fail(f"lossless peaks: {[(r['drive'], r['kind']) for r in table][:6]}")
 for r, (f, _, _) in zip(table, expected):
@@ -96,7 +96,7 @@ if swept_f != sorted(swept_f) or len(swept) != 50 + len(lossy):
 SHAFT = ["--material", "Steel", "--wave", "torsion", "--section", "round", "--diameter",
          "1"]
 c_t = float(rows(*SHAFT, "--frequency", "100")[0]["speed_in_sec"])
-shaft = rows(*SHAFT, "--length", "40", "--peaks", "10:3000")
+shaft = rows(*SHAFT, "--length", "40", "--loss-factor", "0", "--peaks", "10:3000")
 names = list(csv.reader(io.StringIO(run(*SHAFT, "--length", "40", "--peaks", "10:3000")
                                     .stdout)))[0]
 if names != ["frequency_hz", "drive", "kind", "magnitude_lbf_in_sec", "magnitude_n_m_sec"]:

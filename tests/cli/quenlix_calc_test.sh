@@ -80,6 +80,7 @@ for option in $("$calc" --help | grep -oE '^  (-h, )?--[a-z-]+' | grep -oE -- '-
         --format) words=("$option" csv "$option" csv) ;;
         --wave) words=("$option" plate "$option" plate) ;;
         --section) words=("$option" round "$option" round) ;;
+        --quantity) words=("$option" mobility "$option" mobility) ;;
         *) words=("$option" 1 "$option" 1) ;;
     esac
     err=$("$calc" "${words[@]}" 2>&1 >/dev/null); rc=$?

@@ -24,7 +24,9 @@
 namespace {
 
 // The calculator's aluminum of 1 in^2.
-const RecalcResult kAluminum = ComputeResults({1e7, 0.1, 1, 0, 0, 0, 0});
+const RecalcResult kAluminum =
+    ComputeResults({1e7, 0.1, 1, MaterialId::Aluminum, UnitSystem::UsCustomary,
+                    UnitSystem::UsCustomary, UnitSystem::UsCustomary});
 
 class ResponsePeaks : public ResponseFixture {
 protected:

@@ -234,7 +234,8 @@ TEST_F(ResponseWindowTest, TheCurveResolvesEveryPeak) {
     Type(dlg, IDC_AREA, "1");
     Retype("lossFactor", "0.001");
     ASSERT_TRUE(Chart().hasResponse());
-    const RecalcResult results = ComputeResults({1e7, 0.1, 1, 0, 0, 0, 0});
+    const RecalcResult results =
+        ComputeResults({.modulus = 1e7, .density = 0.1, .area = 1});
     const FiniteBar bar =
         *FiniteBarOf(results, {40, LengthUnit::Inch, 0.001, BarEnds::Free});
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
