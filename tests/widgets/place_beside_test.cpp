@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QScreen>
+#include <QTest>
+
+#include "tests/response/response_fixture.h"
+#include "widgets/place_beside.h"
+
+namespace {
+
+struct PlaceCase {
+    const char* name;
+    QRect screen;
+    QRect owner;
+    QSize window;
+    QPoint place;  // its frame's top left corner
+};
+
+// The 8 pixels between the frames are part of every answer.
+const PlaceCase kPlaces[] = {
+    {"RightWhereItFits", {0, 0, 1600, 1200}, {100, 100, 700, 600}, {600, 500}, {808, 100}},
+    {"LeftWhenTheRightIsFull", {0, 0, 1600, 1200}, {800, 100, 700, 600}, {600, 500},
+     {192, 100}},
+    {"BelowWhenNeitherSideHasRoom", {0, 0, 1600, 1200}, {300, 50, 1000, 500}, {600, 500},
+     {300, 558}},
+    {"AboveWhenOnlyAboveHasRoom", {0, 0, 1600, 1200}, {300, 650, 1000, 500}, {600, 500},
+     {300, 142}},
+    {"RightSlidUpForAnOwnerLowOnTheScreen", {0, 0, 1600, 1200}, {100, 900, 700, 250},
+     {600, 500}, {808, 700}},
+    {"LeastCoveredWhereNothingFits", {0, 0, 1600, 1200}, {100, 100, 1400, 1000},
+     {600, 500}, {100, 700}},
+    {"TopLeftForAWindowLargerThanTheScreen", {0, 0, 1600, 1200}, {100, 100, 400, 300},
+     {1800, 1300}, {0, 0}},
+    {"OnASecondScreenBelowAPanel", {1600, 30, 1600, 1170}, {2700, 100, 400, 300},
+     {600, 500}, {2092, 100}},
+    {"RightAtTheScreensEdgeExactly", {0, 0, 1600, 1200}, {100, 100, 892, 600}, {600, 500},
+     {1000, 100}},
+};
+
+class PlaceBesideTable : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceBesideTable, PutsTheWindowWhereItLeavesTheOwnerInView) {
+    const PlaceCase& row = GetParam();
+    EXPECT_EQ(PlaceBeside(row.window, row.owner, row.screen), row.place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PlaceBesideTable, ::testing::ValuesIn(kPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The windows a user opens from the calculator, on a screen with room beside it.
+class OpensBeside : public ResponseFixture {
+protected:
+    static bool Covers(const QWidget& window, const QWidget& owner) {
+        return window.frameGeometry().intersects(owner.frameGeometry());
+    }
+};
+
+TEST_F(OpensBeside, TheResponseWindowLeavesTheCalculatorInView) {
+    const QRect screen = dlg.widget()->screen()->availableGeometry();
+    EXPECT_FALSE(Covers(*window, *dlg.widget()));
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
+}
+
+TEST_F(OpensBeside, TheWavesWindowAndTheHelpToo) {
+    QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_F1);
+    int shown = 0;
+    for (QWidget* opened : dlg.widget()->findChildren<QWidget*>()) {
+        if (opened->isWindow() && opened->isVisible()) {
+            ++shown;
+            EXPECT_FALSE(Covers(*opened, *dlg.widget())) << opened->windowTitle().toStdString();
+        }
+    }
+    EXPECT_EQ(shown, 3);  // response, waves, help
+}
+
+// Moved by the user, a window stays there when it comes forward again.
+TEST_F(OpensBeside, OnlyAtItsFirstShow) {
+    window->move(40, 30);
+    window->hide();
+    QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pos(), QPoint(40, 30));
+}
+
+}  // namespace
