@@ -13,16 +13,17 @@ constexpr int kGap = 8;
 // The window moved as little as it takes to lie on the screen; its top left corner
 // wins where it is larger than the screen.
 QRect OnScreen(QRect window, const QRect& screen) {
-    window.moveLeft(std::max(screen.left(), std::min(window.left(),
-                                                      screen.right() - window.width() + 1)));
-    window.moveTop(std::max(screen.top(), std::min(window.top(),
-                                                    screen.bottom() - window.height() + 1)));
+    window.moveLeft(std::max(
+        screen.left(), std::min(window.left(), screen.right() - window.width() + 1)));
+    window.moveTop(std::max(
+        screen.top(), std::min(window.top(), screen.bottom() - window.height() + 1)));
     return window;
 }
 
 long long Covered(const QRect& window, const QRect& owner) {
     const QRect common = window.intersected(owner);
-    return common.isEmpty() ? 0 : static_cast<long long>(common.width()) * common.height();
+    return common.isEmpty() ? 0
+                            : static_cast<long long>(common.width()) * common.height();
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ void PlaceBeside(QWidget& window, const QWidget& owner) {
     }
     // A window not shown yet has no frame: it will have the owner's.
     const QSize frame = owner.frameGeometry().size() - owner.size();
-    const QSize outer = window.isVisible() ? window.frameGeometry().size()
-                                           : window.size() + frame;
+    const QSize outer =
+        window.isVisible() ? window.frameGeometry().size() : window.size() + frame;
     window.move(PlaceBeside(outer, owner.frameGeometry(), screen->availableGeometry()));
 }

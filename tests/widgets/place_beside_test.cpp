@@ -18,22 +18,50 @@ struct PlaceCase {
 
 // The 8 pixels between the frames are part of every answer.
 const PlaceCase kPlaces[] = {
-    {"RightWhereItFits", {0, 0, 1600, 1200}, {100, 100, 700, 600}, {600, 500}, {808, 100}},
-    {"LeftWhenTheRightIsFull", {0, 0, 1600, 1200}, {800, 100, 700, 600}, {600, 500},
+    {"RightWhereItFits",
+     {0, 0, 1600, 1200},
+     {100, 100, 700, 600},
+     {600, 500},
+     {808, 100}},
+    {"LeftWhenTheRightIsFull",
+     {0, 0, 1600, 1200},
+     {800, 100, 700, 600},
+     {600, 500},
      {192, 100}},
-    {"BelowWhenNeitherSideHasRoom", {0, 0, 1600, 1200}, {300, 50, 1000, 500}, {600, 500},
+    {"BelowWhenNeitherSideHasRoom",
+     {0, 0, 1600, 1200},
+     {300, 50, 1000, 500},
+     {600, 500},
      {300, 558}},
-    {"AboveWhenOnlyAboveHasRoom", {0, 0, 1600, 1200}, {300, 650, 1000, 500}, {600, 500},
+    {"AboveWhenOnlyAboveHasRoom",
+     {0, 0, 1600, 1200},
+     {300, 650, 1000, 500},
+     {600, 500},
      {300, 142}},
-    {"RightSlidUpForAnOwnerLowOnTheScreen", {0, 0, 1600, 1200}, {100, 900, 700, 250},
-     {600, 500}, {808, 700}},
-    {"LeastCoveredWhereNothingFits", {0, 0, 1600, 1200}, {100, 100, 1400, 1000},
-     {600, 500}, {100, 700}},
-    {"TopLeftForAWindowLargerThanTheScreen", {0, 0, 1600, 1200}, {100, 100, 400, 300},
-     {1800, 1300}, {0, 0}},
-    {"OnASecondScreenBelowAPanel", {1600, 30, 1600, 1170}, {2700, 100, 400, 300},
-     {600, 500}, {2092, 100}},
-    {"RightAtTheScreensEdgeExactly", {0, 0, 1600, 1200}, {100, 100, 892, 600}, {600, 500},
+    {"RightSlidUpForAnOwnerLowOnTheScreen",
+     {0, 0, 1600, 1200},
+     {100, 900, 700, 250},
+     {600, 500},
+     {808, 700}},
+    {"LeastCoveredWhereNothingFits",
+     {0, 0, 1600, 1200},
+     {100, 100, 1400, 1000},
+     {600, 500},
+     {100, 700}},
+    {"TopLeftForAWindowLargerThanTheScreen",
+     {0, 0, 1600, 1200},
+     {100, 100, 400, 300},
+     {1800, 1300},
+     {0, 0}},
+    {"OnASecondScreenBelowAPanel",
+     {1600, 30, 1600, 1170},
+     {2700, 100, 400, 300},
+     {600, 500},
+     {2092, 100}},
+    {"RightAtTheScreensEdgeExactly",
+     {0, 0, 1600, 1200},
+     {100, 100, 892, 600},
+     {600, 500},
      {1000, 100}},
 };
 
@@ -47,9 +75,15 @@ TEST_P(PlaceBesideTable, PutsTheWindowWhereItLeavesTheOwnerInView) {
 INSTANTIATE_TEST_SUITE_P(Places, PlaceBesideTable, ::testing::ValuesIn(kPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The windows a user opens from the calculator, on a screen with room beside it.
+// The windows a user opens from the calculator, on a screen with room beside it; the
+// calculator at the top left corner, where a window the platform places would open.
 class OpensBeside : public ResponseFixture {
 protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        dlg.widget()->move(0, 0);
+        OpenResponse();
+    }
     static bool Covers(const QWidget& window, const QWidget& owner) {
         return window.frameGeometry().intersects(owner.frameGeometry());
     }
@@ -58,6 +92,8 @@ protected:
 TEST_F(OpensBeside, TheResponseWindowLeavesTheCalculatorInView) {
     const QRect screen = dlg.widget()->screen()->availableGeometry();
     EXPECT_FALSE(Covers(*window, *dlg.widget()));
+    EXPECT_EQ(window->frameGeometry().topLeft(),
+              dlg.widget()->frameGeometry().topRight() + QPoint(9, 0));
     EXPECT_TRUE(screen.contains(window->frameGeometry()));
 }
 
@@ -68,7 +104,8 @@ TEST_F(OpensBeside, TheWavesWindowAndTheHelpToo) {
     for (QWidget* opened : dlg.widget()->findChildren<QWidget*>()) {
         if (opened->isWindow() && opened->isVisible()) {
             ++shown;
-            EXPECT_FALSE(Covers(*opened, *dlg.widget())) << opened->windowTitle().toStdString();
+            EXPECT_FALSE(Covers(*opened, *dlg.widget()))
+                << opened->windowTitle().toStdString();
         }
     }
     EXPECT_EQ(shown, 3);  // response, waves, help
