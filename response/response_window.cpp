@@ -17,6 +17,7 @@
 #include "calc/response_rows.h"
 #include "calc/units.h"
 #include "response/response_chart.h"
+#include "response/response_settings.h"
 #include "widgets/focus_ring.h"
 #include "widgets/log_axes.h"
 #include "widgets/number_box.h"
@@ -88,6 +89,7 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
                     scroll->ensureWidgetVisible(now, 8, 8);
                 }
             });
+    m_settingsKept = LoadResponseSettings(*this);
     for (NumberBox* box : {m_length, m_lossFactor, m_from, m_to}) {
         connect(box, &QLineEdit::textChanged, this, &ResponseWindow::recompute);
     }
@@ -95,6 +97,10 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
         connect(box, &QComboBox::currentIndexChanged, this, &ResponseWindow::recompute);
     }
     recompute();
+}
+
+ResponseWindow::~ResponseWindow() {
+    SaveResponseSettings(*this);
 }
 
 NumberBox* ResponseWindow::addNumberBox(const char* name) {
@@ -179,7 +185,7 @@ QWidget* ResponseWindow::buildExports() {
 }
 
 void ResponseWindow::follow(const RecalcInput& input, const RecalcResult& result) {
-    if (!m_results && input.areaUnit == AREA_UNIT_CM2) {
+    if (!m_results && !m_settingsKept && input.areaUnit == AREA_UNIT_CM2) {
         // A first bar as the area's unit suggests.
         const QSignalBlocker quiet(m_length), quietUnit(m_lengthUnit), quietChart(m_unit);
         m_length->setNumber(kDefaultCentimetres);

@@ -25,6 +25,7 @@ public:
     using Export = ChartExport::Format;
 
     explicit ResponseWindow(QWidget* owner);
+    ~ResponseWindow() override;  // keeps the settings
 
     void follow(const RecalcInput& input, const RecalcResult& result);
     // Writes the chart or the sweep to `path` through a temporary file, so that a
@@ -67,4 +68,5 @@ private:
     QLabel* m_readout;
     QLabel* m_resonances;
     QList<QPushButton*> m_exports;
+    bool m_settingsKept = false;  // a kept length and units win over the first follow's
 };

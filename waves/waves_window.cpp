@@ -20,6 +20,7 @@
 #include "calc/number_text.h"
 #include "calc/units.h"
 #include "companion/companion.h"
+#include "waves/waves_settings.h"
 #include "widgets/focus_ring.h"
 
 namespace {
@@ -150,11 +151,16 @@ WavesWindow::WavesWindow(QWidget* owner, Calculator& calculator)
     showSectionPage(CalculatorsArea);
     showMaterial();
     recompute();
+    LoadWavesSettings(*this);
     // Wide enough for the table from the start, within the screen.
     const QSize wanted = content->sizeHint() + QSize(2, 2);
     const QRect screen = owner && owner->screen() ? owner->screen()->availableGeometry()
                                                   : QRect(0, 0, 640, 480);
     resize(wanted.boundedTo(screen.size() * 0.9));
+}
+
+WavesWindow::~WavesWindow() {
+    SaveWavesSettings(*this);
 }
 
 QLineEdit* WavesWindow::addNumberBox(const char* name) {
