@@ -138,7 +138,8 @@ void SaveKeptEntries(const QWidget& window, const QString& group,
         }
     }
     settings->remove(QString());
-    settings->setValue(kFormatKey, kFormat);
+    // As text, as every value reads back from the file.
+    settings->setValue(kFormatKey, QString::number(kFormat));
     for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
         settings->setValue(it.key(), it.value());
     }

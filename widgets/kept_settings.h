@@ -8,8 +8,8 @@
 class QWidget;
 
 // The one file the program writes of its own: its windows' settings, as INI in the
-// user's config folder ($XDG_CONFIG_HOME/quenlix/quenlix.conf, else
-// ~/.config/quenlix/quenlix.conf). Deleting it brings back every default.
+// user's config folder ($XDG_CONFIG_HOME/quenlix/quenlix.ini, else
+// ~/.config/quenlix/quenlix.ini). Deleting it brings back every default.
 std::unique_ptr<QSettings> OpenKeptSettings();
 
 // A box or list of a window kept between runs, found by its object name: a list's
