@@ -14,7 +14,8 @@ const KeptEntry kKept[] = {{"length", LengthIsValid},
                            {"from", FrequencyIsValid},
                            {"to", FrequencyIsValid},
                            {"impedanceUnit"},
-                           {"points"}};
+                           {"points"},
+                           {"pngScale"}};
 
 const QString kGroup = QStringLiteral("response");
 

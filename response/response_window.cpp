@@ -16,11 +16,13 @@
 
 #include "calc/response_rows.h"
 #include "calc/units.h"
+#include "response/response_caption.h"
 #include "response/response_chart.h"
 #include "response/response_settings.h"
 #include "widgets/focus_ring.h"
 #include "widgets/log_axes.h"
 #include "widgets/number_box.h"
+#include "widgets/png_scale_box.h"
 
 namespace {
 
@@ -180,6 +182,11 @@ QWidget* ResponseWindow::buildExports() {
     button("savePng", tr("Save &PNG..."), [this] { chooseAndSave(Export::Png); });
     button("saveSvg", tr("Save SV&G..."), [this] { chooseAndSave(Export::Svg); });
     button("saveCsv", tr("Save CS&V..."), [this] { chooseAndSave(Export::Csv); });
+    m_pngScale = new PngScaleBox(exports);
+    auto* scaleLabel = new QLabel(tr("PNG &scale:"), exports);
+    scaleLabel->setBuddy(m_pngScale);
+    row->addWidget(scaleLabel);
+    row->addWidget(m_pngScale);
     row->addStretch(1);
     return exports;
 }
@@ -192,6 +199,7 @@ void ResponseWindow::follow(const RecalcInput& input, const RecalcResult& result
         m_lengthUnit->setCurrentIndex(1);
         m_unit->setCurrentIndex(1);
     }
+    m_input = input;
     m_results = result;
     recompute();
 }
@@ -304,15 +312,30 @@ void ResponseWindow::copyChart() const {
 ChartExport::Write ResponseWindow::writer(Export format) const {
     if (format == Export::Png) {
         return [this](QIODevice& out) {
-            return ChartExport::writePng(out, *m_chart, chartPainting());
+            return ChartExport::writePng(out, *m_chart, chartPainting(), caption(),
+                                         m_pngScale->scale());
         };
     }
     if (format == Export::Svg) {
         return [this](QIODevice& out) {
-            return ChartExport::writeSvg(out, *m_chart, chartPainting(), windowTitle());
+            return ChartExport::writeSvg(out, *m_chart, chartPainting(), windowTitle(),
+                                         caption());
         };
     }
     return [this](QIODevice& out) { return writeSweep(out); };
+}
+
+QStringList ResponseWindow::caption() const {
+    QStringList problems;
+    const auto shape = readShape(problems);
+    return m_results && shape ? ResponseCaption(m_input, *m_results, *shape)
+                              : QStringList();
+}
+
+QString ResponseWindow::suggestedName(Export format) const {
+    QStringList problems;
+    const auto shape = readShape(problems);
+    return shape ? SuggestedResponseName(m_input, *shape, format) : QString();
 }
 
 // The sweep as quenlix-calc writes it for the same bar.
@@ -338,5 +361,5 @@ QString ResponseWindow::save(Export format, const QString& path) const {
 }
 
 void ResponseWindow::chooseAndSave(Export format) {
-    ChartExport::chooseAndSave(this, format, writer(format));
+    ChartExport::chooseAndSave(this, format, writer(format), suggestedName(format));
 }

@@ -8,6 +8,7 @@
 #include "widgets/chart_export.h"
 
 class NumberBox;
+class PngScaleBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -52,8 +53,11 @@ private:
     void chooseAndSave(Export format);
     ChartExport::Paint chartPainting() const;
     ChartExport::Write writer(Export format) const;
+    QStringList caption() const;
+    QString suggestedName(Export format) const;
     bool writeSweep(QIODevice& out) const;
 
+    RecalcInput m_input;
     std::optional<RecalcResult> m_results;
     NumberBox* m_length;
     QComboBox* m_lengthUnit;
@@ -68,5 +72,6 @@ private:
     QLabel* m_readout;
     QLabel* m_resonances;
     QList<QPushButton*> m_exports;
+    PngScaleBox* m_pngScale;
     bool m_settingsKept = false;  // a kept length and units win over the first follow's
 };
