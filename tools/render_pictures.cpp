@@ -5,9 +5,11 @@
 // given second or "x" and the scale.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -23,6 +25,13 @@
 #include "ui/impedance_dlg.h"
 
 int main(int argc, char** argv) {
+    // Settings of a folder of its own, so that no setting of this machine shows in
+    // the pictures and none is written to it.
+    const QTemporaryDir config;
+    if (!config.isValid()) {
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication application(argc, argv);
     SetResourceTable(kApplicationResources);
     LoadTranslations();
