@@ -148,6 +148,10 @@ const TornCase kTorn[] = {
     {"NoFormat", "[response]\nlength=12\n", kDefaults},
 };
 
+void PrintTo(const TornCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TornSettings : public ResponseSettings,
                      public ::testing::WithParamInterface<TornCase> {};
 
