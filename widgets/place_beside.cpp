@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -26,9 +27,29 @@ long long Covered(const QRect& window, const QRect& owner) {
                             : static_cast<long long>(common.width()) * common.height();
 }
 
+// Where no side has room: each side slid onto the screen, and each corner.
+std::array<QRect, 8> Fallbacks(const std::array<QRect, 4>& sides, QSize window,
+                               const QRect& screen) {
+    std::array<QRect, 8> places;
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        places[i] = OnScreen(sides[i], screen);
+    }
+    places[4] = OnScreen(QRect(screen.topLeft(), window), screen);
+    places[5] = OnScreen(QRect(screen.topRight() - QPoint(window.width() - 1, 0), window),
+                         screen);
+    places[6] = OnScreen(
+        QRect(screen.bottomLeft() - QPoint(0, window.height() - 1), window), screen);
+    places[7] = OnScreen(
+        QRect(screen.bottomRight() - QPoint(window.width() - 1, window.height() - 1),
+              window),
+        screen);
+    return places;
+}
+
 }  // namespace
 
-QPoint PlaceBeside(QSize window, const QRect& owner, const QRect& screen) {
+QPoint PlaceBeside(QSize window, const QRect& owner, const QRect& screen,
+                   const QRect& keep) {
     // In order of preference, each aligned with the owner's top or left edge.
     const std::array<QRect, 4> sides{
         QRect(QPoint(owner.right() + 1 + kGap, owner.top()), window),
@@ -45,14 +66,15 @@ QPoint PlaceBeside(QSize window, const QRect& owner, const QRect& screen) {
             return slid.topLeft();
         }
     }
-    QRect best = OnScreen(sides[0], screen);
-    for (const QRect& side : sides) {
-        const QRect place = OnScreen(side, screen);
-        if (Covered(place, owner) < Covered(best, owner)) {
-            best = place;
-        }
-    }
-    return best.topLeft();
+    const QRect kept = keep.isEmpty() ? owner : keep;
+    const auto cost = [&](const QRect& place) {
+        return std::pair(Covered(place, kept), Covered(place, owner));
+    };
+    const auto places = Fallbacks(sides, window, screen);
+    return std::min_element(
+               places.begin(), places.end(),
+               [&](const QRect& a, const QRect& b) { return cost(a) < cost(b); })
+        ->topLeft();
 }
 
 void PlaceBeside(QWidget& window, const QWidget& owner) {
@@ -64,5 +86,12 @@ void PlaceBeside(QWidget& window, const QWidget& owner) {
     const QSize frame = owner.frameGeometry().size() - owner.size();
     const QSize outer =
         window.isVisible() ? window.frameGeometry().size() : window.size() + frame;
-    window.move(PlaceBeside(outer, owner.frameGeometry(), screen->availableGeometry()));
+    QRect keep;
+    for (const QWidget* part : owner.findChildren<QWidget*>()) {
+        if (part->property(kKeepInView).toBool()) {
+            keep |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+        }
+    }
+    window.move(
+        PlaceBeside(outer, owner.frameGeometry(), screen->availableGeometry(), keep));
 }

@@ -14,6 +14,7 @@ struct PlaceCase {
     QRect owner;
     QSize window;
     QPoint place;  // its frame's top left corner
+    QRect keep{};  // what to cover last: the owner, where empty
 };
 
 // The 8 pixels between the frames are part of every answer.
@@ -43,11 +44,24 @@ const PlaceCase kPlaces[] = {
      {100, 900, 700, 250},
      {600, 500},
      {808, 700}},
-    {"LeastCoveredWhereNothingFits",
+    {"ACornerCoversLeastWhereNothingFits",
      {0, 0, 1600, 1200},
      {100, 100, 1400, 1000},
      {600, 500},
-     {100, 700}},
+     {0, 0}},
+    // The calculator as openbox places it on a 1280x1024 screen, its result boxes
+    // at its right: the frequency response covers its inputs, not its results.
+    {"TheResultsStayInViewWhereNothingFits",
+     {0, 0, 1280, 1024},
+     {231, 280, 800, 425},
+     {636, 655},
+     {0, 369},
+     {776, 325, 240, 335}},
+    {"TheLeastOfAnOwnerWithNoResultsMarked",
+     {0, 0, 1280, 1024},
+     {231, 280, 800, 425},
+     {636, 655},
+     {644, 369}},
     {"TopLeftForAWindowLargerThanTheScreen",
      {0, 0, 1600, 1200},
      {100, 100, 400, 300},
@@ -69,7 +83,7 @@ class PlaceBesideTable : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlaceBesideTable, PutsTheWindowWhereItLeavesTheOwnerInView) {
     const PlaceCase& row = GetParam();
-    EXPECT_EQ(PlaceBeside(row.window, row.owner, row.screen), row.place);
+    EXPECT_EQ(PlaceBeside(row.window, row.owner, row.screen, row.keep), row.place);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, PlaceBesideTable, ::testing::ValuesIn(kPlaces),
@@ -118,6 +132,35 @@ TEST_F(OpensBeside, OnlyAtItsFirstShow) {
     QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_R, Qt::ControlModifier);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->pos(), QPoint(40, 30));
+}
+
+// On a screen with no room beside the calculator (1600x1200, the calculator in the
+// middle), each window still leaves its result boxes in view.
+class OpensBesideTheResults : public ResponseFixture {
+protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        QWidget* calculator = dlg.widget();
+        calculator->move(calculator->screen()->availableGeometry().center() -
+                         calculator->rect().center());
+        OpenResponse();
+    }
+};
+
+TEST_F(OpensBesideTheResults, WhereNoSideHasRoom) {
+    QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_F1);
+    for (QWidget* opened : dlg.widget()->findChildren<QWidget*>()) {
+        if (!opened->isWindow() || !opened->isVisible()) {
+            continue;
+        }
+        for (const int result : {IDC_SPEED, IDC_IMPEDANCE}) {
+            const QWidget* box = dlg.GetDlgItem(result);
+            const QRect shown(box->mapToGlobal(QPoint(0, 0)), box->size());
+            EXPECT_FALSE(opened->frameGeometry().intersects(shown))
+                << opened->windowTitle().toStdString() << " over " << result;
+        }
+    }
 }
 
 }  // namespace
