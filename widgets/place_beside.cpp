@@ -88,7 +88,8 @@ void PlaceBeside(QWidget& window, const QWidget& owner) {
         window.isVisible() ? window.frameGeometry().size() : window.size() + frame;
     QRect keep;
     for (const QWidget* part : owner.findChildren<QWidget*>()) {
-        if (part->property(kKeepInView).toBool()) {
+        // The owner's own parts, not those of the windows it owns (the help's text).
+        if (part->window() == &owner && part->property(kKeepInView).toBool()) {
             keep |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
         }
     }

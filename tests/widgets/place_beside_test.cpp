@@ -89,6 +89,30 @@ TEST_P(PlaceBesideTable, PutsTheWindowWhereItLeavesTheOwnerInView) {
 INSTANTIATE_TEST_SUITE_P(Places, PlaceBesideTable, ::testing::ValuesIn(kPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The owner's marked parts count, not those of a window it owns: here a window at
+// the screen's top left corner whose text is marked too.
+TEST(PlaceBesideAnOwner, KeepsInViewOnlyItsOwnMarkedParts) {
+    QWidget owner;
+    owner.setGeometry(200, 100, 2000, 1400);  // no side of it has room
+    auto* results = new QWidget(&owner);
+    results->setGeometry(1500, 100, 400, 1200);
+    results->setProperty(kKeepInView, true);
+    auto* owned = new QWidget(&owner, Qt::Window);
+    owned->setGeometry(0, 0, 600, 500);
+    (new QWidget(owned))->setProperty(kKeepInView, true);
+    owner.show();
+    owned->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner, 5000));
+    QWidget window(&owner, Qt::Window);
+    window.resize(600, 500);
+    PlaceBeside(window, owner);
+    EXPECT_EQ(window.pos(),
+              PlaceBeside(QSize(600, 500), owner.frameGeometry(),
+                          owner.screen()->availableGeometry(),
+                          QRect(results->mapToGlobal(QPoint(0, 0)), results->size())));
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
+}
+
 // The windows a user opens from the calculator, on a screen with room beside it; the
 // calculator at the top left corner, where a window the platform places would open.
 class OpensBeside : public ResponseFixture {
