@@ -93,9 +93,9 @@ void ResponseSweep(benchmark::State& state) {
             const ResponseFactors factors =
                 FactorsAt(bar, SweepFrequency(10, 100000, count, i));
             benchmark::DoNotOptimize(
-                Impedance(bar, factors, Drive::Centre, ImpedanceUnit::LbfSecPerIn));
+                Impedance(bar, factors, Drive::Center, ImpedanceUnit::LbfSecPerIn));
             benchmark::DoNotOptimize(
-                Impedance(bar, factors, Drive::End, ImpedanceUnit::LbfSecPerIn));
+                Impedance(bar, factors, Drive::Edge, ImpedanceUnit::LbfSecPerIn));
         }
     }
 }

@@ -47,12 +47,12 @@ void FloorRecalculate(const BareWidgets& w) {
     std::snprintf(speed, sizeof speed,
                   " %11.4g in/sec \n %11.4g ft/sec \n\n %11.4g m/sec ",
                   mSec / 0.3048 * 12, mSec / 0.3048, mSec);
-    const double centre = 2 * density / 386 * (mSec / 0.3048 * 12) * area;
+    const double center = 2 * density / 386 * (mSec / 0.3048 * 12) * area;
     std::snprintf(impedance, sizeof impedance,
                   "Center Excitation \n\n %11.4g lbf sec/in \n %11.4g N sec/m \n\n"
                   "Edge Excitation \n\n %11.4g lbf sec/in \n %11.4g N sec/m ",
-                  centre, centre * 175.13380222489982, centre / 2,
-                  centre / 2 * 175.13380222489982);
+                  center, center * 175.13380222489982, center / 2,
+                  center / 2 * 175.13380222489982);
     w.speed->setPlainText(QString::fromUtf8(speed));
     w.impedance->setPlainText(QString::fromUtf8(impedance));
 }

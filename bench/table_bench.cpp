@@ -106,8 +106,8 @@ void FloorRow(std::string_view line, std::string& out) {
     for (const std::string_view field : fields) {
         out.append(field) += ',';
     }
-    const double values[] = {r.speedInSec, r.speedFtSec, r.speedMSec, r.centre,
-                             r.centreSi,   r.edge,       r.edgeSi};
+    const double values[] = {r.speedInSec, r.speedFtSec, r.speedMSec, r.center,
+                             r.centerSi,   r.edge,       r.edgeSi};
     for (std::size_t i = 0; i < 7; ++i) {
         if (i < 3 ? r.speedValid : r.impedanceValid) {
             char text[32];

@@ -113,7 +113,7 @@ std::optional<BendingBeam> BendingBeamOf(double modulusPsi, double densityLbmIn3
         !(lossFactor >= 0 && lossFactor <= 1)) {
         return std::nullopt;
     }
-    const double density = densityLbmIn3 * LBF_SEC2_PER_LBM_IN;
+    const double density = densityLbmIn3 * kLbfSec2PerLbmIn;
     return BendingBeam{density * inches.area, modulusPsi * inches.secondMoment,
                        lossFactor};
 }
@@ -183,5 +183,5 @@ std::complex<double> ForceImpedanceSi(std::complex<double> lbfSecPerIn) {
 }
 
 std::complex<double> MomentImpedanceSi(std::complex<double> lbfInSec) {
-    return lbfInSec * (N_PER_LBF * M_PER_IN);
+    return lbfInSec * (N_PER_LBF * kMPerIn);
 }

@@ -101,9 +101,9 @@ Complex EndFactor(const FiniteBar& bar, const Angle& kL) {
 }
 
 // c / (4 L) for the length a drive sees: the whole bar at an end, a half at the
-// centre.
+// center.
 double Quarter(const FiniteBar& bar, Drive drive) {
-    return (drive == Drive::Centre ? 2.0 * bar.fundamental : bar.fundamental) * 0.25;
+    return (drive == Drive::Center ? 2.0 * bar.fundamental : bar.fundamental) * 0.25;
 }
 
 }  // namespace
@@ -139,14 +139,14 @@ std::optional<FiniteBar> FiniteBarOf(const RecalcResult& results, const BarShape
     }
     const double speed = shape.lengthUnit == LengthUnit::Inch
                              ? results.speedInSec
-                             : results.speedMSec / M_PER_CM;
+                             : results.speedMSec / kMPerCm;
     return FiniteBar(speed, shape.length, shape.lossFactor, shape.ends, results.edge,
                      results.edgeSi);
 }
 
 ResponseFactors FactorsAt(const FiniteBar& bar, double frequency) {
     const double cycles = frequency / bar.fundamental;  // wavelengths in L
-    // k'L / pi for half the bar: the centre drives two halves side by side.
+    // k'L / pi for half the bar: the center drives two halves side by side.
     const Complex half = cycles * bar.inverseLossRoot;
     const Angle halfAngle = AngleOf(half);
     // Without loss each angle on its own, so that a resonance is exactly zero and an
@@ -158,7 +158,7 @@ ResponseFactors FactorsAt(const FiniteBar& bar, double frequency) {
 std::optional<std::complex<double>> Impedance(const FiniteBar& bar,
                                               const ResponseFactors& factors, Drive drive,
                                               ImpedanceUnit unit) {
-    const Complex factor = drive == Drive::Centre ? factors.centre : factors.edge;
+    const Complex factor = drive == Drive::Center ? factors.center : factors.edge;
     const Complex z = bar.edgeImpedance[static_cast<int>(unit)] * factor;
     if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) {
         return std::nullopt;
@@ -168,7 +168,7 @@ std::optional<std::complex<double>> Impedance(const FiniteBar& bar,
 
 double InfiniteBarImpedance(const FiniteBar& bar, Drive drive, ImpedanceUnit unit) {
     const double edge = bar.edgeImpedance[static_cast<int>(unit)];
-    return drive == Drive::Centre ? edge + edge : edge;
+    return drive == Drive::Center ? edge + edge : edge;
 }
 
 double Resonance(const FiniteBar& bar, Drive drive, int n) {
@@ -182,8 +182,8 @@ double Antiresonance(const FiniteBar& bar, Drive drive, int n) {
 }
 
 bool ImpedanceIsInfinite(const FiniteBar& bar, double frequency, Drive drive) {
-    // The angles FactorsAt takes without loss: pi t for the centre, 2 pi t for the end.
-    const double t = (drive == Drive::Centre ? 1.0 : 2.0) * (frequency / bar.fundamental);
+    // The angles FactorsAt takes without loss: pi t for the center, 2 pi t for the end.
+    const double t = (drive == Drive::Center ? 1.0 : 2.0) * (frequency / bar.fundamental);
     const SinCos x = SinCosPi(t);
     return bar.lossFactor == 0 && t > 0 &&
            (bar.ends == BarEnds::Free ? x.cos : x.sin) == 0;

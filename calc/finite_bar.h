@@ -11,13 +11,13 @@
 //   Z0' = Z0 sqrt(1 + j eta),  k' = 2 pi f / (c sqrt(1 + j eta))
 //   force at one end, far end free:   Z_end = j Z0' tan(k' L)
 //   force at one end, far end fixed:  Z_end = -j Z0' cot(k' L)
-//   force at the centre:              Z_centre = 2 Z_end(L / 2)
+//   force at the center:              Z_center = 2 Z_end(L / 2)
 // Nothing here keeps or writes state.
 
 enum class BarEnds { Free, Fixed };
 enum class LengthUnit { Inch, Centimetre };
 enum class ImpedanceUnit { LbfSecPerIn, NSecPerM };
-enum class Drive { Centre, End };
+enum class Drive { Center, Edge };
 
 // The limits of the inputs, both bounds included but for the zeros.
 inline constexpr double kLongestBar = 1000000;    // in its unit, above 0
@@ -59,7 +59,7 @@ std::optional<FiniteBar> FiniteBarOf(const RecalcResult& results, const BarShape
 // Z / Z0 at a frequency for each drive: the same in both impedance units. Not finite
 // where the impedance is infinite (no loss, at an antiresonance).
 struct ResponseFactors {
-    std::complex<double> centre, edge;
+    std::complex<double> center, edge;
 };
 ResponseFactors FactorsAt(const FiniteBar& bar, double frequency);
 

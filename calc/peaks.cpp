@@ -122,7 +122,7 @@ std::int64_t IndexOf(double estimate) {
 }
 
 Drive BarDrive(PeakDrive drive) {
-    return drive == PeakDrive::Center ? Drive::Centre : Drive::End;
+    return drive == PeakDrive::Center ? Drive::Center : Drive::Edge;
 }
 
 // c / (4 l), the spacing of a bar's peaks: every peak of a drive is a multiple of it.
@@ -144,7 +144,7 @@ DriveModel BarModel(const FiniteBar& bar, PeakDrive drive) {
         [spacing](double hz) { return IndexOf(std::floor(hz / spacing) - 1); },
         [&bar, barDrive](double hz) {
             const ResponseFactors f = FactorsAt(bar, hz);
-            return std::norm(barDrive == Drive::Centre ? f.centre : f.edge);
+            return std::norm(barDrive == Drive::Center ? f.center : f.edge);
         },
         [&bar, drive, barDrive](double hz) {
             const ResponseFactors f = FactorsAt(bar, hz);

@@ -84,7 +84,7 @@ double PlateBendingStiffness(const Plate& plate) {
 }
 
 double PlateMassPerArea(const Plate& plate) {
-    return plate.density * LBF_SEC2_PER_LBM_IN * plate.thickness;
+    return plate.density * kLbfSec2PerLbmIn * plate.thickness;
 }
 
 double FreeEdgeConstant(double poissonRatio) {

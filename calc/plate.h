@@ -3,7 +3,7 @@
 #include <complex>
 
 // A thin (Kirchhoff) plate in the calculator's US chain: modulus in psi, density in
-// lbm/in^3 times LBF_SEC2_PER_LBM_IN, thickness in inches; e^{jwt}, Z = F / v, loss
+// lbm/in^3 times kLbfSec2PerLbmIn, thickness in inches; e^{jwt}, Z = F / v, loss
 // as E (1 + j eta).
 struct Plate {
     double modulus;  // psi

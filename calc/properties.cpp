@@ -33,17 +33,17 @@ MaterialProperties FromTyped(double modulus, int modulusUnit, double density,
     MaterialProperties p;
     if (modulusUnit == UNIT_US) {
         p.modulusPsi = modulus;
-        p.modulusPa = modulus * PA_PER_PSI;
+        p.modulusPa = modulus * kPaPerPsi;
     } else {
         p.modulusPa = modulus;
-        p.modulusPsi = modulus * PSI_PER_PA;
+        p.modulusPsi = modulus * kPsiPerPa;
     }
     if (densityUnit == UNIT_US) {
         p.densityLbmIn3 = density;
-        p.densityKgM3 = density * KGM3_PER_LBMIN3;
+        p.densityKgM3 = density * kKgM3PerLbmIn3;
     } else {
         p.densityKgM3 = density;
-        p.densityLbmIn3 = density * LBMIN3_PER_KGM3;
+        p.densityLbmIn3 = density * kLbmIn3PerKgM3;
     }
     return p;
 }

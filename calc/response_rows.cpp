@@ -42,8 +42,8 @@ ResponseRow ResponseRowAt(const std::optional<FiniteBar>& bar, double frequency)
     row[0] = frequency;
     if (bar) {
         const ResponseFactors factors = FactorsAt(*bar, frequency);
-        PutDrive(row, 1, *bar, factors, Drive::Centre);
-        PutDrive(row, 8, *bar, factors, Drive::End);
+        PutDrive(row, 1, *bar, factors, Drive::Center);
+        PutDrive(row, 8, *bar, factors, Drive::Edge);
     }
     return row;
 }
@@ -53,7 +53,7 @@ bool HoldsValueBeyondRange(const std::optional<FiniteBar>& bar, const ResponseRo
         return false;
     }
     for (const auto& [drive, first] :
-         {std::pair{Drive::Centre, 1}, std::pair{Drive::End, 8}}) {
+         {std::pair{Drive::Center, 1}, std::pair{Drive::Edge, 8}}) {
         const auto columns = std::span(row).subspan(first, 7);
         if (!ImpedanceIsInfinite(*bar, *row[0], drive) &&
             std::ranges::any_of(columns, [](const auto& value) { return !value; })) {

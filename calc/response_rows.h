@@ -8,7 +8,7 @@
 #include "calc/finite_bar.h"
 
 // A finite bar's response at one frequency as a row of numbers, for the shell and the
-// response window's export alike: the frequency, then for the centre and the end
+// response window's export alike: the frequency, then for the center and the end
 // drive the real and imaginary parts and the magnitude in each impedance unit, and the
 // phase in degrees. None where the impedance is infinite or beyond the range of a
 // double.

@@ -11,7 +11,7 @@ std::string SpeedText(const RecalcResult& result, const char* format) {
 }
 
 std::string ImpedanceText(const RecalcResult& result, const char* format) {
-    return Sprintf(format, result.centre, result.centreSi, result.edge, result.edgeSi);
+    return Sprintf(format, result.center, result.centerSi, result.edge, result.edgeSi);
 }
 
 #pragma GCC diagnostic pop

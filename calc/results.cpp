@@ -30,16 +30,16 @@ double SquareInches(double area, int areaUnit) {
     return area * SquareInchesPerSquareCentimetre();
 }
 
-// Twice rho c A for a force at the centre, rho c A at the end, in lbf sec/in.
+// Twice rho c A for a force at the center, rho c A at the end, in lbf sec/in.
 void ComputeImpedance(double densityLbmIn3, double speedInSec, double squareInches,
                       RecalcResult& result) {
-    double centre = ((densityLbmIn3 * LBF_SEC2_PER_LBM_IN) * speedInSec) * squareInches;
-    centre = centre + centre;
-    const double edge = centre * 0.5;
+    double center = ((densityLbmIn3 * kLbfSec2PerLbmIn) * speedInSec) * squareInches;
+    center = center + center;
+    const double edge = center * 0.5;
     const double newtonSecondsPerMetre = NewtonSecondsPerMetrePerLbfSecPerInch();
     result.impedanceValid = true;
-    result.centre = centre;
-    result.centreSi = centre * newtonSecondsPerMetre;
+    result.center = center;
+    result.centerSi = center * newtonSecondsPerMetre;
     result.edge = edge;
     result.edgeSi = edge * newtonSecondsPerMetre;
 }

@@ -24,7 +24,7 @@ struct RecalcResult {
     double speedInSec = 0, speedFtSec = 0, speedMSec = 0;
     // The speed is valid and the area lies strictly between 0 and 1000000.
     bool impedanceValid = false;
-    double centre = 0, centreSi = 0;  // lbf sec/in and N sec/m
+    double center = 0, centerSi = 0;  // lbf sec/in and N sec/m
     double edge = 0, edgeSi = 0;
 };
 

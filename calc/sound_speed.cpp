@@ -7,7 +7,7 @@
 SoundSpeed SpeedOfSound(double modulusPa, double densityKgM3) {
     SoundSpeed speed;
     speed.mSec = std::sqrt(modulusPa / densityKgM3);
-    speed.ftSec = speed.mSec / M_PER_FT;
-    speed.inSec = speed.ftSec * IN_PER_FT;
+    speed.ftSec = speed.mSec / kMPerFt;
+    speed.inSec = speed.ftSec * kInPerFt;
     return speed;
 }

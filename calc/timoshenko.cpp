@@ -81,7 +81,7 @@ std::optional<double> EulerBernoulliLimitHz(double modulusPsi, double shearModul
     if (!euler) {
         return std::nullopt;
     }
-    const TimoshenkoBeam timoshenko{densityLbmIn3 * LBF_SEC2_PER_LBM_IN,
+    const TimoshenkoBeam timoshenko{densityLbmIn3 * kLbfSec2PerLbmIn,
                                     inches.area,
                                     inches.secondMoment,
                                     modulusPsi,

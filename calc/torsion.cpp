@@ -7,7 +7,7 @@
 namespace {
 
 double MassDensity(const Shaft& shaft) {
-    return shaft.density * LBF_SEC2_PER_LBM_IN;  // lbf sec^2/in^4
+    return shaft.density * kLbfSec2PerLbmIn;  // lbf sec^2/in^4
 }
 
 double LosslessImpedance(const Shaft& shaft) {
@@ -32,7 +32,7 @@ std::complex<double> InfiniteShaftImpedance(const Shaft& shaft) {
 }
 
 double NewtonMetreSecondsPerLbfInchSecond() {
-    return N_PER_LBF * M_PER_IN;
+    return N_PER_LBF * kMPerIn;
 }
 
 FiniteBar FiniteShaft(const Shaft& shaft, double length, BarEnds ends) {
@@ -44,7 +44,7 @@ FiniteBar FiniteShaft(const Shaft& shaft, double length, BarEnds ends) {
 MomentImpedances FiniteShaftImpedances(const FiniteBar& shaft, double frequency) {
     const ResponseFactors factors = FactorsAt(shaft, frequency);
     const double z0 = shaft.edgeImpedance[static_cast<int>(ImpedanceUnit::LbfSecPerIn)];
-    return {z0 * factors.centre, z0 * factors.edge};
+    return {z0 * factors.center, z0 * factors.edge};
 }
 
 SafeAbove FiniteShaftSafeAbove(const Shaft& shaft, double length) {

@@ -7,7 +7,7 @@
 #include "calc/materials.h"  // IsotropicShearModulus, for a metal's G
 
 // Saint-Venant torsion of a shaft, in the calculator's US chain (psi, lbm/in^3 times
-// LBF_SEC2_PER_LBM_IN, inches): harmonic motion as e^{jwt}, a moment impedance
+// kLbfSec2PerLbmIn, inches): harmonic motion as e^{jwt}, a moment impedance
 // Z_M = M / Omega with Omega the angular velocity, loss as G (1 + j eta). A finite
 // shaft is the bar's algebra with the torsion wave's speed and impedance.
 
@@ -33,7 +33,7 @@ double TorsionSpeed(const Shaft& shaft);
 std::complex<double> SemiInfiniteShaftImpedance(const Shaft& shaft);
 std::complex<double> InfiniteShaftImpedance(const Shaft& shaft);
 
-// N m sec per lbf in sec: N_PER_LBF * M_PER_IN.
+// N m sec per lbf in sec: N_PER_LBF * kMPerIn.
 double NewtonMetreSecondsPerLbfInchSecond();
 
 // A shaft of `length` inches with both ends free or fixed, as the bar's model holds

@@ -1,10 +1,10 @@
 #include "calc/units.h"
 
-const double IN_PER_M = 1.0 / M_PER_IN;
-const double N_PER_LBF = 1.0 / LBF_PER_N;
+const double IN_PER_M = 1.0 / kMPerIn;
+const double N_PER_LBF = 1.0 / kLbfPerN;
 
 double SquareInchesPerSquareCentimetre() {
-    const double inchesPerCm = M_PER_CM * IN_PER_M;
+    const double inchesPerCm = kMPerCm * IN_PER_M;
     return inchesPerCm * inchesPerCm;
 }
 

@@ -5,33 +5,33 @@
 // Unit factors as the calculator uses them. The modulus and density factors are
 // deliberate approximations, applied as they stand in both directions; each reverse
 // factor is the stored double nearest the reciprocal and is multiplied, not divided.
-inline constexpr double PA_PER_PSI = 6891.2;  // not 6894.757
-inline constexpr double PSI_PER_PA = 0.00014511260738332948;
-inline constexpr double KGM3_PER_LBMIN3 = 27675.0;  // not 27679.9
-inline constexpr double LBMIN3_PER_KGM3 = 3.6133694670280034e-05;
-inline constexpr double M_PER_FT = 0.3048;
-inline constexpr double IN_PER_FT = 12.0;
-inline constexpr double M_PER_CM = 0.01;
-inline constexpr double M_PER_IN = 0.0254;
-inline constexpr double LBF_PER_N = 0.2248;  // not 0.224809
+inline constexpr double kPaPerPsi = 6891.2;  // not 6894.757
+inline constexpr double kPsiPerPa = 0.00014511260738332948;
+inline constexpr double kKgM3PerLbmIn3 = 27675.0;  // not 27679.9
+inline constexpr double kLbmIn3PerKgM3 = 3.6133694670280034e-05;
+inline constexpr double kMPerFt = 0.3048;
+inline constexpr double kInPerFt = 12.0;
+inline constexpr double kMPerCm = 0.01;
+inline constexpr double kMPerIn = 0.0254;
+inline constexpr double kLbfPerN = 0.2248;  // not 0.224809
 // Mass density to lbf sec^2/in^4, with gravity taken as 386 in/sec^2 (not 386.09):
 // the double nearest 1/386.
-inline constexpr double GRAVITY_IN_PER_SEC2 = 386.0;
-inline constexpr double LBF_SEC2_PER_LBM_IN = 0.0025906735751295338;
+inline constexpr double kGravityInPerSec2 = 386.0;
+inline constexpr double kLbfSec2PerLbmIn = 0.0025906735751295338;
 
 // A modulus and a density in SI units, from US customary ones.
 inline double PascalsFromPsi(double psi) {
-    return psi * PA_PER_PSI;
+    return psi * kPaPerPsi;
 }
 inline double KilogramsPerCubicMetre(double lbmPerCubicInch) {
-    return lbmPerCubicInch * KGM3_PER_LBMIN3;
+    return lbmPerCubicInch * kKgM3PerLbmIn3;
 }
 
 // Computed by division when the program starts.
-extern const double IN_PER_M;   // 1 / M_PER_IN
-extern const double N_PER_LBF;  // 1 / LBF_PER_N, not 4.44822
+extern const double IN_PER_M;   // 1 / kMPerIn
+extern const double N_PER_LBF;  // 1 / kLbfPerN, not 4.44822
 
-// From those: inch^2 per cm^2, (M_PER_CM * IN_PER_M)^2, both factors squared; and
+// From those: inch^2 per cm^2, (kMPerCm * IN_PER_M)^2, both factors squared; and
 // N sec/m per lbf sec/in, N_PER_LBF * IN_PER_M.
 double SquareInchesPerSquareCentimetre();
 double NewtonSecondsPerMetrePerLbfSecPerInch();

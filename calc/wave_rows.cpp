@@ -79,9 +79,9 @@ public:
     void putWave(double frequency, double speedInSec, double wavelengthIn) {
         put(frequency);
         put(speedInSec);
-        put(speedInSec * M_PER_IN);
+        put(speedInSec * kMPerIn);
         put(wavelengthIn);
-        put(wavelengthIn * M_PER_IN);
+        put(wavelengthIn * kMPerIn);
     }
 
     bool beyondRange() const { return m_beyondRange; }
@@ -96,7 +96,7 @@ double ForceToSi() {
 }
 
 double MomentToSi() {
-    return N_PER_LBF * M_PER_IN;
+    return N_PER_LBF * kMPerIn;
 }
 
 void PutBending(RowBuilder& row, const BendingMember& m, double f) {

@@ -24,8 +24,8 @@ std::array<std::optional<double>, 7> ResultValues(const RecalcResult& r) {
         values[2] = r.speedMSec;
     }
     if (r.impedanceValid) {
-        values[3] = r.centre;
-        values[4] = r.centreSi;
+        values[3] = r.center;
+        values[4] = r.centerSi;
         values[5] = r.edge;
         values[6] = r.edgeSi;
     }

@@ -122,7 +122,7 @@ std::variant<std::optional<double>, std::string> ReadShearModulus(const Common& 
         if (!(modulus > 0 && std::isfinite(modulus))) {
             return "--shear-modulus " + Quoted(*text) + " must be above 0";
         }
-        return c.bar.modulusUnit == UNIT_US ? modulus : modulus * PSI_PER_PA;
+        return c.bar.modulusUnit == UNIT_US ? modulus : modulus * kPsiPerPa;
     }
     if (c.bar.material != MATERIAL_OTHER &&
         kLibraryMaterials[std::size_t(c.bar.material)].laminate) {
@@ -247,7 +247,7 @@ std::variant<Common, std::string> ReadCommon(const Options& options) {
     if (error) {
         return *error;
     }
-    c.inchesPerUnit = unit == LengthUnit::Centimetre ? M_PER_CM * IN_PER_M : 1;
+    c.inchesPerUnit = unit == LengthUnit::Centimetre ? kMPerCm * IN_PER_M : 1;
     auto poisson = ReadPoisson(options, bar.material);
     if (auto* wrong = std::get_if<std::string>(&poisson)) {
         return std::move(*wrong);

@@ -76,7 +76,7 @@ constexpr std::array kMainControls{
                   40,
                   14,
                   {},
-                  kValueBox | CentreText,
+                  kValueBox | CenterText,
                   QT_TRANSLATE_NOOP("Dialogs", "Enter Cross-Section Area")},
     DialogControl{IDC_AREA_UNIT,
                   ListBox,

@@ -43,7 +43,7 @@ std::vector<double> CurveFrequencies(const FiniteBar& bar, double from, double t
     }
     // Peaks closer than a few grid steps cannot be told apart on the chart anyway.
     const int most = gridPoints / 4;
-    for (const Drive drive : {Drive::Centre, Drive::End}) {
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
         for (const bool resonances : {true, false}) {
             for (const double peak : ExtremesIn(bar, drive, resonances, from, to, most)) {
                 frequencies.push_back(peak);

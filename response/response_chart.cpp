@@ -34,10 +34,10 @@ QString UnitName(ImpedanceUnit unit) {
 }
 
 struct Colours {
-    QColor background, text, grid, centre, edge, panel;
+    QColor background, text, grid, center, edge, panel;
 };
 
-// The highlight for the centre and a hue across the wheel for the end, each made to
+// The highlight for the center and a hue across the wheel for the end, each made to
 // stand 3:1 or more off the background, in a light theme and a dark one.
 Colours ColoursOf(const QPalette& palette) {
     const QColor base = palette.color(QPalette::Base);
@@ -60,7 +60,7 @@ Colours ColoursOf(const QPalette& palette) {
 }
 
 const QColor& ColourOf(const Colours& colours, Drive drive) {
-    return drive == Drive::Centre ? colours.centre : colours.edge;
+    return drive == Drive::Center ? colours.center : colours.edge;
 }
 
 // A line cut to the plot: an SVG file carries no clip of the painter's.
@@ -167,7 +167,7 @@ void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
     m_message.clear();
     const std::vector<double> frequencies = CurveFrequencies(bar, from, to, kGridPoints);
     double low = HUGE_VAL, high = 0;
-    for (const Drive drive : {Drive::Centre, Drive::End}) {
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
         Curve& curve = m_curves[static_cast<int>(drive)];
         curve.frequencies = frequencies;
         curve.impedances.clear();
@@ -180,11 +180,11 @@ void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
             }
         }
     }
-    const double centre = InfiniteBarImpedance(bar, Drive::Centre, unit);
-    const double edge = InfiniteBarImpedance(bar, Drive::End, unit);
+    const double center = InfiniteBarImpedance(bar, Drive::Center, unit);
+    const double edge = InfiniteBarImpedance(bar, Drive::Edge, unit);
     const double reach = std::pow(10.0, kMostDecades / 2);
     low = std::max(std::min(low, edge), edge / reach);
-    high = std::min(std::max(high, centre), centre * reach);
+    high = std::min(std::max(high, center), center * reach);
     const LogRange range = DecadesAround(low, high);
     m_low = range.low;
     m_high = range.high;
@@ -214,7 +214,7 @@ QString ResponseChart::infiniteBarLabel(Drive drive) const {
         return {};
     }
     const QString value = Number(InfiniteBarImpedance(*m_bar, drive, m_unit));
-    return drive == Drive::Centre
+    return drive == Drive::Center
                ? tr("2ρcA = %1 %2, infinite bar, center").arg(value, UnitName(m_unit))
                : tr("ρcA = %1 %2, infinite bar, end").arg(value, UnitName(m_unit));
 }
@@ -225,8 +225,8 @@ QString ResponseChart::readout() const {
     }
     const ResponseFactors factors = FactorsAt(*m_bar, m_cursor);
     QString text = tr("Frequency: %1 Hz").arg(Number(m_cursor));
-    for (const Drive drive : {Drive::Centre, Drive::End}) {
-        const QString name = drive == Drive::Centre ? tr("Center") : tr("End");
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
+        const QString name = drive == Drive::Center ? tr("Center") : tr("End");
         const auto z = Impedance(*m_bar, factors, drive, m_unit);
         if (!z && ImpedanceIsInfinite(*m_bar, m_cursor, drive)) {
             text += QLatin1Char('\n') +
@@ -453,7 +453,7 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
     const QRectF inside = plot.adjusted(-1, -1, 1, 1);
     painter.save();
     painter.setClipRect(inside);
-    for (const Drive drive : {Drive::Centre, Drive::End}) {
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
         const QColor& colour = ColourOf(colours, drive);
         const double value = InfiniteBarImpedance(*m_bar, drive, m_unit);
         const double y = layout.yMagnitude(value);
@@ -500,7 +500,7 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
     const QRectF inside = plot.adjusted(-1, -1, 1, 1);
     painter.save();
     painter.setClipRect(inside);
-    for (const Drive drive : {Drive::Centre, Drive::End}) {
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
         const Curve& curve = m_curves[static_cast<int>(drive)];
         std::vector<std::optional<QPointF>> points;
         for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
@@ -522,13 +522,13 @@ void ResponseChart::paintInfiniteBarLabels(QPainter& painter,
     const Colours colours = ColoursOf(palette());
     const QFontMetricsF metrics(font());
     const QRectF& plot = layout.magnitude;
-    for (const Drive drive : {Drive::Centre, Drive::End}) {
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
         const double y = layout.yMagnitude(InfiniteBarImpedance(*m_bar, drive, m_unit));
         const QString label = infiniteBarLabel(drive);
         const QSizeF size(metrics.horizontalAdvance(label) + metrics.averageCharWidth(),
                           metrics.height());
         // Beside the line, and inside the plot where the line runs along its edge.
-        const double top = drive == Drive::Centre ? y - size.height() - 2 : y + 2;
+        const double top = drive == Drive::Center ? y - size.height() - 2 : y + 2;
         const QRectF box(
             QPointF(plot.right() - size.width() - metrics.averageCharWidth(),
                     std::clamp(top, plot.top(),
@@ -546,7 +546,7 @@ void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
     const QRectF& plot = layout.magnitude;
     painter.save();
     painter.setClipRect(plot.adjusted(-size, -size, size, size));
-    for (const Drive drive : {Drive::Centre, Drive::End}) {
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
         painter.setPen(QPen(ColourOf(colours, drive), 1.5));
         painter.setBrush(colours.background);
         for (const bool resonances : {true, false}) {
@@ -582,8 +582,8 @@ void ResponseChart::paintLegend(QPainter& painter, const Layout& layout) const {
     const struct {
         Drive drive;
         QString text;
-    } entries[] = {{Drive::Centre, tr("Force at the center")},
-                   {Drive::End, tr("Force at the end")}};
+    } entries[] = {{Drive::Center, tr("Force at the center")},
+                   {Drive::Edge, tr("Force at the end")}};
     for (const auto& entry : entries) {
         painter.setPen(QPen(ColourOf(colours, entry.drive), 2));
         painter.drawLine(at + QPointF(0, line / 2), at + QPointF(line * 1.6, line / 2));

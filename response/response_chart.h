@@ -8,7 +8,7 @@
 
 #include "calc/finite_bar.h"
 
-// The response of a finite bar drawn over frequency: |Z| of the force at the centre
+// The response of a finite bar drawn over frequency: |Z| of the force at the center
 // and at the end on log axes, the infinite-bar values as dashed lines, the resonances
 // and antiresonances marked, and the phase below. Or, where there is no response to
 // draw, a message saying why. A readout follows the mouse and the arrow keys.

@@ -282,13 +282,13 @@ void ResponseWindow::recompute() {
 
 void ResponseWindow::showResonances(const FiniteBar& bar) {
     QStringList lines;
-    for (const Drive drive : {Drive::Centre, Drive::End}) {
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
         std::vector<double> resonances, antiresonances;
         for (int n = 1; n <= 5; ++n) {
             resonances.push_back(Resonance(bar, drive, n));
             antiresonances.push_back(Antiresonance(bar, drive, n));
         }
-        if (drive == Drive::Centre) {
+        if (drive == Drive::Center) {
             lines << tr("Center, resonances: %1 Hz").arg(Frequencies(resonances))
                   << tr("Center, antiresonances: %1 Hz").arg(Frequencies(antiresonances));
         } else {

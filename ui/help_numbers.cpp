@@ -65,15 +65,15 @@ std::string Example(int titleId, int material, int units, double area) {
                 Step(r.read.densityKgM3).c_str(), Step(r.speedMSec).c_str(),
                 Step(r.speedFtSec).c_str(), Step(r.speedInSec).c_str(),
                 Step(squareInches).c_str(), Step(r.read.densityLbmIn3).c_str(),
-                Text(LBF_SEC2_PER_LBM_IN).c_str(), Step(r.speedInSec).c_str(),
-                Step(squareInches).c_str(), Step(r.centre).c_str(),
-                Step(r.centreSi).c_str(), Step(r.edge).c_str(), Step(r.edgeSi).c_str(),
+                Text(kLbfSec2PerLbmIn).c_str(), Step(r.speedInSec).c_str(),
+                Step(squareInches).c_str(), Step(r.center).c_str(),
+                Step(r.centerSi).c_str(), Step(r.edge).c_str(), Step(r.edgeSi).c_str(),
                 boxed(kMaterialValueFormat, r.speedInSec).c_str(),
                 boxed(kMaterialValueFormat, r.speedFtSec).c_str(),
                 boxed(kMaterialValueFormat, r.speedMSec).c_str(),
-                boxed(kMaterialValueFormat, r.centre).c_str(),
+                boxed(kMaterialValueFormat, r.center).c_str(),
                 boxed(kMaterialValueFormat, r.edge).c_str(),
-                boxed(kMaterialValueFormat, r.centreSi).c_str(),
+                boxed(kMaterialValueFormat, r.centerSi).c_str(),
                 boxed(kMaterialValueFormat, r.edgeSi).c_str());
     return text.str();
 }
@@ -83,22 +83,22 @@ std::string Example(int titleId, int material, int units, double area) {
 std::string HelpFactors() {
     CString format, text;
     format.LoadString(IDS_HELP_FACTORS);
-    const std::string gravity = Text(GRAVITY_IN_PER_SEC2);
-    text.Format(format.GetString(), Text(PA_PER_PSI).c_str(),
-                Text(KGM3_PER_LBMIN3).c_str(), gravity.c_str(), gravity.c_str(),
-                Text(LBF_PER_N).c_str(), Sprintf("%.7g", N_PER_LBF).c_str(),
-                Text(M_PER_IN).c_str(), Text(M_PER_FT).c_str());
+    const std::string gravity = Text(kGravityInPerSec2);
+    text.Format(format.GetString(), Text(kPaPerPsi).c_str(), Text(kKgM3PerLbmIn3).c_str(),
+                gravity.c_str(), gravity.c_str(), Text(kLbfPerN).c_str(),
+                Sprintf("%.7g", N_PER_LBF).c_str(), Text(kMPerIn).c_str(),
+                Text(kMPerFt).c_str());
     return text.str();
 }
 
 std::string HelpChains() {
     CString format, text;
     format.LoadString(IDS_HELP_CHAINS);
-    text.Format(format.GetString(), Text(PA_PER_PSI).c_str(), Text(PSI_PER_PA).c_str(),
-                Text(KGM3_PER_LBMIN3).c_str(), Text(LBMIN3_PER_KGM3).c_str(),
-                Text(M_PER_FT).c_str(), Text(IN_PER_FT).c_str(),
+    text.Format(format.GetString(), Text(kPaPerPsi).c_str(), Text(kPsiPerPa).c_str(),
+                Text(kKgM3PerLbmIn3).c_str(), Text(kLbmIn3PerKgM3).c_str(),
+                Text(kMPerFt).c_str(), Text(kInPerFt).c_str(),
                 Text(SquareInchesPerSquareCentimetre()).c_str(),
-                Text(LBF_SEC2_PER_LBM_IN).c_str(),
+                Text(kLbfSec2PerLbmIn).c_str(),
                 Text(NewtonSecondsPerMetrePerLbfSecPerInch()).c_str(), Text(0.5).c_str());
     return text.str();
 }

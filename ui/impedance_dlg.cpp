@@ -174,7 +174,7 @@ int CImpedanceDlg::CompanionOfSystemCommand(unsigned id) {
     return entry >= 0 && entry < 0x10 * count ? entry / 0x10 : -1;
 }
 
-// While minimised the window shows its icon, centred, and nothing else.
+// While minimised the window shows its icon, centered, and nothing else.
 void CImpedanceDlg::OnPaint() {
     if (!IsIconic()) {
         CDialog::OnPaint();

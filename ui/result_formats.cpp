@@ -21,6 +21,6 @@ std::string WidestSpeedText() {
 
 std::string WidestImpedanceText() {
     RecalcResult widest;
-    widest.centre = widest.centreSi = widest.edge = widest.edgeSi = kWidestResult;
+    widest.center = widest.centerSi = widest.edge = widest.edgeSi = kWidestResult;
     return ImpedanceText(widest, ImpedanceFormat());
 }

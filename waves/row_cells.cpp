@@ -29,11 +29,11 @@ QString FourDigits(double value) {
 }
 
 QString Speeds(double inSec) {
-    return UnitLines(inSec, "in/sec", inSec * M_PER_IN, "m/sec");
+    return UnitLines(inSec, "in/sec", inSec * kMPerIn, "m/sec");
 }
 
 QString Lengths(double inches) {
-    return UnitLines(inches, "in", inches * M_PER_IN, "m");
+    return UnitLines(inches, "in", inches * kMPerIn, "m");
 }
 
 QString Forces(std::complex<double> lbfSecPerIn) {

@@ -45,7 +45,7 @@ WaveRow WaveRows::longitudinal(const WaveInputs& in) {
     }
     if (row.need(bar.impedanceValid, in.areaMissing)) {
         row.set(CenterForce,
-                UnitLines(bar.centre, "lbf sec/in", bar.centreSi, "N sec/m"));
+                UnitLines(bar.center, "lbf sec/in", bar.centerSi, "N sec/m"));
         row.set(EdgeForce, UnitLines(bar.edge, "lbf sec/in", bar.edgeSi, "N sec/m"));
     }
     if (row.need(in.poisson.has_value(), poissonMissing()) &&

@@ -465,7 +465,7 @@ std::optional<Section> WavesWindow::readTypedSection(QStringList& problems) cons
 }
 
 double WavesWindow::inchesPerLengthUnit() const {
-    return m_lengthUnit->currentIndex() == kCentimetres ? M_PER_CM * IN_PER_M : 1.0;
+    return m_lengthUnit->currentIndex() == kCentimetres ? kMPerCm * IN_PER_M : 1.0;
 }
 
 // The calculator's material on the section's area: the longitudinal wave as the
@@ -529,7 +529,7 @@ void WavesWindow::readMaterial(WaveInputs& inputs, QStringList& problems) const 
     }
     if (typed) {
         inputs.shearModulusPsi =
-            m_input.modulusUnit == UNIT_US ? *typed : *typed * PSI_PER_PA;
+            m_input.modulusUnit == UNIT_US ? *typed : *typed * kPsiPerPa;
     }
 }
 

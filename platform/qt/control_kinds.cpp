@@ -133,7 +133,7 @@ const Kind kValueBox{
         auto* edit = new ValueEdit(parent);
         edit->setFrame(Has(control, ctl::Border));
         edit->setReadOnly(Has(control, ctl::ReadOnly));
-        edit->setAlignment(Has(control, ctl::CentreText)
+        edit->setAlignment(Has(control, ctl::CenterText)
                                ? Qt::AlignCenter
                                : Qt::AlignLeft | Qt::AlignVCenter);
         return edit;

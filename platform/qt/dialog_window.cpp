@@ -199,13 +199,13 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DialogWindow::openContextMenuFromKeyboard(QWidget& control) {
-    const QPoint centre(control.width() / 2, control.height() / 2);
+    const QPoint center(control.width() / 2, control.height() / 2);
     if (!HasOwnContextMenu(control)) {
-        showSystemMenu(control.mapToGlobal(centre));
+        showSystemMenu(control.mapToGlobal(center));
         return;
     }
-    QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre,
-                           control.mapToGlobal(centre));
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, center,
+                           control.mapToGlobal(center));
     QApplication::sendEvent(&control, &menu);
 }
 

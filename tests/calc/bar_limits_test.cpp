@@ -42,7 +42,7 @@ class LoveRodLimit : public ::testing::TestWithParam<LoveCase> {};
 TEST_P(LoveRodLimit, IsWhereTheElementRodIsOnePercentSlow) {
     const LoveCase& c = GetParam();
     const LoveRod rod{kModulus,
-                      kDensity * LBF_SEC2_PER_LBM_IN,
+                      kDensity * kLbfSec2PerLbmIn,
                       1.0,
                       1.0 / (2 * std::numbers::pi),
                       c.poissonRatio,
@@ -97,7 +97,7 @@ class FiniteBarSafeAbove : public ::testing::TestWithParam<SafeCase> {};
 
 double Ratio(const FiniteBar& bar, bool center, double f) {
     const ResponseFactors factors = FactorsAt(bar, f);
-    return std::abs(center ? factors.centre : factors.edge) / (center ? 2.0 : 1.0);
+    return std::abs(center ? factors.center : factors.edge) / (center ? 2.0 : 1.0);
 }
 
 // |Z| over the lossless infinite bar on 20000 frequencies from the safe frequency to

@@ -117,17 +117,17 @@ TEST(ResponseRow, BlankBeyondTheRangeAndAtAnInfiniteImpedance) {
     const FiniteBar spring = Bar(0.02, BarEnds::Fixed);
     const ResponseRow beyond = ResponseRowAt(spring, 1e-305);
     EXPECT_FALSE(beyond[8]);
-    EXPECT_FALSE(ImpedanceIsInfinite(spring, 1e-305, Drive::End));
+    EXPECT_FALSE(ImpedanceIsInfinite(spring, 1e-305, Drive::Edge));
     EXPECT_TRUE(HoldsValueBeyondRange(spring, beyond));
 
     const FiniteBar lossless = Bar(0, BarEnds::Free);
-    const double anti = Antiresonance(lossless, Drive::End, 1);
+    const double anti = Antiresonance(lossless, Drive::Edge, 1);
     const ResponseRow infinite = ResponseRowAt(lossless, anti);
     EXPECT_FALSE(infinite[8]);
-    EXPECT_TRUE(ImpedanceIsInfinite(lossless, anti, Drive::End));
+    EXPECT_TRUE(ImpedanceIsInfinite(lossless, anti, Drive::Edge));
     EXPECT_FALSE(HoldsValueBeyondRange(lossless, infinite));
     EXPECT_FALSE(
-        ImpedanceIsInfinite(lossless, Resonance(lossless, Drive::End, 1), Drive::End));
+        ImpedanceIsInfinite(lossless, Resonance(lossless, Drive::Edge, 1), Drive::Edge));
 }
 
 // Parts near the largest double: each is finite, their magnitude is not, and only

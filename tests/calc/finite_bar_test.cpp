@@ -54,9 +54,9 @@ TEST_P(AgainstASpringChain, AgreesWithinTheChainsError) {
     const ChainBar chain{kEdge, kSpeed, kLength, c.lossFactor, c.ends == BarEnds::Fixed};
     for (const double cycles : {0.05, 0.3, 0.49, 0.75, 1.1, 1.6, 2.2, 3.0}) {
         const double f = cycles * kSpeed / kLength;
-        const Complex want = c.drive == Drive::End
+        const Complex want = c.drive == Drive::Edge
                                  ? ChainImpedanceAtEnd(chain, f, 4000)
-                                 : ChainImpedanceAtCentre(chain, f, 4000);
+                                 : ChainImpedanceAtCenter(chain, f, 4000);
         EXPECT_LT(RelativeError(Z(bar, c.drive, f), want), 1e-3)
             << cycles << " wavelengths";
     }
@@ -64,12 +64,12 @@ TEST_P(AgainstASpringChain, AgreesWithinTheChainsError) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothEndsBothDrives, AgainstASpringChain,
-    ::testing::Values(ChainCase{"FreeAtTheEnd", BarEnds::Free, Drive::End, 0.05},
-                      ChainCase{"FixedAtTheEnd", BarEnds::Fixed, Drive::End, 0.05},
-                      ChainCase{"FreeAtTheCentre", BarEnds::Free, Drive::Centre, 0.05},
-                      ChainCase{"FixedAtTheCentre", BarEnds::Fixed, Drive::Centre, 0.05},
-                      ChainCase{"FreeHighLoss", BarEnds::Free, Drive::End, 0.5},
-                      ChainCase{"FixedAtTheCentreHighLoss", BarEnds::Fixed, Drive::Centre,
+    ::testing::Values(ChainCase{"FreeAtTheEnd", BarEnds::Free, Drive::Edge, 0.05},
+                      ChainCase{"FixedAtTheEnd", BarEnds::Fixed, Drive::Edge, 0.05},
+                      ChainCase{"FreeAtTheCenter", BarEnds::Free, Drive::Center, 0.05},
+                      ChainCase{"FixedAtTheCenter", BarEnds::Fixed, Drive::Center, 0.05},
+                      ChainCase{"FreeHighLoss", BarEnds::Free, Drive::Edge, 0.5},
+                      ChainCase{"FixedAtTheCenterHighLoss", BarEnds::Fixed, Drive::Center,
                                 0.5}),
     CaseName());
 
@@ -79,9 +79,9 @@ TEST(FiniteBar, AVeryLongBarIsTheInfiniteBar) {
     for (const BarEnds ends : {BarEnds::Free, BarEnds::Fixed}) {
         const FiniteBar bar = Bar(0.05, ends, 100000);
         const Complex root = std::sqrt(Complex(1, 0.05));
-        EXPECT_LT(RelativeError(Z(bar, Drive::End, 20000), kEdge * root), 1e-14);
-        EXPECT_LT(RelativeError(Z(bar, Drive::Centre, 20000), 2 * kEdge * root), 1e-14);
-        EXPECT_LT(RelativeError(Z(bar, Drive::End, 1e9, ImpedanceUnit::NSecPerM),
+        EXPECT_LT(RelativeError(Z(bar, Drive::Edge, 20000), kEdge * root), 1e-14);
+        EXPECT_LT(RelativeError(Z(bar, Drive::Center, 20000), 2 * kEdge * root), 1e-14);
+        EXPECT_LT(RelativeError(Z(bar, Drive::Edge, 1e9, ImpedanceUnit::NSecPerM),
                                 kEdgeSi * root),
                   1e-14);
     }
@@ -95,9 +95,9 @@ TEST(FiniteBar, AShortBarIsAMassOrASpring) {
     const double mass = kEdge / kSpeed * kLength;       // rho A L
     const double stiffness = kEdge * kSpeed / kLength;  // EA / L
     EXPECT_LT(
-        RelativeError(Z(Bar(0.02, BarEnds::Free), Drive::End, f), Complex(0, w * mass)),
+        RelativeError(Z(Bar(0.02, BarEnds::Free), Drive::Edge, f), Complex(0, w * mass)),
         2e-7);
-    EXPECT_LT(RelativeError(Z(Bar(0.02, BarEnds::Fixed), Drive::End, f),
+    EXPECT_LT(RelativeError(Z(Bar(0.02, BarEnds::Fixed), Drive::Edge, f),
                             stiffness * Complex(1, 0.02) / Complex(0, w)),
               2e-7);
 }
@@ -145,10 +145,10 @@ TEST_P(Resonances, AreTheExtremesOfTheImpedance) {
 INSTANTIATE_TEST_SUITE_P(
     TheTable, Resonances,
     ::testing::Values(
-        ResonanceCase{"FreeAtTheEnd", BarEnds::Free, Drive::End, 0.5, 0.25},
-        ResonanceCase{"FixedAtTheEnd", BarEnds::Fixed, Drive::End, 0.25, 0.5},
-        ResonanceCase{"FreeAtTheCentre", BarEnds::Free, Drive::Centre, 1, 0.5},
-        ResonanceCase{"FixedAtTheCentre", BarEnds::Fixed, Drive::Centre, 0.5, 1}),
+        ResonanceCase{"FreeAtTheEnd", BarEnds::Free, Drive::Edge, 0.5, 0.25},
+        ResonanceCase{"FixedAtTheEnd", BarEnds::Fixed, Drive::Edge, 0.25, 0.5},
+        ResonanceCase{"FreeAtTheCenter", BarEnds::Free, Drive::Center, 1, 0.5},
+        ResonanceCase{"FixedAtTheCenter", BarEnds::Fixed, Drive::Center, 0.5, 1}),
     CaseName());
 
 // Without loss the impedance is infinite at an antiresonance: a blank, as the window
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FiniteBar, WithoutLossAnAntiresonanceIsBlankAndAResonanceZero) {
     for (const BarEnds ends : {BarEnds::Free, BarEnds::Fixed}) {
         const FiniteBar bar = Bar(0, ends);
-        for (const Drive drive : {Drive::End, Drive::Centre}) {
+        for (const Drive drive : {Drive::Edge, Drive::Center}) {
             const double anti = Antiresonance(bar, drive, 1);
             EXPECT_FALSE(
                 Impedance(bar, FactorsAt(bar, anti), drive, ImpedanceUnit::NSecPerM));
@@ -167,11 +167,11 @@ TEST(FiniteBar, WithoutLossAnAntiresonanceIsBlankAndAResonanceZero) {
 
 TEST(FiniteBar, TheInfiniteBarValuesAreTheWindows) {
     const FiniteBar bar = Bar(0.01, BarEnds::Free);
-    EXPECT_EQ(InfiniteBarImpedance(bar, Drive::Centre, ImpedanceUnit::LbfSecPerIn),
+    EXPECT_EQ(InfiniteBarImpedance(bar, Drive::Center, ImpedanceUnit::LbfSecPerIn),
               101.79175140690116);
-    EXPECT_EQ(InfiniteBarImpedance(bar, Drive::Centre, ImpedanceUnit::NSecPerM),
+    EXPECT_EQ(InfiniteBarImpedance(bar, Drive::Center, ImpedanceUnit::NSecPerM),
               17827.176459022394);
-    EXPECT_EQ(InfiniteBarImpedance(bar, Drive::End, ImpedanceUnit::NSecPerM),
+    EXPECT_EQ(InfiniteBarImpedance(bar, Drive::Edge, ImpedanceUnit::NSecPerM),
               8913.588229511197);
 }
 

@@ -105,7 +105,7 @@ TEST_F(MaterialsTest, NoSelectionKeepsLastParsedValues) {
 }
 
 TEST_F(MaterialsTest, PascalRoundTripIsNotExact) {
-    g_dModulusPsi = 100000 * PSI_PER_PA;
+    g_dModulusPsi = 100000 * kPsiPerPa;
     Load(MATERIAL_OTHER);
     EXPECT_EQ(g_dModulusPa, 100000.00000000001);
 }

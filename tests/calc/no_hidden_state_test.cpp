@@ -47,7 +47,7 @@ void ExpectSame(const RecalcResult& a, const RecalcResult& b) {
     EXPECT_EQ(a.impedanceValid, b.impedanceValid);
     for (auto field :
          {&RecalcResult::speedInSec, &RecalcResult::speedFtSec, &RecalcResult::speedMSec,
-          &RecalcResult::centre, &RecalcResult::centreSi, &RecalcResult::edge,
+          &RecalcResult::center, &RecalcResult::centerSi, &RecalcResult::edge,
           &RecalcResult::edgeSi}) {
         EXPECT_EQ(a.*field, b.*field);
     }

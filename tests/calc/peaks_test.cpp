@@ -173,7 +173,7 @@ Meshes ChainMeshes(const FiniteBar& bar, PeakDrive drive) {
         const int segments =
             SegmentsFor(2 * std::numbers::pi * hz * chain.length / chain.speed, fine);
         return [chain, drive, segments](double f) {
-            return drive == PeakDrive::Center ? ChainImpedanceAtCentre(chain, f, segments)
+            return drive == PeakDrive::Center ? ChainImpedanceAtCenter(chain, f, segments)
                                               : ChainImpedanceAtEnd(chain, f, segments);
         };
     };
@@ -210,7 +210,7 @@ TEST(ShaftPeaks, AreTheDiscChainsRoots) {
     const ChainShaft chain{steel.shearModulus,
                            steel.section.torsionConstant,
                            steel.section.polarMoment,
-                           steel.density * LBF_SEC2_PER_LBM_IN,
+                           steel.density * kLbfSec2PerLbmIn,
                            kLength,
                            0,
                            true};
@@ -291,7 +291,7 @@ TEST_P(PeaksWithLoss, AreTheBarsExtrema) {
         ASSERT_GE(peaks.size(), 20u);
         ExpectExtremaOfTheCurve(peaks, loss, [&](PeakDrive drive) -> Magnitude {
             return [&, drive](double f) {
-                const Drive d = drive == PeakDrive::Center ? Drive::Centre : Drive::End;
+                const Drive d = drive == PeakDrive::Center ? Drive::Center : Drive::Edge;
                 return std::abs(
                     *Impedance(bar, FactorsAt(bar, f), d, ImpedanceUnit::LbfSecPerIn));
             };

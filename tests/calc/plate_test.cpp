@@ -24,7 +24,7 @@ Plate SteelPlate(double poissonRatio, double lossFactor) {
 
 ModelPlate ModelOf(const Plate& plate, double width) {
     return {plate.modulus,    plate.poissonRatio,
-            plate.thickness,  plate.density * LBF_SEC2_PER_LBM_IN,
+            plate.thickness,  plate.density * kLbfSec2PerLbmIn,
             plate.lossFactor, width};
 }
 

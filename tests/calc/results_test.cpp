@@ -26,8 +26,8 @@ TEST(Recalculation, AluminumOneSquareInchIsExact) {
     EXPECT_EQ(r.speedInSec, 196458.0802153192);
     EXPECT_EQ(r.speedFtSec, 16371.506684609934);
     EXPECT_EQ(r.speedMSec, 4990.035237469108);
-    EXPECT_EQ(r.centre, 101.79175140690116);
-    EXPECT_EQ(r.centreSi, 17827.176459022394);
+    EXPECT_EQ(r.center, 101.79175140690116);
+    EXPECT_EQ(r.centerSi, 17827.176459022394);
     EXPECT_EQ(r.edge, 50.89587570345058);
     EXPECT_EQ(r.edgeSi, 8913.588229511197);
 }
@@ -65,8 +65,8 @@ TEST(Recalculation, SquareCentimetresAreConvertedBeforeTheImpedance) {
     input.areaUnit = 0;
     input.area = 0.31000062000124;
     const RecalcResult inches = ComputeResults(input);
-    EXPECT_EQ(r.centre, inches.centre);
-    EXPECT_EQ(r.edge, r.centre * 0.5);
+    EXPECT_EQ(r.center, inches.center);
+    EXPECT_EQ(r.edge, r.center * 0.5);
 }
 
 struct WindowCase {

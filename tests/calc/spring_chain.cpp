@@ -49,7 +49,7 @@ std::complex<double> ChainImpedanceAtEnd(const ChainBar& bar, double frequency,
     return DrivenImpedance(bar, frequency, segments, 0, false, bar.fixedEnds);
 }
 
-std::complex<double> ChainImpedanceAtCentre(const ChainBar& bar, double frequency,
+std::complex<double> ChainImpedanceAtCenter(const ChainBar& bar, double frequency,
                                             int segments) {
     const int even = segments + segments % 2;
     return DrivenImpedance(bar, frequency, even, even / 2, bar.fixedEnds, bar.fixedEnds);

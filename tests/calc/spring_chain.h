@@ -16,8 +16,8 @@ struct ChainBar {
 };
 
 // Force over velocity with the force at one end (the far end free or fixed) or at the
-// centre (both ends alike).
+// center (both ends alike).
 std::complex<double> ChainImpedanceAtEnd(const ChainBar& bar, double frequency,
                                          int segments);
-std::complex<double> ChainImpedanceAtCentre(const ChainBar& bar, double frequency,
+std::complex<double> ChainImpedanceAtCenter(const ChainBar& bar, double frequency,
                                             int segments);

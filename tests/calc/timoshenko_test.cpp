@@ -20,7 +20,7 @@ constexpr double kModulus = 1e7, kDensity = 0.1, kPoisson = 0.3;
 const double kShearModulus = IsotropicShearModulus(kModulus, kPoisson);
 
 TimoshenkoBeam Beam(const Section& s, double lossFactor) {
-    return {kDensity * LBF_SEC2_PER_LBM_IN,
+    return {kDensity * kLbfSec2PerLbmIn,
             s.area,
             s.secondMoment,
             kModulus * Complex(1, lossFactor),

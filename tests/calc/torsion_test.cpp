@@ -33,7 +33,7 @@ ChainShaft ChainOf(const Shaft& shaft, double length, BarEnds ends) {
     return {shaft.shearModulus,
             shaft.section.torsionConstant,
             shaft.section.polarMoment,
-            shaft.density * LBF_SEC2_PER_LBM_IN,
+            shaft.density * kLbfSec2PerLbmIn,
             length,
             shaft.lossFactor,
             ends == BarEnds::Fixed};

@@ -28,7 +28,7 @@ def run(*args):
 
 
 def model(z0, c, length, eta, ends, f):
-    """Z at the end and at the centre, as the formulas write them."""
+    """Z at the end and at the center, as the formulas write them."""
     root = cmath.sqrt(1 + 1j * eta)
 
     def end(l):
@@ -75,8 +75,8 @@ for bar, bar_args in BARS.items():
                     f = float(row["frequency_hz"])
                     for key, z0 in (("lbf_sec_in", base["edge_lbf_sec_in"]),
                                     ("n_sec_m", base["edge_n_sec_m"])):
-                        centre, end = model(z0, c, float(length), 0.01, ends, f)
-                        for drive, want in (("center", centre), ("edge", end)):
+                        center, end = model(z0, c, float(length), 0.01, ends, f)
+                        for drive, want in (("center", center), ("edge", end)):
                             got = complex(float(row[f"{drive}_real_{key}"]),
                                           float(row[f"{drive}_imag_{key}"]))
                             worst = max(worst, abs(got - want) / abs(want))

@@ -19,12 +19,12 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "lib"))
 from checks import fail, finish  # noqa: E402
 
 # The calculator's factors.
-LBF_SEC2_PER_LBM_IN = 1 / 386
+kLbfSec2PerLbmIn = 1 / 386
 N_PER_LBF = 1 / 0.2248
 IN_PER_M = 1 / 0.0254
-M_PER_IN = 0.0254
+kMPerIn = 0.0254
 FORCE_SI = N_PER_LBF * IN_PER_M
-MOMENT_SI = N_PER_LBF * M_PER_IN
+MOMENT_SI = N_PER_LBF * kMPerIn
 
 
 def run(*args):
@@ -93,7 +93,7 @@ if ",".join(HEADERS["torsion --length"]) != (
     fail("the test's own torsion header")
 
 STEEL = ["--material", "Steel"]  # 3e7 psi, 0.285 lbm/in^3, nu 0.29
-E, RHO = 3e7, 0.285 * LBF_SEC2_PER_LBM_IN
+E, RHO = 3e7, 0.285 * kLbfSec2PerLbmIn
 
 # Bending, a round Steel beam 1 inch across, infinite, with loss, in inches and in cm.
 for unit, per in (("inch", 1.0), ("cm", 0.01 * IN_PER_M)):
@@ -112,7 +112,7 @@ for unit, per in (("inch", 1.0), ("cm", 0.01 * IN_PER_M)):
             w = 2 * math.pi * f
             k = (w * w * mass / (rigidity * (1 + 1j * eta))) ** 0.25
             near(f"{case} speed", float(row["speed_in_sec"]), w / k.real)
-            near(f"{case} speed m", float(row["speed_m_sec"]), w / k.real * M_PER_IN)
+            near(f"{case} speed m", float(row["speed_m_sec"]), w / k.real * kMPerIn)
             near(f"{case} wavelength", float(row["wavelength_in"]), 2 * math.pi / k.real)
             check_impedance(case, row, "center", FORCE, 2 * (1 + 1j) * mass * w / k,
                             FORCE_SI)
@@ -165,7 +165,7 @@ if header != HEADERS["torsion"]:
 else:
     row = got[0]
     near("torsion speed", float(row["speed_in_sec"]), math.sqrt(G / RHO))
-    near("torsion wavelength", float(row["wavelength_m"]), math.sqrt(G / RHO) / 250 * M_PER_IN)
+    near("torsion wavelength", float(row["wavelength_m"]), math.sqrt(G / RHO) / 250 * kMPerIn)
     end = cmath.sqrt(G * (1 + 0.02j) * IP * RHO * IP)
     check_impedance("torsion", row, "edge_moment", MOMENT, end, MOMENT_SI)
     check_impedance("torsion", row, "center_moment", MOMENT, 2 * end, MOMENT_SI)
@@ -197,7 +197,7 @@ for material, nu, edge, e, rho in (("G10", 0.12, 2.3457, 2.7e6, 0.065),
         fail(f"{case}: header {header}")
         continue
     b = e * 0.2 ** 3 / (12 * (1 - nu * nu))
-    m = rho * LBF_SEC2_PER_LBM_IN * 0.2
+    m = rho * kLbfSec2PerLbmIn * 0.2
     row = got[0]
     check_impedance(case, row, "center", FORCE, complex(8 * math.sqrt(b * m)), FORCE_SI)
     near(f"{case} edge", float(row["edge_real_lbf_sec_in"]), edge * math.sqrt(b * m), 5e-5)

@@ -127,7 +127,7 @@ TEST_P(ExtremeRanges, DrawInBoundedWorkAndMemory) {
     Retype("to", c.to);
     ASSERT_TRUE(Chart().hasResponse()) << Chart().message().toStdString();
     const double from = *ReadDecimalNumber(c.from), to = *ReadDecimalNumber(c.to);
-    for (const Drive drive : {Drive::Centre, Drive::End}) {
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
         const auto& frequencies = Chart().curve(drive).frequencies;
         EXPECT_LE(frequencies.size(), 1000u + 4 * 250 * 23);
         EXPECT_TRUE(std::is_sorted(frequencies.begin(), frequencies.end()));

@@ -19,7 +19,7 @@ constexpr double kEdge = 50.89587570345058;    // lbf sec/in
 constexpr double kEdgeSi = 8913.588229511197;  // N sec/m
 constexpr double kSpeed = 196458.0802153192;   // in/sec
 constexpr double kLength = 40;                 // in
-constexpr std::size_t kCentrePhase = 7;
+constexpr std::size_t kCenterPhase = 7;
 constexpr std::size_t kEdgePhase = 14;
 
 double Degrees(std::complex<double> z) {
@@ -29,7 +29,7 @@ double Degrees(std::complex<double> z) {
 struct LowFrequencyCase {
     const char* name;
     BarEnds ends;
-    double centre, edge;  // degrees
+    double center, edge;  // degrees
 };
 
 void PrintTo(const LowFrequencyCase& c, std::ostream* os) {
@@ -48,8 +48,8 @@ TEST_P(PhaseWellBelowTheFirstResonance, IsThatOfAMassOrASpring) {
     const LowFrequencyCase& c = GetParam();
     const FiniteBar bar(kSpeed, kLength, 0.01, c.ends, kEdge, kEdgeSi);
     const ResponseRow row = ResponseRowAt(bar, 100);
-    ASSERT_TRUE(row[kCentrePhase] && row[kEdgePhase]);
-    EXPECT_NEAR(*row[kCentrePhase], c.centre, 0.01);
+    ASSERT_TRUE(row[kCenterPhase] && row[kEdgePhase]);
+    EXPECT_NEAR(*row[kCenterPhase], c.center, 0.01);
     EXPECT_NEAR(*row[kEdgePhase], c.edge, 0.01);
 }
 
@@ -69,9 +69,9 @@ TEST(ResponseRowPhase, FollowsASpringChainThroughTheResonances) {
         for (const double cycles : {0.05, 0.3, 0.49, 0.75, 1.1, 1.6, 2.2, 3.0}) {
             const double f = cycles * kSpeed / kLength;
             const ResponseRow row = ResponseRowAt(bar, f);
-            ASSERT_TRUE(row[kCentrePhase] && row[kEdgePhase]);
-            EXPECT_NEAR(*row[kCentrePhase],
-                        Degrees(ChainImpedanceAtCentre(chain, f, 4000)), 0.1)
+            ASSERT_TRUE(row[kCenterPhase] && row[kEdgePhase]);
+            EXPECT_NEAR(*row[kCenterPhase],
+                        Degrees(ChainImpedanceAtCenter(chain, f, 4000)), 0.1)
                 << cycles << " wavelengths, fixed " << (ends == BarEnds::Fixed);
             EXPECT_NEAR(*row[kEdgePhase], Degrees(ChainImpedanceAtEnd(chain, f, 4000)),
                         0.1)
@@ -94,7 +94,7 @@ protected:
         return Child<QLabel>("readout")->text();
     }
 
-    // The phases the readout shows, centre first.
+    // The phases the readout shows, center first.
     static std::vector<double> Phases(const QString& readout) {
         std::vector<double> phases;
         static const QRegularExpression phase(QStringLiteral("phase (\\S+)°"));

@@ -60,10 +60,10 @@ TEST_F(ResponseWindowTest, FollowsAKeystrokeInTheCalculator) {
     EXPECT_FALSE(Chart().message().isEmpty());
     Type(dlg, IDC_AREA, "1");
     ASSERT_TRUE(Chart().hasResponse());
-    const auto one = *Chart().curve(Drive::End).impedances[10];
+    const auto one = *Chart().curve(Drive::Edge).impedances[10];
     Type(dlg, IDC_AREA, "0");  // 10
     ASSERT_TRUE(Chart().hasResponse());
-    EXPECT_NEAR(std::abs(*Chart().curve(Drive::End).impedances[10]) / std::abs(one), 10,
+    EXPECT_NEAR(std::abs(*Chart().curve(Drive::Edge).impedances[10]) / std::abs(one), 10,
                 1e-12);
     QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_Backspace);
@@ -81,9 +81,9 @@ TEST_F(ResponseWindowTest, TheDashedLinesAreTheCalculatorsNumbers) {
         }
     }
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(Chart().infiniteBarLabel(Drive::Centre).toStdString(),
+    EXPECT_EQ(Chart().infiniteBarLabel(Drive::Center).toStdString(),
               "2ρcA = " + shown[0] + " lbf sec/in, infinite bar, center");
-    EXPECT_EQ(Chart().infiniteBarLabel(Drive::End).toStdString(),
+    EXPECT_EQ(Chart().infiniteBarLabel(Drive::Edge).toStdString(),
               "ρcA = " + shown[1] + " lbf sec/in, infinite bar, end");
 }
 
@@ -262,7 +262,7 @@ TEST_F(ResponseWindowTest, TheCurveResolvesEveryPeak) {
     const RecalcResult results = ComputeResults({1e7, 0.1, 1, 0, 0, 0, 0});
     const FiniteBar bar =
         *FiniteBarOf(results, {40, LengthUnit::Inch, 0.001, BarEnds::Free});
-    for (const Drive drive : {Drive::Centre, Drive::End}) {
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
         const auto& curve = Chart().curve(drive);
         for (int n = 1; n <= 5; ++n) {
             for (const bool least : {true, false}) {

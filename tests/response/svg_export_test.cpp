@@ -117,7 +117,7 @@ protected:
     QImage raster, drawnWide, drawn;
 };
 
-// Nothing of a curve's colour outside the plots, beyond the reach of a mark centred
+// Nothing of a curve's colour outside the plots, beyond the reach of a mark centered
 // on an edge (half its size and its pen) and of a line's pen along an edge.
 TEST_F(SvgExport, TheCurvesStayInsideThePlots) {
     const auto [magnitude, phase] =
@@ -126,16 +126,16 @@ TEST_F(SvgExport, TheCurvesStayInsideThePlots) {
     int outside = 0;
     const QPointF chartAt(picture.width(), picture.height());
     for (const QPoint& at : CurvePixels(drawnWide)) {
-        const QPointF centre = QPointF(at) + QPointF(0.5, 0.5) - chartAt;
-        outside += !magnitude.adjusted(-reach, -reach, reach, reach).contains(centre) &&
-                   !phase.adjusted(-reach, -reach, reach, reach).contains(centre);
+        const QPointF center = QPointF(at) + QPointF(0.5, 0.5) - chartAt;
+        outside += !magnitude.adjusted(-reach, -reach, reach, reach).contains(center) &&
+                   !phase.adjusted(-reach, -reach, reach, reach).contains(center);
     }
     EXPECT_EQ(outside, 0);
     // The picture's clip keeps the same.
     for (const QPoint& at : CurvePixels(raster)) {
-        const QPointF centre = QPointF(at) + QPointF(0.5, 0.5);
-        ASSERT_TRUE(magnitude.adjusted(-reach, -reach, reach, reach).contains(centre) ||
-                    phase.adjusted(-reach, -reach, reach, reach).contains(centre))
+        const QPointF center = QPointF(at) + QPointF(0.5, 0.5);
+        ASSERT_TRUE(magnitude.adjusted(-reach, -reach, reach, reach).contains(center) ||
+                    phase.adjusted(-reach, -reach, reach, reach).contains(center))
             << at.x() << ',' << at.y();
     }
 }

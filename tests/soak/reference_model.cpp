@@ -179,11 +179,11 @@ void ReferenceModel::recalculate() {
     const double inPerM = 1.0 / 0.0254;
     const double cmToIn = 0.01 * inPerM;
     const double squareInches = m_rows[AreaUnit] == 1 ? area * (cmToIn * cmToIn) : area;
-    double centre = ((m_lbm * 0.0025906735751295338) * inSec) * squareInches;
-    centre += centre;
-    const double edge = centre * 0.5;
+    double center = ((m_lbm * 0.0025906735751295338) * inSec) * squareInches;
+    center += center;
+    const double edge = center * 0.5;
     const double k = (1.0 / 0.2248) * inPerM;
-    m_impedance = "Center Excitation \r\n\r\n " + G(centre) + " lbf sec/in \r\n " +
-                  G(centre * k) + " N sec/m \r\n\r\nEdge Excitation \r\n\r\n " + G(edge) +
+    m_impedance = "Center Excitation \r\n\r\n " + G(center) + " lbf sec/in \r\n " +
+                  G(center * k) + " N sec/m \r\n\r\nEdge Excitation \r\n\r\n " + G(edge) +
                   " lbf sec/in \r\n " + G(edge * k) + " N sec/m ";
 }

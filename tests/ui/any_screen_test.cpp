@@ -35,15 +35,15 @@ protected:
     }
 };
 
-TEST_F(AnyScreen, WindowFitsTheAvailableAreaAndOpensCentred) {
+TEST_F(AnyScreen, WindowFitsTheAvailableAreaAndOpensCentered) {
     const QSize size = dlg.widget()->size();
     EXPECT_LE(size.width(), Available().width());
     EXPECT_LE(size.height(), Available().height());
     EXPECT_EQ(dlg.widget()->minimumSize(), dlg.widget()->maximumSize());
-    // Centred to the pixel, each centre rounded on its own.
-    const QPoint offCentre = dlg.widget()->geometry().center() - Available().center();
-    EXPECT_LE(std::abs(offCentre.x()), 2);
-    EXPECT_LE(std::abs(offCentre.y()), 2);
+    // Centered to the pixel, each center rounded on its own.
+    const QPoint offCenter = dlg.widget()->geometry().center() - Available().center();
+    EXPECT_LE(std::abs(offCenter.x()), 2);
+    EXPECT_LE(std::abs(offCenter.y()), 2);
 }
 
 // A smaller font first, never below 7 points; only at 7 points does the window scroll.

@@ -116,12 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   Qt::NoModifier, false}),
     CaseName());
 
-TEST_F(ChromeTest, AboutOpensCentredOverTheCalculatorAndKeepsItsState) {
+TEST_F(ChromeTest, AboutOpensCenteredOverTheCalculatorAndKeepsItsState) {
     Type(dlg, IDC_AREA, "1");
     const std::string impedance = Text(dlg.m_editImpedance);
     QString caption;
     QStringList labels;
-    QPoint aboutCentre;
+    QPoint aboutCenter;
     WhenOpened(QApplication::activePopupWidget, [&](QWidget* popup) {
         WhenOpened(QApplication::activeModalWidget, [&](QWidget* about) {
             caption = about->windowTitle();
@@ -130,7 +130,7 @@ TEST_F(ChromeTest, AboutOpensCentredOverTheCalculatorAndKeepsItsState) {
                     labels << label->text();
                 }
             }
-            aboutCentre = about->geometry().center();
+            aboutCenter = about->geometry().center();
             QTest::keyClick(about, Qt::Key_Escape);
         });
         Choose(popup, popup->actions().last());
@@ -139,7 +139,7 @@ TEST_F(ChromeTest, AboutOpensCentredOverTheCalculatorAndKeepsItsState) {
     EXPECT_EQ(caption, "About Quenlix");
     EXPECT_EQ(labels, (QStringList{"Quenlix Version " QUENLIX_VERSION_SHORT,
                                    "Copyright (C) 2026 Quenlix"}));
-    EXPECT_LE((aboutCentre - dlg.widget()->geometry().center()).manhattanLength(), 2);
+    EXPECT_LE((aboutCenter - dlg.widget()->geometry().center()).manhattanLength(), 2);
     EXPECT_EQ(Text(dlg.m_editImpedance), impedance);
     EXPECT_TRUE(dlg.widget()->isVisible());
 }
@@ -169,7 +169,7 @@ TEST_F(ChromeTest, WindowIconHasBothSizes) {
     EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
 }
 
-TEST_F(ChromeTest, MinimisedWindowShowsOnlyItsIconCentred) {
+TEST_F(ChromeTest, MinimisedWindowShowsOnlyItsIconCentered) {
     QWidget* window = dlg.widget();
     window->showMinimized();
     ASSERT_TRUE(window->isMinimized());

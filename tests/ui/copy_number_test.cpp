@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     Numbers, CopyOneNumber,
     ::testing::Values(CopyCase{"SpeedWithExponent", IDC_SPEED, "1.965e+05", 0},
                       CopyCase{"SpeedWhole", IDC_SPEED, "4990", 0},
-                      CopyCase{"CentreWithPoint", IDC_IMPEDANCE, "101.8", 0},
-                      CopyCase{"CentreSiWithExponent", IDC_IMPEDANCE, "1.783e+04", 0},
+                      CopyCase{"CenterWithPoint", IDC_IMPEDANCE, "101.8", 0},
+                      CopyCase{"CenterSiWithExponent", IDC_IMPEDANCE, "1.783e+04", 0},
                       CopyCase{"EdgeSiWhole", IDC_IMPEDANCE, "8914", 0}),
     CaseName());
 

@@ -298,9 +298,9 @@ TEST_F(HelpContents, ItsStepsGiveTheWindowsDigits) {
             byHand.speedFtSec = byHand.speedMSec / mPerFt;
             byHand.speedInSec = byHand.speedFtSec * inPerFt;
             const double area = units == 0 ? 2.5 : 2.5 * in2PerCm2;
-            byHand.centre = ((lbm * perGravity) * byHand.speedInSec) * area * twice;
-            byHand.centreSi = byHand.centre * siPerUs;
-            byHand.edge = byHand.centre * endShare;
+            byHand.center = ((lbm * perGravity) * byHand.speedInSec) * area * twice;
+            byHand.centerSi = byHand.center * siPerUs;
+            byHand.edge = byHand.center * endShare;
             byHand.edgeSi = byHand.edge * siPerUs;
             EXPECT_EQ(SpeedText(byHand), Text(dlg.m_editSpeed))
                 << material << " " << units;

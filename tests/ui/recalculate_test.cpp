@@ -168,8 +168,8 @@ TEST_F(RecalculateValues, PascalsAreConvertedWithTheStoredReciprocal) {
     EXPECT_EQ(g_dModulusPsi, 100000 * 0.00014511260738332948);
 }
 
-// Edge excitation is half the centre value in both units, whatever the inputs.
-TEST_F(RecalculateValues, EdgeValuesAreHalfTheCentreValues) {
+// Edge excitation is half the center value in both units, whatever the inputs.
+TEST_F(RecalculateValues, EdgeValuesAreHalfTheCenterValues) {
     const char* const areas[] = {"1", "2", "0.37", "999999", "1e-300", "123.456"};
     for (const char* area : areas) {
         for (int unit : {0, 1}) {
@@ -178,10 +178,10 @@ TEST_F(RecalculateValues, EdgeValuesAreHalfTheCentreValues) {
             dlg.Recalculate();
             const std::vector<double> values = NumbersIn(Text(dlg.m_editImpedance));
             ASSERT_EQ(values.size(), 4u) << area;
-            const double centre = values[0], centreSi = values[1];
+            const double center = values[0], centerSi = values[1];
             const double edge = values[2], edgeSi = values[3];
-            EXPECT_NEAR(edge, centre / 2, centre * 1e-3) << area;
-            EXPECT_NEAR(edgeSi, centreSi / 2, centreSi * 1e-3) << area;
+            EXPECT_NEAR(edge, center / 2, center * 1e-3) << area;
+            EXPECT_NEAR(edgeSi, centerSi / 2, centerSi * 1e-3) << area;
         }
     }
 }

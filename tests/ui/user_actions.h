@@ -17,8 +17,8 @@ inline QListWidget* List(const CDialog& dlg, int id) {
 
 inline void ClickEntry(const CDialog& dlg, int listId, int row) {
     QListWidget* list = List(dlg, listId);
-    const QPoint centre = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    const QPoint center = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
 }
 
 inline void Type(const CDialog& dlg, int editId, const char* text) {

@@ -8,7 +8,7 @@
 // The expected numbers are worked out by hand from the formulas (the bar in the
 // calculator's chain of factors; Euler-Bernoulli's k = (w^2 m' / B)^(1/4)); each
 // "holds below" is the frequency where a Timoshenko beam, solved for a point force
-// on an infinite beam as two waves and the centre's two conditions, departs 5 % from
+// on an infinite beam as two waves and the center's two conditions, departs 5 % from
 // the Euler-Bernoulli beam. Aluminum: E = 1e7 psi, 0.1 lbm/in^3, nu = 0.33.
 
 namespace {
