@@ -80,7 +80,8 @@ BENCHMARK(Keystroke);
 
 // Aluminum, 1 in^2, a bar of 40 in with a loss factor of 0.01, over 10 Hz to 100 kHz.
 std::optional<FiniteBar> SweptBar() {
-    const RecalcResult results = ComputeResults({1e7, 0.1, 1, 0, 0, 0, 0});
+    const RecalcResult results =
+        ComputeResults({.modulus = 1e7, .density = 0.1, .area = 1});
     return FiniteBarOf(results, {40, LengthUnit::Inch, 0.01, BarEnds::Free});
 }
 

@@ -54,11 +54,12 @@ std::string ShownText(double value) {
 
 // A library material's modulus and density as the window shows them, for each of its
 // unit choices, worked out once.
-const std::array<std::string, 2>& Shown(int material, int modulusUnit, int densityUnit) {
+const std::array<std::string, 2>& Shown(MaterialId material, UnitSystem modulusUnit,
+                                        UnitSystem densityUnit) {
     static const auto table = [] {
         std::array<std::array<std::array<std::string, 2>, 4>, 7> shown;
-        for (int i = 0; i < 7; ++i) {
-            const MaterialProperties p = *LibraryProperties(i);
+        for (std::size_t i = 0; i < 7; ++i) {
+            const MaterialProperties p = *LibraryProperties(kLibraryMaterialIds[i]);
             for (int units = 0; units < 4; ++units) {
                 shown[i][units] = {
                     ShownText(units & 1 ? p.modulusPa : p.modulusPsi),
@@ -67,7 +68,8 @@ const std::array<std::string, 2>& Shown(int material, int modulusUnit, int densi
         }
         return shown;
     }();
-    return table[material][modulusUnit + 2 * densityUnit];
+    return table[static_cast<std::size_t>(material)]
+                [ListIndex(modulusUnit) + 2 * ListIndex(densityUnit)];
 }
 
 // One row of the seven columns of the header the benchmark's tables have, in order:
@@ -95,7 +97,7 @@ void FloorRow(std::string_view line, std::string& out) {
             ShownLibraryValues(input.material, input.modulusUnit, input.densityUnit)) {
         input.modulus = shown->modulus;
         input.density = shown->density;
-        const auto& texts = Shown(input.material, input.modulusUnit, input.densityUnit);
+        const auto& texts = Shown(*input.material, input.modulusUnit, input.densityUnit);
         fields[1] = texts[0];
         fields[3] = texts[1];
     } else {

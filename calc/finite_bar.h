@@ -23,6 +23,9 @@ enum class Drive { Center, Edge };
 inline constexpr double kLongestBar = 1000000;    // in its unit, above 0
 inline constexpr double kLargestLossFactor = 1;   // from 0
 inline constexpr double kHighestFrequency = 1e9;  // Hz, above 0
+// The loss factor the window and the shell take where none is given: without loss an
+// antiresonance is infinite, and the shell leaves it blank.
+inline constexpr double kDefaultLossFactor = 0.01;
 
 // What the model needs of a bar beyond the window's results.
 struct BarShape {

@@ -1,10 +1,13 @@
 #include "calc/materials.h"
 
-const char* MaterialName(int index) {
-    if (index >= 0 && index < static_cast<int>(kLibraryMaterials.size())) {
-        return kLibraryMaterials[static_cast<std::size_t>(index)].name;
-    }
-    return index == MATERIAL_OTHER ? kOtherMaterialName : "";
+const Material* LibraryMaterial(MaterialId id) {
+    const auto index = static_cast<std::size_t>(id);
+    return index < kLibraryMaterials.size() ? &kLibraryMaterials[index] : nullptr;
+}
+
+const char* MaterialName(MaterialId id) {
+    const Material* material = LibraryMaterial(id);
+    return material ? material->name : kOtherMaterialName;
 }
 
 double IsotropicShearModulus(double modulus, double poisson) {

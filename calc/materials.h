@@ -1,12 +1,34 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <span>
 
 #include "calc/text/translatable.h"
 
-// Built-in materials, indexed as they appear in the material list. The values are
-// kept in US customary units only; the SI companions are always derived from them.
+// The entries of the material list, in its order: the library's, then Other, for
+// which the user types modulus and density.
+enum class MaterialId {
+    Aluminum,
+    Copper,
+    G10,
+    GraphiteEpoxy,
+    Magnesium,
+    Steel,
+    Titanium,
+    Other
+};
+inline constexpr std::array<MaterialId, 8> kMaterialList{
+    MaterialId::Aluminum,      MaterialId::Copper,    MaterialId::G10,
+    MaterialId::GraphiteEpoxy, MaterialId::Magnesium, MaterialId::Steel,
+    MaterialId::Titanium,      MaterialId::Other};
+// Every entry but the last, Other.
+inline constexpr std::span<const MaterialId> kLibraryMaterialIds{
+    kMaterialList.data(), kMaterialList.size() - 1};
+
+// Built-in materials, in the order of MaterialId. The values are kept in US
+// customary units only; the SI companions are always derived from them.
 struct Material {
     const char* name;
     double densityLbmIn3;
@@ -28,13 +50,13 @@ inline constexpr std::array<Material, 7> kLibraryMaterials{{
     {QT_TRANSLATE_NOOP("Materials", "Titanium"), 0.163, 1.68e7, 0.33, false},
 }};
 
-// The last list entry: the user types modulus and density.
-inline constexpr int MATERIAL_OTHER = static_cast<int>(kLibraryMaterials.size());
+static_assert(static_cast<std::size_t>(MaterialId::Other) == kLibraryMaterials.size());
 inline constexpr const char* kOtherMaterialName = QT_TRANSLATE_NOOP("Materials", "Other");
 
-// Name shown at each index of the material list, "Other" included.
-// Empty for an index outside the list.
-const char* MaterialName(int index);
+// A library material's row; none for Other.
+const Material* LibraryMaterial(MaterialId id);
+// The name the material list shows for it, "Other" included.
+const char* MaterialName(MaterialId id);
 
 // G = E / (2 (1 + nu)) for an isotropic material, in the modulus's unit.
 double IsotropicShearModulus(double modulus, double poisson);

@@ -20,25 +20,25 @@ MaterialProperties FromUsCustomary(double modulusPsi, double densityLbmIn3) {
             KilogramsPerCubicMetre(densityLbmIn3)};
 }
 
-std::optional<MaterialProperties> LibraryProperties(int material) {
-    if (material < 0 || material >= MATERIAL_OTHER) {
+std::optional<MaterialProperties> LibraryProperties(std::optional<MaterialId> material) {
+    const Material* row = material ? LibraryMaterial(*material) : nullptr;
+    if (!row) {
         return std::nullopt;
     }
-    const Material& row = kLibraryMaterials[static_cast<std::size_t>(material)];
-    return FromUsCustomary(row.modulusPsi, row.densityLbmIn3);
+    return FromUsCustomary(row->modulusPsi, row->densityLbmIn3);
 }
 
-MaterialProperties FromTyped(double modulus, int modulusUnit, double density,
-                             int densityUnit) {
+MaterialProperties FromTyped(double modulus, UnitSystem modulusUnit, double density,
+                             UnitSystem densityUnit) {
     MaterialProperties p;
-    if (modulusUnit == UNIT_US) {
+    if (modulusUnit == UnitSystem::UsCustomary) {
         p.modulusPsi = modulus;
         p.modulusPa = modulus * kPaPerPsi;
     } else {
         p.modulusPa = modulus;
         p.modulusPsi = modulus * kPsiPerPa;
     }
-    if (densityUnit == UNIT_US) {
+    if (densityUnit == UnitSystem::UsCustomary) {
         p.densityLbmIn3 = density;
         p.densityKgM3 = density * kKgM3PerLbmIn3;
     } else {
@@ -48,27 +48,28 @@ MaterialProperties FromTyped(double modulus, int modulusUnit, double density,
     return p;
 }
 
-std::optional<ShownValues> ShownLibraryValues(int material, int modulusUnit,
-                                              int densityUnit) {
+std::optional<ShownValues> ShownLibraryValues(std::optional<MaterialId> material,
+                                              UnitSystem modulusUnit,
+                                              UnitSystem densityUnit) {
     struct Shown {
-        double modulus[2];  // psi, Pa
+        double modulus[2];  // psi, Pa: at ListIndex
         double density[2];  // lbm/in^3, kg/m^3
     };
     // The same for every call: worked out once, for a table of a million rows.
     static const auto table = [] {
         std::array<Shown, kLibraryMaterials.size()> shown{};
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            const MaterialProperties p = *LibraryProperties(static_cast<int>(i));
+            const MaterialProperties p = *LibraryProperties(kLibraryMaterialIds[i]);
             shown[i] = {
                 {AsShownInValueBox(p.modulusPsi), AsShownInValueBox(p.modulusPa)},
                 {AsShownInValueBox(p.densityLbmIn3), AsShownInValueBox(p.densityKgM3)}};
         }
         return shown;
     }();
-    if (material < 0 || material >= MATERIAL_OTHER) {
+    if (!material || !LibraryMaterial(*material)) {
         return std::nullopt;
     }
-    const Shown& shown = table[static_cast<std::size_t>(material)];
-    return ShownValues{shown.modulus[modulusUnit == UNIT_US ? 0 : 1],
-                       shown.density[densityUnit == UNIT_US ? 0 : 1]};
+    const Shown& shown = table[static_cast<std::size_t>(*material)];
+    return ShownValues{shown.modulus[ListIndex(modulusUnit)],
+                       shown.density[ListIndex(densityUnit)]};
 }

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "calc/materials.h"
+#include "calc/units.h"
+
 // A modulus and a density, each held in both unit systems.
 struct MaterialProperties {
     double modulusPsi = 0, modulusPa = 0;
@@ -10,12 +13,11 @@ struct MaterialProperties {
 
 // US customary values with their SI companions, by the calculator's factors.
 MaterialProperties FromUsCustomary(double modulusPsi, double densityLbmIn3);
-// A library material's own values (index 0 to 6); nothing for Other or no selection.
-std::optional<MaterialProperties> LibraryProperties(int material);
-// Values typed in the units chosen in their lists (0 the US customary unit, any
-// other index the SI one), each converted into the other system.
-MaterialProperties FromTyped(double modulus, int modulusUnit, double density,
-                             int densityUnit);
+// A library material's own values; nothing for Other or no material.
+std::optional<MaterialProperties> LibraryProperties(std::optional<MaterialId> material);
+// Values typed in the units chosen, each converted into the other system.
+MaterialProperties FromTyped(double modulus, UnitSystem modulusUnit, double density,
+                             UnitSystem densityUnit);
 
 // What the value boxes show for a library material in the chosen units, as the
 // calculation then reads it back: rounded to four significant digits.
@@ -23,5 +25,6 @@ struct ShownValues {
     double modulus = 0;
     double density = 0;
 };
-std::optional<ShownValues> ShownLibraryValues(int material, int modulusUnit,
-                                              int densityUnit);
+std::optional<ShownValues> ShownLibraryValues(std::optional<MaterialId> material,
+                                              UnitSystem modulusUnit,
+                                              UnitSystem densityUnit);

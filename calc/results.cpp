@@ -23,8 +23,8 @@ bool AreaIsValid(double area) {
     return 0 < area && area < kAreaHigh;
 }
 
-double SquareInches(double area, int areaUnit) {
-    if (areaUnit != AREA_UNIT_CM2) {
+double SquareInches(double area, UnitSystem areaUnit) {
+    if (areaUnit == UnitSystem::UsCustomary) {
         return area;
     }
     return area * SquareInchesPerSquareCentimetre();

@@ -1,19 +1,23 @@
 #pragma once
 
+#include <optional>
+
+#include "calc/materials.h"
 #include "calc/properties.h"
+#include "calc/units.h"
 
 // The results of one recalculation of the dialog, as a function of its inputs alone:
-// the numbers as read from the three value boxes and the four list selections in,
+// the numbers as read from the three value boxes and what the four lists choose in,
 // everything the window shows out. It keeps and writes no state.
 
 struct RecalcInput {
     double modulus = 0;  // in the unit of modulusUnit
     double density = 0;  // in the unit of densityUnit
-    double area = 0;     // in the unit of areaUnit
-    int material = 0;    // list selections; -1 when nothing is selected
-    int modulusUnit = 0;
-    int densityUnit = 0;
-    int areaUnit = 0;
+    double area = 0;     // inch^2 or cm^2
+    std::optional<MaterialId> material = MaterialId::Aluminum;  // none: nothing chosen
+    UnitSystem modulusUnit = UnitSystem::UsCustomary;
+    UnitSystem densityUnit = UnitSystem::UsCustomary;
+    UnitSystem areaUnit = UnitSystem::UsCustomary;
 };
 
 struct RecalcResult {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 // Unit factors as the calculator uses them. The modulus and density factors are
 // deliberate approximations, applied as they stand in both directions; each reverse
@@ -36,11 +37,13 @@ extern const double N_PER_LBF;  // 1 / kLbfPerN, not 4.44822
 double SquareInchesPerSquareCentimetre();
 double NewtonSecondsPerMetrePerLbfSecPerInch();
 
-// Unit list indices: 0 is the US customary unit of each list.
-inline constexpr int UNIT_US = 0;
-inline constexpr int AREA_UNIT_CM2 = 1;
+// Each unit list holds the US customary unit, then the SI one.
+enum class UnitSystem { UsCustomary, Si };
+constexpr std::size_t ListIndex(UnitSystem system) {
+    return static_cast<std::size_t>(system);
+}
 
-// The entries of the unit lists, at their indices.
+// The entries of the unit lists, at their ListIndex.
 inline constexpr std::array<const char*, 2> kModulusUnits{"psi", "Pa"};
 inline constexpr std::array<const char*, 2> kDensityUnits{"lbm/in^3", "kg/m^3"};
 inline constexpr std::array<const char*, 2> kAreaUnits{"inch^2", "cm^2"};

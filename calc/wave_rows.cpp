@@ -43,7 +43,9 @@ void Add(Columns& columns, std::span<const std::string_view> more) {
 // The values of a row one after another, with whether one is beyond a double's range.
 class RowBuilder {
 public:
-    explicit RowBuilder(std::vector<std::optional<double>>& values) : m_values(values) {
+    RowBuilder(std::vector<std::optional<double>>& values, Quantity quantity,
+               double frequency)
+        : m_values(values), m_quantity(quantity), m_frequency(frequency) {
         m_values.clear();
     }
 
@@ -56,24 +58,28 @@ public:
         m_values.push_back(value);
     }
 
-    // Real and imaginary parts and the magnitude in the US unit and in SI (`toSi`
-    // times it), then the phase. None where the impedance is; that is beyond range
-    // unless `mayBeInfinite`.
+    // The quantity's real and imaginary parts and magnitude in the US unit and in SI
+    // (the impedance `toSi` times the US one, then the quantity of that), then the
+    // phase. None where the impedance is; that is beyond range unless `mayBeInfinite`.
+    // None where the impedance is zero but for the impedance itself.
     void putImpedance(std::optional<Complex> z, double toSi, bool mayBeInfinite) {
         if (z && !(std::isfinite(z->real()) && std::isfinite(z->imag()))) {
             z.reset();
         }
-        if (!z) {
-            m_beyondRange = m_beyondRange || !mayBeInfinite;
+        const auto us = z ? QuantityOf(m_quantity, *z, m_frequency) : std::nullopt;
+        const auto si = z ? QuantityOf(m_quantity, *z * toSi, m_frequency) : std::nullopt;
+        if (!us || !si) {
+            const bool infinite = z ? *z == Complex(0.0, 0.0) : mayBeInfinite;
+            m_beyondRange = m_beyondRange || !infinite;
             m_values.insert(m_values.end(), 7, std::nullopt);
             return;
         }
-        for (const Complex unit : {*z, *z * toSi}) {
+        for (const Complex unit : {*us, *si}) {
             put(unit.real());
             put(unit.imag());
             put(std::abs(unit));
         }
-        m_values.push_back(PhaseDegrees(*z));
+        m_values.push_back(PhaseDegrees(*us));
     }
 
     void putWave(double frequency, double speedInSec, double wavelengthIn) {
@@ -88,6 +94,8 @@ public:
 
 private:
     std::vector<std::optional<double>>& m_values;
+    Quantity m_quantity;
+    double m_frequency;
     bool m_beyondRange = false;
 };
 
@@ -176,9 +184,17 @@ std::vector<std::string_view> WaveColumns(const WaveMember& member) {
     return columns;
 }
 
+std::vector<std::string> WaveColumns(const WaveMember& member, Quantity quantity) {
+    std::vector<std::string> names;
+    for (const std::string_view column : WaveColumns(member)) {
+        names.push_back(QuantityColumn(column, quantity));
+    }
+    return names;
+}
+
 bool WaveRowAt(const WaveMember& member, double frequency,
-               std::vector<std::optional<double>>& values) {
-    RowBuilder row(values);
+               std::vector<std::optional<double>>& values, Quantity quantity) {
+    RowBuilder row(values, quantity, frequency);
     if (const auto* beam = std::get_if<BendingMember>(&member)) {
         PutBending(row, *beam, frequency);
     } else if (const auto* shaft = std::get_if<TorsionMember>(&member)) {

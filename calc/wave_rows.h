@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "calc/bending.h"
 #include "calc/finite_bar.h"
 #include "calc/plate.h"
+#include "calc/quantity.h"
 #include "calc/torsion.h"
 
 // A bending beam's, a shaft's or a plate's numbers at one frequency as a row, for
@@ -44,14 +46,18 @@ struct PlateMember {
 
 using WaveMember = std::variant<BendingMember, TorsionMember, PlateMember>;
 
-// The member's columns, in the order of its rows' values.
+// The member's columns, in the order of its rows' values; and their names for a
+// quantity.
 std::vector<std::string_view> WaveColumns(const WaveMember& member);
+std::vector<std::string> WaveColumns(const WaveMember& member, Quantity quantity);
 
-// The values at a frequency, in place of `values`; none where a number is not known
-// or not finite. True where one is none though the model's value is finite: beyond
-// the range of a double (an impedance without loss may be infinite, which is none).
+// The values at a frequency, each force and moment impedance the quantity's, in place
+// of `values`; none where a number is not known or not finite. True where one is none
+// though the model's value is finite: beyond the range of a double (an impedance
+// without loss may be infinite, a mobility where the impedance is zero: none).
 bool WaveRowAt(const WaveMember& member, double frequency,
-               std::vector<std::optional<double>>& values);
+               std::vector<std::optional<double>>& values,
+               Quantity quantity = Quantity::Impedance);
 
 // What the shell appends to a finite bar's response row: where the thin bar holds,
 // and where the finite bar's |Z| is within kSafeTolerance of the infinite bar's.

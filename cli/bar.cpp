@@ -19,7 +19,7 @@ const std::array<std::string, 2>* ShownValueTexts(const Bar& bar) {
     static const auto table = [] {
         std::array<Texts, kLibraryMaterials.size()> shown;
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            const MaterialProperties p = *LibraryProperties(static_cast<int>(i));
+            const MaterialProperties p = *LibraryProperties(kLibraryMaterialIds[i]);
             for (int units = 0; units < 4; ++units) {
                 shown[i][units] = {
                     ShownText(units & 1 ? p.modulusPa : p.modulusPsi),
@@ -28,13 +28,11 @@ const std::array<std::string, 2>* ShownValueTexts(const Bar& bar) {
         }
         return shown;
     }();
-    if (bar.material < 0 || bar.material >= MATERIAL_OTHER) {
+    if (!LibraryMaterial(bar.material)) {
         return nullptr;
     }
-    const int units =
-        (bar.modulusUnit == UNIT_US ? 0 : 1) + (bar.densityUnit == UNIT_US ? 0 : 2);
-    return &table[static_cast<std::size_t>(bar.material)]
-                 [static_cast<std::size_t>(units)];
+    const std::size_t units = ListIndex(bar.modulusUnit) + 2 * ListIndex(bar.densityUnit);
+    return &table[static_cast<std::size_t>(bar.material)][units];
 }
 
 RecalcResult ComputeBar(const Bar& bar) {

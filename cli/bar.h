@@ -10,10 +10,10 @@
 
 // One bar, as the window would be set for it.
 struct Bar {
-    int material = MATERIAL_OTHER;
-    int modulusUnit = UNIT_US;
-    int densityUnit = UNIT_US;
-    int areaUnit = UNIT_US;
+    MaterialId material = MaterialId::Other;
+    UnitSystem modulusUnit = UnitSystem::UsCustomary;
+    UnitSystem densityUnit = UnitSystem::UsCustomary;
+    UnitSystem areaUnit = UnitSystem::UsCustomary;
     double modulus = 0;  // as typed, in its unit; only for Other
     double density = 0;
     std::optional<double> area;  // none: the area box left empty

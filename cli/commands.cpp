@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "calc/materials.h"
+#include "calc/member_peaks.h"
 #include "calc/number_text.h"
+#include "calc/peak_rows.h"
 #include "calc/properties.h"
 #include "calc/response_rows.h"
 #include "calc/result_texts.h"
@@ -105,6 +107,23 @@ int Ended(OutputSink& sink, long beyondRange) {
     return code;
 }
 
+namespace {
+
+// The peak table, saying where it leaves peaks out.
+int PeaksTable(Format format, OutputSink& sink, const std::vector<Peak>& peaks,
+               bool moment) {
+    const std::size_t left = WritePeaks(format, sink, peaks, moment);
+    const int code = Finish(sink, kDone);
+    if (code == kDone && left > 0) {
+        Complain("more than " + std::to_string(kMostPeaks) +
+                 " peaks in the range: the lowest " + std::to_string(kMostPeaks) +
+                 " written");
+    }
+    return code;
+}
+
+}  // namespace
+
 int Response(const Options& options, OutputSink& sink) {
     const auto read = ReadBar(options.inputs);
     if (const auto* error = std::get_if<InputError>(&read)) {
@@ -123,19 +142,27 @@ int Response(const Options& options, OutputSink& sink) {
         return kBadInput;
     }
     ResponseRequest& asked = std::get<ResponseRequest>(request);
+    asked.quantity = ReadQuantity(options);
     const RecalcResult result = ComputeBar(given);
     const auto bar = FiniteBarOf(result, asked.shape);
+    if (asked.peaks) {
+        return PeaksTable(options.format, sink,
+                          bar ? BarPeaks(*bar, asked.from, asked.to, kMostPeaks + 1)
+                              : std::vector<Peak>(),
+                          false);
+    }
     const double area = given.area.value_or(0);
-    asked.limits = BarLimits(
-        result,
-        given.areaUnit == AREA_UNIT_CM2 ? area * SquareInchesPerSquareCentimetre() : area,
-        std::get<std::optional<double>>(poisson), bar);
+    asked.limits = BarLimits(result,
+                             given.areaUnit == UnitSystem::Si
+                                 ? area * SquareInchesPerSquareCentimetre()
+                                 : area,
+                             std::get<std::optional<double>>(poisson), bar);
     if (options.value) {
-        std::vector<std::string_view> names(kResponseColumns.begin(),
-                                            kResponseColumns.end());
+        const std::vector<std::string> columns = ResponseColumns(asked.quantity);
+        std::vector<std::string_view> names(columns.begin(), columns.end());
         names.insert(names.end(), kBarLimitColumns.begin(), kBarLimitColumns.end());
         std::vector<std::optional<double>> values;
-        for (const auto& value : ResponseRowAt(bar, asked.from)) {
+        for (const auto& value : ResponseRowAt(bar, asked.from, asked.quantity)) {
             values.push_back(value);
         }
         values.insert(values.end(), asked.limits->begin(), asked.limits->end());
@@ -151,10 +178,19 @@ int Wave(const Options& options, OutputSink& sink) {
         return kBadInput;
     }
     const WaveRequest& request = std::get<WaveRequest>(read);
+    if (const ResponseRequest& asked = request.frequencies; asked.peaks) {
+        return PeaksTable(
+            options.format, sink,
+            MemberPeaks(request.member, asked.from, asked.to, kMostPeaks + 1),
+            PeaksAreMoments(request.member));
+    }
     if (options.value) {
         std::vector<std::optional<double>> values;
-        WaveRowAt(request.member, request.frequencies.from, values);
-        return WriteValue(*options.value, WaveColumns(request.member), values, sink,
+        const Quantity quantity = request.frequencies.quantity;
+        WaveRowAt(request.member, request.frequencies.from, values, quantity);
+        const std::vector<std::string> columns = WaveColumns(request.member, quantity);
+        const std::vector<std::string_view> names(columns.begin(), columns.end());
+        return WriteValue(*options.value, names, values, sink,
                           "here: the model leaves it unknown or beyond a double");
     }
     return Ended(sink, WriteWave(options.format, sink, request));
@@ -200,27 +236,27 @@ int ListMaterials(Format format, OutputSink& sink) {
     } else {
         out += "[";
     }
-    for (int i = 0; i < MATERIAL_OTHER; ++i) {
-        const MaterialProperties p = *LibraryProperties(i);
+    for (const MaterialId material : kLibraryMaterialIds) {
+        const MaterialProperties p = *LibraryProperties(material);
         const std::string values[] = {ShownText(p.modulusPsi), ShownText(p.modulusPa),
                                       ShownText(p.densityLbmIn3),
                                       ShownText(p.densityKgM3)};
         if (format == Format::Text) {
-            out +=
-                Sprintf("%-16s %11s %11s %15s %13s\n", MaterialName(i), values[0].c_str(),
-                        values[1].c_str(), values[2].c_str(), values[3].c_str());
+            out += Sprintf("%-16s %11s %11s %15s %13s\n", MaterialName(material),
+                           values[0].c_str(), values[1].c_str(), values[2].c_str(),
+                           values[3].c_str());
         } else if (format == Format::Csv) {
-            out.append(MaterialName(i)) += ',';
+            out.append(MaterialName(material)) += ',';
             for (const std::string& value : values) {
                 out.append(value) += ',';
             }
             out.back() = '\n';
         } else {
             // The shown texts are JSON numbers as they stand ("6.891e+10").
-            out.append(i == 0 ? "\n  {\"" : ",\n  {\"")
+            out.append(material == kLibraryMaterialIds.front() ? "\n  {\"" : ",\n  {\"")
                 .append(kColumns[0])
                 .append("\": \"")
-                .append(MaterialName(i))
+                .append(MaterialName(material))
                 .append("\"");
             for (std::size_t k = 0; k < 4; ++k) {
                 out.append(", \"")

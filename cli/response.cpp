@@ -57,6 +57,23 @@ Error ReadSweep(std::string_view text, ResponseRequest& request) {
     return error;
 }
 
+// FROM:TO, upwards.
+Error ReadPeakRange(std::string_view text, ResponseRequest& request) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        return "--peaks " + Quoted(text) + " is not FROM:TO";
+    }
+    Error error = ReadFrequency("--peaks from", text.substr(0, colon), request.from);
+    if (!error) {
+        error = ReadFrequency("--peaks to", text.substr(colon + 1), request.to);
+    }
+    if (!error && !(request.from < request.to)) {
+        error = "--peaks " + Quoted(text) + " must go upwards, from a lower frequency";
+    }
+    request.peaks = true;
+    return error;
+}
+
 Error ReadShape(const ResponseTexts& texts, BarShape& shape) {
     Error error = ReadLength("--length", *texts.length, shape.length);
     if (!error) {
@@ -68,7 +85,7 @@ Error ReadShape(const ResponseTexts& texts, BarShape& shape) {
     if (error) {
         return error;
     }
-    const auto ends = FindUnit(kEnds, texts.ends.value_or(kEnds[0]));
+    const auto ends = FindEntry(kEnds, texts.ends.value_or(kEnds[0]));
     if (!ends) {
         return "--ends " + Quoted(*texts.ends) + " is none of free, fixed";
     }
@@ -99,7 +116,8 @@ Error ReadLength(std::string_view option, std::string_view text, double& length)
 }
 
 Error ReadLengthUnit(const ResponseTexts& texts, LengthUnit& unit) {
-    const auto found = FindUnit(kLengthUnits, texts.lengthUnit.value_or(kLengthUnits[0]));
+    const auto found =
+        FindEntry(kLengthUnits, texts.lengthUnit.value_or(kLengthUnits[0]));
     if (!found) {
         return "--length-unit " + Quoted(*texts.lengthUnit) + " is none of inch, cm";
     }
@@ -109,6 +127,7 @@ Error ReadLengthUnit(const ResponseTexts& texts, LengthUnit& unit) {
 
 Error ReadLossFactor(const ResponseTexts& texts, double& lossFactor) {
     if (!texts.lossFactor) {
+        lossFactor = kDefaultLossFactor;
         return std::nullopt;
     }
     if (Error error = ReadFinite("--loss-factor", *texts.lossFactor, lossFactor)) {
@@ -121,6 +140,10 @@ Error ReadLossFactor(const ResponseTexts& texts, double& lossFactor) {
 }
 
 Error ReadFrequencies(const ResponseTexts& texts, ResponseRequest& request) {
+    if (texts.peaks) {
+        return ReadPeakRange(*texts.peaks, request);
+    }
+    request.withPeaks = texts.withPeaks.has_value();
     Error error = texts.sweep
                       ? ReadSweep(*texts.sweep, request)
                       : ReadFrequency("--frequency", *texts.frequency, request.from);
@@ -128,6 +151,12 @@ Error ReadFrequencies(const ResponseTexts& texts, ResponseRequest& request) {
         request.to = request.from;
     }
     return error;
+}
+
+Quantity ReadQuantity(const Options& options) {
+    return options.quantity
+               ? static_cast<Quantity>(*FindName(kQuantityNames, *options.quantity))
+               : Quantity::Impedance;
 }
 
 std::variant<ResponseRequest, std::string> ReadResponse(const ResponseTexts& texts) {

@@ -18,15 +18,16 @@ std::string Listed(const List& entries) {
 }
 
 std::string MaterialNames() {
-    std::array<const char*, MATERIAL_OTHER + 1> names{};
-    for (int i = 0; i <= MATERIAL_OTHER; ++i) {
-        names[static_cast<std::size_t>(i)] = MaterialName(i);
+    std::array<const char*, kMaterialList.size()> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = MaterialName(kMaterialList[i]);
     }
     return Listed(names);
 }
 
 std::optional<InputError> ReadUnit(const InputTexts& inputs, Input input,
-                                   const std::array<const char*, 2>& units, int& unit) {
+                                   const std::array<const char*, 2>& units,
+                                   UnitSystem& unit) {
     if (!inputs[input]) {
         return std::nullopt;
     }
@@ -56,7 +57,7 @@ std::optional<InputError> ReadNumber(const InputTexts& inputs, Input input,
 
 // A library material brings its modulus and density; Other needs both typed.
 std::optional<InputError> CheckValues(const Bar& bar, const InputTexts& inputs) {
-    const bool other = bar.material == MATERIAL_OTHER;
+    const bool other = bar.material == MaterialId::Other;
     for (const Input input : {kModulus, kDensity}) {
         if (other && !inputs[input]) {
             return InputError{input, "is needed with Other"};

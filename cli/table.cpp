@@ -72,8 +72,26 @@ std::variant<Bar, std::string> ReadRow(const CsvReader& reader,
     return std::get<Bar>(bar);
 }
 
-// The row's fields as written, and for a library material the modulus and density
-// the results come from in their columns where they are left empty.
+// What a library material brings to an empty cell of a column: the modulus and
+// density the results come from, and their units; none for any other column.
+std::optional<std::string_view> Brought(const std::array<std::string, 2>& shown,
+                                        const Bar& bar, Input column) {
+    switch (column) {
+        case kModulus:
+            return shown[0];
+        case kDensity:
+            return shown[1];
+        case kModulusUnit:
+            return kModulusUnits[static_cast<std::size_t>(bar.modulusUnit)];
+        case kDensityUnit:
+            return kDensityUnits[static_cast<std::size_t>(bar.densityUnit)];
+        default:
+            return std::nullopt;
+    }
+}
+
+// The row's fields as written, and for a library material what it brings in its
+// columns where they are left empty.
 std::span<const std::string_view> Written(const std::vector<std::string>& fields,
                                           const std::vector<Input>& columns,
                                           const Bar& bar,
@@ -81,9 +99,9 @@ std::span<const std::string_view> Written(const std::vector<std::string>& fields
     written.assign(fields.begin(), fields.end());
     if (const auto* shown = ShownValueTexts(bar)) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            if ((columns[i] == kModulus || columns[i] == kDensity) &&
-                TrimmedField(written[i]).empty()) {
-                written[i] = (*shown)[columns[i] == kModulus ? 0 : 1];
+            const auto brought = Brought(*shown, bar, columns[i]);
+            if (brought && TrimmedField(written[i]).empty()) {
+                written[i] = *brought;
             }
         }
     }

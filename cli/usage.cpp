@@ -3,7 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "calc/finite_bar.h"
 #include "calc/materials.h"
+#include "calc/number_text.h"
 #include "calc/units.h"
 
 namespace {
@@ -34,10 +36,10 @@ std::string Wrapped(std::string_view text) {
 
 std::string Materials() {
     std::string list;
-    for (int i = 0; i < MATERIAL_OTHER; ++i) {
-        list.append(MaterialName(i)).append(", ");
+    for (const MaterialId material : kLibraryMaterialIds) {
+        list.append(MaterialName(material)).append(", ");
     }
-    return list + "or " + MaterialName(MATERIAL_OTHER) + " (the default), in any case";
+    return list + "or " + MaterialName(MaterialId::Other) + " (the default), in any case";
 }
 
 std::string Units(const std::array<const char*, 2>& units) {
@@ -53,11 +55,13 @@ std::string Usage() {
            "                    [--format text|csv|json]\n"
            "       quenlix-calc BAR --length L [--length-unit inch|cm] [--loss-factor "
            "ETA]\n"
-           "                    [--ends free|fixed] --frequency F | --sweep "
-           "FROM:TO:COUNT\n"
+           "                    [--ends free|fixed] [--quantity Q]\n"
+           "                    --frequency F | --sweep FROM:TO:COUNT\n"
+           "                    [--with-peaks] | --peaks FROM:TO\n"
            "       quenlix-calc MATERIAL --wave bending|torsion --section S DIMENSIONS\n"
            "                    [--length L [--ends E]] --frequency F|--sweep "
            "FROM:TO:COUNT\n"
+           "                    [--with-peaks] | --length L --peaks FROM:TO\n"
            "       quenlix-calc MATERIAL --wave plate --thickness H\n"
            "                    --frequency F|--sweep FROM:TO:COUNT\n"
            "       quenlix-calc --table FILE|- [--format csv|json]\n"
@@ -100,7 +104,10 @@ std::string Usage() {
            "  --length-unit U      inch (the default) or cm\n"
            "  --loss-factor ETA    damping as a complex modulus E (1 + j ETA), from 0 to "
            "1;\n"
-           "                       0 is the default\n"
+           "                       " +
+           ShortestText(kDefaultLossFactor) +
+           " is the default, the window's; without loss (0) an\n"
+           "                       antiresonance is infinite and its impedance blank\n"
            "  --ends E             free (the default) or fixed, the far end or both "
            "ends;\n"
            "                       a beam's free, pinned or clamped, a shaft's free or "
@@ -114,6 +121,24 @@ std::string Usage() {
            "of\n"
            "                       the impedance at the center and at the end in both\n"
            "                       units, and their phases\n"
+           "  --quantity Q         what the columns of a response or a wave hold:\n"
+           "                       impedance F/v (the default), mobility v/F = 1/Z or\n"
+           "                       accelerance a/F = j w/Z, their units in_per_lbf_sec,\n"
+           "                       m_per_n_sec (sec2 for accelerance), for a moment\n"
+           "                       per_lbf_in_sec, per_n_m_sec; blank where Z is zero\n"
+           "  --with-peaks         with --sweep: every peak of the range among its "
+           "rows,\n"
+           "                       in order, and a last column peak (center_resonance,\n"
+           "                       edge_antiresonance, ..., empty for an even point)\n"
+           "  --peaks FROM:TO      every resonance and antiresonance of both drives "
+           "from\n"
+           "                       FROM to TO Hz, a row each in order of frequency:\n"
+           "                       frequency_hz, drive (center or edge), kind "
+           "(resonance\n"
+           "                       or antiresonance), magnitude_lbf_sec_in,\n"
+           "                       magnitude_n_sec_m, at the model's roots; a finite\n"
+           "                       beam's or shaft's too (a shaft's in lbf in sec, N m "
+           "sec)\n"
            "  --wave W             longitudinal (the default: the bar above), bending,\n"
            "                       torsion or plate; csv (the default) or json, a row "
            "per\n"

@@ -122,10 +122,11 @@ std::variant<std::optional<double>, std::string> ReadShearModulus(const Common& 
         if (!(modulus > 0 && std::isfinite(modulus))) {
             return "--shear-modulus " + Quoted(*text) + " must be above 0";
         }
-        return c.bar.modulusUnit == UNIT_US ? modulus : modulus * kPsiPerPa;
+        return c.bar.modulusUnit == UnitSystem::UsCustomary ? modulus
+                                                            : modulus * kPsiPerPa;
     }
-    if (c.bar.material != MATERIAL_OTHER &&
-        kLibraryMaterials[std::size_t(c.bar.material)].laminate) {
+    if (const Material* library = LibraryMaterial(c.bar.material);
+        library != nullptr && library->laminate) {
         return std::optional<double>();
     }
     if (!c.poisson) {
@@ -192,7 +193,7 @@ std::variant<WaveMember, std::string> ReadTorsion(const Common& c) {
         return *error;
     }
     const auto g = std::get<std::optional<double>>(shear);
-    if (!g && c.bar.material != MATERIAL_OTHER) {
+    if (!g && c.bar.material != MaterialId::Other) {
         return std::string(MaterialName(c.bar.material)) +
                " is a laminate: its shear modulus is not E/(2(1+nu)); give "
                "--shear-modulus";
@@ -259,12 +260,11 @@ std::variant<Common, std::string> ReadCommon(const Options& options) {
 }  // namespace
 
 std::variant<std::optional<double>, std::string> ReadPoisson(const Options& options,
-                                                             int material) {
+                                                             MaterialId material) {
     const Text text = options.waveTexts.poisson;
     if (!text) {
-        return material == MATERIAL_OTHER
-                   ? std::optional<double>()
-                   : kLibraryMaterials[std::size_t(material)].poisson;
+        const Material* library = LibraryMaterial(material);
+        return library ? std::optional(library->poisson) : std::nullopt;
     }
     double poisson = 0;
     if (Error error = ReadFinite("--poisson", *text, poisson)) {
@@ -292,5 +292,6 @@ std::variant<WaveRequest, std::string> ReadWave(const Options& options) {
     if (Error error = ReadFrequencies(options.response, request.frequencies)) {
         return *error;
     }
+    request.frequencies.quantity = ReadQuantity(options);
     return request;
 }

@@ -10,7 +10,7 @@
 // A beam, a shaft or a plate from the command line, and its frequencies.
 struct WaveRequest {
     WaveMember member;
-    ResponseRequest frequencies;  // from, to, count and sweep only
+    ResponseRequest frequencies;  // from, to, count, sweep and quantity only
 };
 
 // The member the options describe (ParseOptions has checked which options are
@@ -19,4 +19,4 @@ std::variant<WaveRequest, std::string> ReadWave(const Options& options);
 
 // Poisson's ratio: --poisson's, or else a built-in material's; none for Other.
 std::variant<std::optional<double>, std::string> ReadPoisson(const Options& options,
-                                                             int material);
+                                                             MaterialId material);

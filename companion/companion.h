@@ -24,9 +24,9 @@ public:
 class Calculator {
 public:
     virtual ~Calculator() = default;
-    // Chooses `areaUnit` in the area's unit list (its index there) and writes `value`
-    // into the area box, each as a user's click and typing would.
-    virtual void setArea(double value, int areaUnit) = 0;
+    // Chooses `areaUnit` in the area's unit list and writes `value` into the area
+    // box, each as a user's click and typing would.
+    virtual void setArea(double value, UnitSystem areaUnit) = 0;
 };
 
 // A row of the calculator's table of companion windows (ui/companion_windows.cpp).

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/list_selections.h"
 #include "calc/number_text.h"
 #include "calc/result_texts.h"
 #include "calc/results.h"
@@ -29,11 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 4) {
         return 0;
     }
+    // As the lists would hold them; the dialog reads them through the same mapping.
+    const int material = data[0] % 9 - 1;
+    const int modulusUnit = data[1] % 3 - 1;
+    const int densityUnit = data[2] % 3 - 1;
+    const int areaUnit = data[3] % 3 - 1;
     RecalcInput input;
-    input.material = data[0] % 9 - 1;
-    input.modulusUnit = data[1] % 3 - 1;
-    input.densityUnit = data[2] % 3 - 1;
-    input.areaUnit = data[3] % 3 - 1;
+    input.material = MaterialOfList(material);
+    input.modulusUnit = ModulusUnitOfList(modulusUnit);
+    input.densityUnit = DensityUnitOfList(densityUnit);
+    input.areaUnit = AreaUnitOfList(areaUnit);
     std::string_view rest(reinterpret_cast<const char*>(data + 4), size - 4);
     const std::string modulus = TakeText(rest);
     const std::string density = TakeText(rest);
@@ -44,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RecalcResult result = ComputeResults(input);
 
     ReferenceModel model;
-    model.choose(ReferenceModel::Material, input.material);
-    model.choose(ReferenceModel::ModulusUnit, input.modulusUnit);
-    model.choose(ReferenceModel::DensityUnit, input.densityUnit);
-    model.choose(ReferenceModel::AreaUnit, input.areaUnit);
+    model.choose(ReferenceModel::Material, material);
+    model.choose(ReferenceModel::ModulusUnit, modulusUnit);
+    model.choose(ReferenceModel::DensityUnit, densityUnit);
+    model.choose(ReferenceModel::AreaUnit, areaUnit);
     model.setText(ReferenceModel::Modulus, modulus);
     model.setText(ReferenceModel::Density, density);
     model.setText(ReferenceModel::Area, area);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/list_selections.h"
 #include "calc/result_texts.h"
 #include "calc/units.h"
 #include "cli/csv.h"
@@ -36,11 +37,15 @@ public:
             }
         }
         const auto unit = [&](Input input, const std::array<const char*, 2>& units) {
-            return field[input].empty() ? 0 : FindUnit(units, field[input]).value();
+            return field[input].empty() ? 0
+                                        : static_cast<int>(ListIndex(
+                                              FindUnit(units, field[input]).value()));
         };
         ReferenceModel model;
         const int material =
-            field[kMaterial].empty() ? 7 : FindMaterial(field[kMaterial]).value();
+            field[kMaterial].empty()
+                ? 7
+                : ListSelectionOf(FindMaterial(field[kMaterial]).value());
         model.choose(ReferenceModel::Material, material);
         model.choose(ReferenceModel::ModulusUnit, unit(kModulusUnit, kModulusUnits));
         model.choose(ReferenceModel::DensityUnit, unit(kDensityUnit, kDensityUnits));

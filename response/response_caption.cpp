@@ -13,8 +13,9 @@ QString Number(double value) {
     return QString::fromStdString(ShortestText(value));
 }
 
-int UnitIndex(int index) {
-    return index == UNIT_US ? 0 : 1;
+// The material's English name; empty where none is chosen.
+const char* NameOf(std::optional<MaterialId> material) {
+    return material ? MaterialName(*material) : "";
 }
 
 QString LengthUnitName(LengthUnit unit) {
@@ -25,10 +26,10 @@ QString LengthUnitName(LengthUnit unit) {
 
 QStringList ResponseCaption(const RecalcInput& input, const RecalcResult& result,
                             const BarShape& shape) {
-    const bool pascals = UnitIndex(input.modulusUnit) == 1;
-    const bool kilograms = UnitIndex(input.densityUnit) == 1;
+    const bool pascals = input.modulusUnit == UnitSystem::Si;
+    const bool kilograms = input.densityUnit == UnitSystem::Si;
     const QString material =
-        QCoreApplication::translate("Materials", MaterialName(input.material));
+        QCoreApplication::translate("Materials", NameOf(input.material));
     const QString modulus =
         Number(pascals ? result.read.modulusPa : result.read.modulusPsi) +
         QLatin1Char(' ') + QLatin1String(kModulusUnits[pascals ? 1 : 0]);
@@ -36,7 +37,7 @@ QStringList ResponseCaption(const RecalcInput& input, const RecalcResult& result
         Number(kilograms ? result.read.densityKgM3 : result.read.densityLbmIn3) +
         QLatin1Char(' ') + QLatin1String(kDensityUnits[kilograms ? 1 : 0]);
     const QString area = Number(input.area) + QLatin1Char(' ') +
-                         QLatin1String(kAreaUnits[UnitIndex(input.areaUnit)]);
+                         QLatin1String(kAreaUnits[ListIndex(input.areaUnit)]);
     const QString ends = shape.ends == BarEnds::Fixed
                              ? QCoreApplication::translate("ResponseCaption", "fixed")
                              : QCoreApplication::translate("ResponseCaption", "free");
@@ -54,7 +55,7 @@ QStringList ResponseCaption(const RecalcInput& input, const RecalcResult& result
 QString SuggestedResponseName(const RecalcInput& input, const BarShape& shape,
                               ChartExport::Format format) {
     // The English name in lower case and ASCII, as file names go between programs.
-    QString material = QString::fromLatin1(MaterialName(input.material)).toLower();
+    QString material = QString::fromLatin1(NameOf(input.material)).toLower();
     material.replace(QLatin1Char(' '), QLatin1Char('-'));
     if (material.isEmpty()) {
         material = QStringLiteral("bar");  // no material chosen

@@ -1,6 +1,7 @@
 #include "response/response_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QIODevice>
@@ -14,8 +15,8 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "calc/response_rows.h"
 #include "calc/units.h"
+#include "response/peak_table.h"
 #include "response/response_caption.h"
 #include "response/response_chart.h"
 #include "response/response_settings.h"
@@ -54,6 +55,16 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_chart = new ResponseChart(content);
     m_chart->setObjectName(QStringLiteral("chart"));
     layout->addWidget(m_chart, 1);
+    auto* marksNote = new QLabel(content);
+    marksNote->setObjectName(QStringLiteral("marksNote"));
+    marksNote->setWordWrap(true);
+    layout->addWidget(marksNote);
+    marksNote->hide();
+    connect(m_chart, &ResponseChart::marksNoteChanged, marksNote,
+            [marksNote](const QString& text) {
+                marksNote->setText(text);
+                marksNote->setVisible(!text.isEmpty());
+            });
     m_readout = new QLabel(content);
     m_readout->setObjectName(QStringLiteral("readout"));
     m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -67,7 +78,15 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_resonances->setMinimumHeight(4 * line);
     layout->addWidget(m_readout);
     layout->addWidget(m_resonances);
+    m_peakTable = new PeakTable(content);
+    m_peakTable->setObjectName(QStringLiteral("peaks"));
+    m_peakTable->setMinimumHeight(8 * line);
+    layout->addWidget(m_peakTable);
     layout->addWidget(buildExports());
+    m_missedPeaks = new QLabel(content);
+    m_missedPeaks->setObjectName(QStringLiteral("missedPeaks"));
+    m_missedPeaks->setWordWrap(true);
+    layout->addWidget(m_missedPeaks);
     connect(m_chart, &ResponseChart::readoutChanged, m_readout, &QLabel::setText);
 
     // On a screen too small for it, the window scrolls.
@@ -135,7 +154,7 @@ QWidget* ResponseWindow::buildInputs() {
     m_unit =
         combo("impedanceUnit", {QStringLiteral("lbf sec/in"), QStringLiteral("N sec/m")});
     m_length->setNumber(kDefaultInches);
-    m_lossFactor->setNumber(0.01);
+    m_lossFactor->setNumber(kDefaultLossFactor);
     m_from->setNumber(10);
     m_to->setNumber(100000);
     label(tr("&Length:"), m_length, 0, 0);
@@ -161,6 +180,7 @@ QWidget* ResponseWindow::buildInputs() {
     m_points->setLocale(QLocale::c());
     label(tr("CSV p&oints:"), m_points, 2, 3);
     grid->addWidget(m_points, 2, 4);
+    connect(m_points, &QSpinBox::valueChanged, this, &ResponseWindow::recompute);
     grid->setColumnStretch(7, 1);
     return inputs;
 }
@@ -187,12 +207,17 @@ QWidget* ResponseWindow::buildExports() {
     scaleLabel->setBuddy(m_pngScale);
     row->addWidget(scaleLabel);
     row->addWidget(m_pngScale);
+    // Save CSV's: the peaks among its even points.
+    m_withPeaks = new QCheckBox(tr("&with peaks"), exports);
+    m_withPeaks->setObjectName(QStringLiteral("withPeaks"));
+    row->addWidget(m_withPeaks);
+    connect(m_withPeaks, &QCheckBox::toggled, this, &ResponseWindow::showMissedPeaks);
     row->addStretch(1);
     return exports;
 }
 
 void ResponseWindow::follow(const RecalcInput& input, const RecalcResult& result) {
-    if (!m_results && !m_settingsKept && input.areaUnit == AREA_UNIT_CM2) {
+    if (!m_results && !m_settingsKept && input.areaUnit == UnitSystem::Si) {
         // A first bar as the area's unit suggests.
         const QSignalBlocker quiet(m_length), quietUnit(m_lengthUnit), quietChart(m_unit);
         m_length->setNumber(kDefaultCentimetres);
@@ -266,14 +291,19 @@ void ResponseWindow::recompute() {
     } else if (!bar || !range) {
         m_chart->setMessage(tr("Mend the marked entry to see the response."));
     } else {
+        showPeaks(*bar, *range);
         m_chart->setResponse(*bar, range->from, range->to,
                              m_unit->currentIndex() == 1 ? ImpedanceUnit::NSecPerM
                                                          : ImpedanceUnit::LbfSecPerIn);
+        m_chart->setLimits(modelLimits(bar));
         showResonances(*bar);
     }
     const bool shown = m_chart->hasResponse();
     if (!shown) {
         m_resonances->clear();
+        m_peakTable->setPeaks({}, false);
+        m_missed.reset();
+        showMissedPeaks();
     }
     for (QPushButton* button : m_exports) {
         button->setEnabled(shown);
@@ -336,24 +366,6 @@ QString ResponseWindow::suggestedName(Export format) const {
     QStringList problems;
     const auto shape = readShape(problems);
     return shape ? SuggestedResponseName(m_input, *shape, format) : QString();
-}
-
-// The sweep as quenlix-calc writes it for the same bar.
-bool ResponseWindow::writeSweep(QIODevice& out) const {
-    QStringList problems;
-    const auto shape = readShape(problems);
-    const auto range = readRange(problems);
-    if (!m_results || !shape || !range) {
-        return false;
-    }
-    const auto bar = FiniteBarOf(*m_results, *shape);
-    const long count = m_points->value();
-    return ChartExport::writeCsv(
-        out, count, AppendResponseCsvHeader, [&](std::string& rows, long i) {
-            AppendResponseCsvRow(
-                rows,
-                ResponseRowAt(bar, SweepFrequency(range->from, range->to, count, i)));
-        });
 }
 
 QString ResponseWindow::save(Export format, const QString& path) const {

@@ -4,10 +4,15 @@
 #include <optional>
 
 #include "calc/finite_bar.h"
+#include "calc/peaks.h"
 #include "calc/results.h"
+#include "calc/wave_rows.h"
+#include "response/model_limits.h"
 #include "widgets/chart_export.h"
 
 class NumberBox;
+class PeakTable;
+class QCheckBox;
 class PngScaleBox;
 class QComboBox;
 class QLabel;
@@ -36,6 +41,10 @@ public:
     void copyChart() const;
 
     const ResponseChart& chart() const { return *m_chart; }
+    const PeakTable& peakTable() const { return *m_peakTable; }
+
+    // The most peaks the window lists and marks.
+    static constexpr std::size_t kMostListedPeaks = 10000;
 
 private:
     struct Range {
@@ -50,6 +59,10 @@ private:
     std::optional<Range> readRange(QStringList& problems) const;
     void recompute();
     void showResonances(const FiniteBar& bar);
+    void showPeaks(const FiniteBar& bar, const Range& range);
+    void showMissedPeaks();
+    std::optional<BarLimitRow> limits(const std::optional<FiniteBar>& bar) const;
+    ModelLimits modelLimits(const std::optional<FiniteBar>& bar) const;
     void chooseAndSave(Export format);
     ChartExport::Paint chartPainting() const;
     ChartExport::Write writer(Export format) const;
@@ -67,6 +80,10 @@ private:
     NumberBox* m_to;
     QComboBox* m_unit;
     QSpinBox* m_points;
+    QCheckBox* m_withPeaks;
+    QLabel* m_missedPeaks;
+    PeakTable* m_peakTable;
+    std::optional<std::size_t> m_missed;  // of the peak table's, by the even points
     QLabel* m_problems;
     ResponseChart* m_chart;
     QLabel* m_readout;

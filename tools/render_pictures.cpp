@@ -1,9 +1,10 @@
 // Renders the calculator after start and after an area is typed, the frequency response
-// window for that area, the About box and the help window (at its start and at how the
-// numbers are made), to PNG files in the folder given (default: the current one), at the
-// scale set by QT_SCALE_FACTOR. The files are named quenlix-STATE-LABEL.png, the label
-// given second or "x" and the scale.
+// window for that area, the waves window on a round bar of 1 inch, the About box and the
+// help window (at its start and at how the numbers are made), to PNG files in the folder
+// given (default: the current one), at the scale set by QT_SCALE_FACTOR. The files are
+// named quenlix-STATE-LABEL.png, the label given second or "x" and the scale.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
@@ -67,6 +68,18 @@ int main(int argc, char** argv) {
     ok = response != nullptr && save("response", response) && ok;
     if (response != nullptr) {
         response->close();
+    }
+    // The waves window, by its key, its section a round bar of the diameter it starts
+    // with (1 inch), chosen as a user does from the keyboard.
+    QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_B, Qt::ControlModifier);
+    QWidget* waves = dlg.widget()->findChild<QWidget*>(QStringLiteral("wavesWindow"));
+    if (waves != nullptr) {
+        QTest::keyClick(waves->findChild<QComboBox*>(QStringLiteral("sectionKind")),
+                        Qt::Key_Down);
+    }
+    ok = waves != nullptr && save("waves", waves) && ok;
+    if (waves != nullptr) {
+        waves->close();
     }
     CAboutDlg about(&dlg);
     about.Create();

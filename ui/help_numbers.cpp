@@ -32,20 +32,20 @@ std::string Shown(double value) {
     return text.substr(text.find_first_not_of(' '));
 }
 
-std::string MaterialNamed(int material) {
+std::string MaterialNamed(MaterialId material) {
     return Translated("Materials", MaterialName(material));
 }
 
 // A worked example: the material's values as the boxes show them in the units, an
 // area typed, and each value the steps give on the way to what the window shows.
-std::string Example(int titleId, int material, int units, double area) {
+std::string Example(int titleId, MaterialId material, UnitSystem units, double area) {
     CString title, format, text;
     title.LoadString(titleId);
     format.LoadString(IDS_HELP_EXAMPLE);
     const auto shown = *ShownLibraryValues(material, units, units);
     const RecalcResult r = ComputeResults(
         {shown.modulus, shown.density, area, material, units, units, units});
-    const bool si = units != UNIT_US;
+    const bool si = units == UnitSystem::Si;
     const std::string named =
         Sprintf(title.GetString(), MaterialNamed(material).c_str(), Text(area).c_str());
     const std::string modulus = Shown(shown.modulus) + (si ? " Pa" : " psi");
@@ -104,10 +104,9 @@ std::string HelpChains() {
 }
 
 std::string HelpExamples() {
-    constexpr int kAluminum = 0;
-    constexpr int kSteel = 5;
-    return Example(IDS_HELP_EXAMPLE_US, kAluminum, UNIT_US, 1) +
-           Example(IDS_HELP_EXAMPLE_SI, kSteel, AREA_UNIT_CM2, 2);
+    return Example(IDS_HELP_EXAMPLE_US, MaterialId::Aluminum, UnitSystem::UsCustomary,
+                   1) +
+           Example(IDS_HELP_EXAMPLE_SI, MaterialId::Steel, UnitSystem::Si, 2);
 }
 
 // Each library material's values in both unit systems, as the value boxes show them.
@@ -115,9 +114,9 @@ std::string HelpMaterialTable() {
     std::string table;
     CString line, text;
     line.LoadString(IDS_HELP_MATERIAL_LINE);
-    for (int i = 0; i < MATERIAL_OTHER; ++i) {
-        const MaterialProperties p = *LibraryProperties(i);
-        text.Format(line.GetString(), MaterialNamed(i).c_str(),
+    for (const MaterialId material : kLibraryMaterialIds) {
+        const MaterialProperties p = *LibraryProperties(material);
+        text.Format(line.GetString(), MaterialNamed(material).c_str(),
                     Shown(p.modulusPsi).c_str(), Shown(p.modulusPa).c_str(),
                     Shown(p.densityLbmIn3).c_str(), Shown(p.densityKgM3).c_str());
         table += text.str();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/globals/variables.h"
+#include "calc/list_selections.h"
 #include "calc/materials.h"
 #include "calc/number_text.h"
 #include "calc/result_texts.h"
@@ -71,7 +72,7 @@ void Fill(CListBox& list, std::span<const char* const> entries) {
 
 // A signed test, as it always was: no selection (-1) counts as a library material.
 bool IsLibraryMaterial() {
-    return g_nMaterial < MATERIAL_OTHER;
+    return g_nMaterial < ListSelectionOf(MaterialId::Other);
 }
 
 }  // namespace
@@ -203,9 +204,10 @@ void CImpedanceDlg::OnCompanion(int index) {
 
 // A unit chosen sends the list's change and recalculates, as a click does; the new
 // text sends the box's change, and recalculates, only when it differs, as typing does.
-void CImpedanceDlg::setArea(double value, int areaUnit) {
-    if (m_listAreaUnit.GetCurSel() != areaUnit) {
-        m_listAreaUnit.SetCurSel(areaUnit);
+void CImpedanceDlg::setArea(double value, UnitSystem areaUnit) {
+    const int entry = static_cast<int>(ListIndex(areaUnit));
+    if (m_listAreaUnit.GetCurSel() != entry) {
+        m_listAreaUnit.SetCurSel(entry);
         OnInputChanged();
     }
     m_editArea.SetWindowText(ShortestText(value).c_str());
@@ -219,10 +221,10 @@ RecalcInput CImpedanceDlg::InputsShown() const {
         return ReadDecimalPrefix(text.str(), ValueBoxSeparator());
     };
     RecalcInput input;
-    input.material = m_listMaterial.GetCurSel();
-    input.modulusUnit = m_listModulusUnit.GetCurSel();
-    input.densityUnit = m_listDensityUnit.GetCurSel();
-    input.areaUnit = m_listAreaUnit.GetCurSel();
+    input.material = MaterialOfList(m_listMaterial.GetCurSel());
+    input.modulusUnit = ModulusUnitOfList(m_listModulusUnit.GetCurSel());
+    input.densityUnit = DensityUnitOfList(m_listDensityUnit.GetCurSel());
+    input.areaUnit = AreaUnitOfList(m_listAreaUnit.GetCurSel());
     input.modulus = read(m_editModulus);
     input.density = read(m_editDensity);
     input.area = read(m_editArea);
@@ -240,8 +242,10 @@ void CImpedanceDlg::OnHelp() {
 }
 
 void CImpedanceDlg::FillLists() {
-    for (int i = 0; i <= MATERIAL_OTHER; ++i) {
-        m_listMaterial.InsertString(i, Translated("Materials", MaterialName(i)).c_str());
+    for (const MaterialId material : kMaterialList) {
+        m_listMaterial.InsertString(
+            ListSelectionOf(material),
+            Translated("Materials", MaterialName(material)).c_str());
     }
     m_listMaterial.SetCurSel(0);
     Fill(m_listAreaUnit, kAreaUnits);
@@ -262,12 +266,16 @@ void CImpedanceDlg::WriteMaterialValue(CEdit& box, double value) {
 
 void CImpedanceDlg::ShowModulus() {
     WriteMaterialValue(m_editModulus,
-                       g_nModulusUnit == UNIT_US ? g_dModulusPsi : g_dModulusPa);
+                       ModulusUnitOfList(g_nModulusUnit) == UnitSystem::UsCustomary
+                           ? g_dModulusPsi
+                           : g_dModulusPa);
 }
 
 void CImpedanceDlg::ShowDensity() {
     WriteMaterialValue(m_editDensity,
-                       g_nDensityUnit == UNIT_US ? g_dDensityLbmIn3 : g_dDensityKgM3);
+                       DensityUnitOfList(g_nDensityUnit) == UnitSystem::UsCustomary
+                           ? g_dDensityLbmIn3
+                           : g_dDensityKgM3);
 }
 
 void CImpedanceDlg::OnSelchangeMaterial() {

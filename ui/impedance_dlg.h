@@ -48,7 +48,7 @@ public:
     // Opens a companion window (by its index in CompanionWindows()) beside the
     // calculator, or brings it forward.
     void OnCompanion(int index);
-    void setArea(double value, int areaUnit) override;
+    void setArea(double value, UnitSystem areaUnit) override;
 
     CListBox m_listAreaUnit;
     CListBox m_listDensityUnit;

@@ -1,4 +1,5 @@
 #include "calc/globals/variables.h"
+#include "calc/list_selections.h"
 #include "calc/number_text.h"
 #include "calc/result_texts.h"
 #include "calc/results.h"
@@ -16,10 +17,11 @@ double ReadBox(const CEdit& box) {
 
 // The shared variables as a recalculation leaves them: the selections, modulus and
 // density in both systems, the speed reset and, where it exists, computed.
-void KeepCalculationVariables(const RecalcInput& input, const RecalcResult& result) {
-    g_nMaterial = input.material;
-    g_nDensityUnit = input.densityUnit;
-    g_nModulusUnit = input.modulusUnit;
+void KeepCalculationVariables(int material, int densityUnit, int modulusUnit,
+                              const RecalcResult& result) {
+    g_nMaterial = material;
+    g_nDensityUnit = densityUnit;
+    g_nModulusUnit = modulusUnit;
     g_dModulusPsi = result.read.modulusPsi;
     g_dModulusPa = result.read.modulusPa;
     g_dDensityLbmIn3 = result.read.densityLbmIn3;
@@ -35,19 +37,22 @@ void KeepCalculationVariables(const RecalcInput& input, const RecalcResult& resu
 // The boxes are read and written in the order the calculator always has: modulus,
 // density, both results blanked, area, then each result that can be shown.
 void CImpedanceDlg::Recalculate() {
+    const int material = m_listMaterial.GetCurSel();
+    const int densityUnit = m_listDensityUnit.GetCurSel();
+    const int modulusUnit = m_listModulusUnit.GetCurSel();
     RecalcInput input;
-    input.material = m_listMaterial.GetCurSel();
-    input.densityUnit = m_listDensityUnit.GetCurSel();
-    input.modulusUnit = m_listModulusUnit.GetCurSel();
+    input.material = MaterialOfList(material);
+    input.densityUnit = DensityUnitOfList(densityUnit);
+    input.modulusUnit = ModulusUnitOfList(modulusUnit);
     input.modulus = ReadBox(m_editModulus);
     input.density = ReadBox(m_editDensity);
     m_editSpeed.SetWindowText(" ");
     m_editImpedance.SetWindowText(" ");
     input.area = ReadBox(m_editArea);
-    input.areaUnit = m_listAreaUnit.GetCurSel();
+    input.areaUnit = AreaUnitOfList(m_listAreaUnit.GetCurSel());
 
     const RecalcResult result = ComputeResults(input);
-    KeepCalculationVariables(input, result);
+    KeepCalculationVariables(material, densityUnit, modulusUnit, result);
     if (result.speedValid) {
         g_strOutput = SpeedText(result, SpeedFormat());
         m_editSpeed.SetWindowText(g_strOutput.GetString());

@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "calc/bar_limits.h"
@@ -67,12 +68,17 @@ QString UnitPower(int lengthUnit, int power) {
     return power == 1 ? unit : unit + QStringLiteral("^%1").arg(power);
 }
 
-QString CalculatorAreaUnit(int areaUnit) {
-    return QLatin1String(kAreaUnits[areaUnit == AREA_UNIT_CM2 ? AREA_UNIT_CM2 : UNIT_US]);
+QString CalculatorAreaUnit(UnitSystem areaUnit) {
+    return QLatin1String(kAreaUnits[ListIndex(areaUnit)]);
 }
 
-double SquareInches(double area, int areaUnit) {
-    return areaUnit == AREA_UNIT_CM2 ? area * SquareInchesPerSquareCentimetre() : area;
+double SquareInches(double area, UnitSystem areaUnit) {
+    return areaUnit == UnitSystem::Si ? area * SquareInchesPerSquareCentimetre() : area;
+}
+
+// The calculator's area unit for a section in the window's length unit.
+UnitSystem AreaUnitOfLength(int lengthUnit) {
+    return lengthUnit == kCentimetres ? UnitSystem::Si : UnitSystem::UsCustomary;
 }
 
 Section InInches(Section section, double inchesPerUnit) {
@@ -92,8 +98,8 @@ Section InInches(Section section, double inchesPerUnit) {
 }
 
 // Nothing for Other or no selection.
-const Material* LibraryMaterial(int index) {
-    return index >= 0 && index < MATERIAL_OTHER ? &kLibraryMaterials[index] : nullptr;
+const Material* LibraryMaterialOf(std::optional<MaterialId> id) {
+    return id ? LibraryMaterial(*id) : nullptr;
 }
 
 // A box's name, for the problems: its label without the mnemonic and the colon.
@@ -113,6 +119,7 @@ WavesWindow::WavesWindow(QWidget* owner, Calculator& calculator)
     setWindowTitle(tr("Waves"));
     setObjectName(QStringLiteral("wavesWindow"));
     auto* content = new QWidget;
+    m_content = content;
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(buildSection());
     layout->addWidget(buildMaterial());
@@ -147,16 +154,50 @@ WavesWindow::WavesWindow(QWidget* owner, Calculator& calculator)
     for (QComboBox* box : {m_sectionKind, m_lengthUnit}) {
         connect(box, &QComboBox::currentIndexChanged, this, &WavesWindow::recompute);
     }
+    // Another section brings other entries and texts: the window grows to show them,
+    // once they are filled in.
+    connect(m_sectionKind, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_fitted) {
+            growToContent();
+        }
+    });
     connect(m_putArea, &QPushButton::clicked, this, &WavesWindow::putAreaIntoCalculator);
     showSectionPage(CalculatorsArea);
     showMaterial();
     recompute();
     LoadWavesSettings(*this);
-    // Wide enough for the table from the start, within the screen.
-    const QSize wanted = content->sizeHint() + QSize(2, 2);
+}
+
+// Wide enough for the table as first shown, with the calculator's numbers in it (at
+// construction it has none yet), within the screen; scrolling beyond it.
+void WavesWindow::showEvent(QShowEvent* event) {
+    if (!m_fitted) {
+        m_fitted = true;
+        growToContent();
+    }
+    QWidget::showEvent(event);
+}
+
+// Never smaller than it is: a size the user gave it stays where it is large enough.
+void WavesWindow::growToContent() {
+    // Texts shown or hidden just now have asked their layouts to measure again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_content->layout()->activate();
+    QSize wanted = m_content->sizeHint();
+    // Wrapped texts are as tall as the width they get.
+    if (m_content->layout()->hasHeightForWidth()) {
+        wanted.setHeight(std::max(wanted.height(),
+                                  m_content->layout()->heightForWidth(wanted.width())));
+    }
+    const QWidget* owner = parentWidget();
     const QRect screen = owner && owner->screen() ? owner->screen()->availableGeometry()
                                                   : QRect(0, 0, 640, 480);
-    resize(wanted.boundedTo(screen.size() * 0.9));
+    const QSize room = screen.size() * 0.9;
+    // Where one way does not fit, the scroll bar along it takes room the other way.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    wanted += QSize(wanted.height() > room.height() ? bar + 2 : 2,
+                    wanted.width() > room.width() ? bar + 2 : 2);
+    resize(wanted.boundedTo(room).expandedTo(size()));
 }
 
 WavesWindow::~WavesWindow() {
@@ -241,11 +282,14 @@ QWidget* WavesWindow::buildSection() {
     m_areaDiffers = new QLabel(section);
     m_areaDiffers->setObjectName(QStringLiteral("areaDiffers"));
     m_areaDiffers->setWordWrap(true);
+    // As wide as the lists above it, not as the table: it reads whole on a small
+    // screen.
     grid->addWidget(m_areaDiffers, 3, 0, 1, 4);
     m_putArea = new QPushButton(tr("Put This Area &into the Calculator"), section);
     m_putArea->setObjectName(QStringLiteral("putArea"));
     m_putArea->setAutoDefault(false);
-    grid->addWidget(m_putArea, 3, 4, Qt::AlignLeft);
+    // Below its reason, so that neither pushes the window wider than its table.
+    grid->addWidget(m_putArea, 4, 0, 1, 5, Qt::AlignLeft);
     return section;
 }
 
@@ -343,10 +387,10 @@ void WavesWindow::follow(const RecalcInput& input, const RecalcResult& result) {
 // Poisson's ratio and the shear modulus as the calculator's material has them: the
 // library's shown, typed for Other, and a laminate's shear modulus asked for.
 void WavesWindow::showMaterial() {
-    const Material* known = LibraryMaterial(m_input.material);
+    const Material* known = LibraryMaterialOf(m_input.material);
     const bool isotropic = known && !known->laminate;
     const QSignalBlocker quiet(m_poisson), quietShear(m_shearModulus);
-    const bool pascals = m_input.modulusUnit != UNIT_US;
+    const bool pascals = m_input.modulusUnit != UnitSystem::UsCustomary;
     m_shearModulusUnit->setText(QLatin1String(kModulusUnits[pascals ? 1 : 0]));
     if (known) {
         m_poisson->setText(ShortestText(known->poisson).c_str());
@@ -478,8 +522,7 @@ WaveInputs WavesWindow::barInputs(const SectionRead& read) const {
         inputs.areaMissing = tr("needs the calculator's area");
     } else if (read.section) {
         bar.area = read.section->area;
-        bar.areaUnit =
-            m_lengthUnit->currentIndex() == kCentimetres ? AREA_UNIT_CM2 : UNIT_US;
+        bar.areaUnit = AreaUnitOfLength(m_lengthUnit->currentIndex());
         inputs.areaMissing = tr("needs an area below 1000000 %1, as the calculator does")
                                  .arg(CalculatorAreaUnit(bar.areaUnit));
         inputs.inches = InInches(*read.section, inchesPerLengthUnit());
@@ -499,7 +542,7 @@ WaveInputs WavesWindow::barInputs(const SectionRead& read) const {
 }
 
 void WavesWindow::readMaterial(WaveInputs& inputs, QStringList& problems) const {
-    const Material* known = LibraryMaterial(m_input.material);
+    const Material* known = LibraryMaterialOf(m_input.material);
     const double modulusPsi = inputs.bar.read.modulusPsi;
     if (known) {
         Mark(*m_poisson, {});
@@ -529,7 +572,7 @@ void WavesWindow::readMaterial(WaveInputs& inputs, QStringList& problems) const 
     }
     if (typed) {
         inputs.shearModulusPsi =
-            m_input.modulusUnit == UNIT_US ? *typed : *typed * kPsiPerPa;
+            m_input.modulusUnit == UnitSystem::UsCustomary ? *typed : *typed * kPsiPerPa;
     }
 }
 
@@ -566,8 +609,7 @@ void WavesWindow::showSection(const SectionRead& read) {
 void WavesWindow::showAreaDifference(const SectionRead& read) {
     bool differs = false;
     if (m_sectionKind->currentIndex() != CalculatorsArea && read.section) {
-        const int unit =
-            m_lengthUnit->currentIndex() == kCentimetres ? AREA_UNIT_CM2 : UNIT_US;
+        const UnitSystem unit = AreaUnitOfLength(m_lengthUnit->currentIndex());
         const double ours = SquareInches(read.section->area, unit);
         const double theirs = SquareInches(m_input.area, m_input.areaUnit);
         // Equal when the same number is in the same unit; across units, to rounding.
@@ -587,9 +629,8 @@ void WavesWindow::putAreaIntoCalculator() {
     QStringList problems;
     const SectionRead read = readSection(problems);
     if (read.section) {
-        m_calculator.setArea(
-            read.section->area,
-            m_lengthUnit->currentIndex() == kCentimetres ? AREA_UNIT_CM2 : UNIT_US);
+        m_calculator.setArea(read.section->area,
+                             AreaUnitOfLength(m_lengthUnit->currentIndex()));
     }
 }
 

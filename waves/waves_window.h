@@ -29,6 +29,9 @@ public:
 
     void follow(const RecalcInput& input, const RecalcResult& result);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The section's entries, as the section list orders them.
     enum SectionKind { CalculatorsArea, Round, Tube, Rectangle, Typed };
@@ -41,6 +44,7 @@ private:
     QWidget* buildSectionPage(const QList<QPair<QString, QLineEdit*>>& boxes,
                               const QList<int>& powers);
     void showSectionPage(int kind);
+    void growToContent();
     QWidget* buildMaterial();
     QWidget* buildTable();
     void showMaterial();
@@ -88,4 +92,6 @@ private:
     QLineEdit* m_thickness;
     QLabel* m_problems;
     QGridLayout* m_table;
+    QWidget* m_content;
+    bool m_fitted = false;
 };

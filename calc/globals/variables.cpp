@@ -1,5 +1,6 @@
 #include "calc/globals/variables.h"
 
+#include "calc/list_selections.h"
 #include "calc/properties.h"
 #include "calc/sound_speed.h"
 
@@ -17,7 +18,8 @@ double g_dSpeedMSec = 0.0;
 
 void LoadMaterialProperties() {
     const MaterialProperties kept = FromUsCustomary(g_dModulusPsi, g_dDensityLbmIn3);
-    const MaterialProperties loaded = LibraryProperties(g_nMaterial).value_or(kept);
+    const MaterialProperties loaded =
+        LibraryProperties(MaterialOfList(g_nMaterial)).value_or(kept);
     g_dModulusPsi = loaded.modulusPsi;
     g_dModulusPa = loaded.modulusPa;
     g_dDensityLbmIn3 = loaded.densityLbmIn3;

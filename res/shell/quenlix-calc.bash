@@ -25,6 +25,7 @@ _quenlix_calc() {
         --ends) _quenlix_calc_words "$current" free fixed pinned clamped; return ;;
         --wave) _quenlix_calc_words "$current" longitudinal bending torsion plate; return ;;
         --section) _quenlix_calc_words "$current" round tube rectangle typed; return ;;
+        --quantity) _quenlix_calc_words "$current" impedance mobility accelerance; return ;;
         --format) _quenlix_calc_words "$current" text csv json; return ;;
         --table) local IFS=$'\n'; COMPREPLY=($(compgen -f -- "$current")); return ;;
         --value)
@@ -45,13 +46,13 @@ _quenlix_calc() {
                 edge_moment_real_n_m_sec edge_moment_imag_n_m_sec \
                 edge_moment_magnitude_n_m_sec edge_moment_phase_deg
             return ;;
-        --modulus|--density|--area|--length|--loss-factor|--frequency|--sweep|--diameter|\
+        --modulus|--density|--area|--length|--loss-factor|--frequency|--sweep|--peaks|--diameter|\
             --wall|--width|--height|--second-moment|--torsion-constant|--polar-moment|\
             --thickness|--poisson|--shear-modulus) return ;;
     esac
     _quenlix_calc_words "$current" --material --modulus --modulus-unit --density \
         --density-unit --area --area-unit --length --length-unit --loss-factor --ends \
-        --frequency --sweep --wave --section --diameter --wall --width --height \
+        --quantity --frequency --sweep --peaks --with-peaks --wave --section --diameter --wall --width --height \
         --second-moment --torsion-constant --polar-moment --thickness --poisson \
         --shear-modulus --format --table --value --list-materials --help --version
 }

@@ -200,6 +200,40 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     </message>
 </context>
 <context>
+    <name>PeakModel</name>
+    <message>
+        <source>Frequency, Hz</source>
+        <translation>Frequenz, Hz</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Anregung</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>|Z|, %1</source>
+        <translation>|Z|, %1</translation>
+    </message>
+</context>
+<context>
+    <name>PeakTable</name>
+    <message>
+        <source>&amp;Copy Peaks</source>
+        <translation>Spitzen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Pea&amp;ks</source>
+        <translation>Spi&amp;tzen kopieren</translation>
+    </message>
+    <message>
+        <source>Save Pe&amp;aks CSV...</source>
+        <translation>Spitzen-CSV speiche&amp;rn...</translation>
+    </message>
+</context>
+<context>
     <name>ResponseCaption</name>
     <message>
         <source>fixed</source>
@@ -283,6 +317,10 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>%1: beyond the range of numbers</source>
         <translation>%1: jenseits des Zahlenbereichs</translation>
+    </message>
+    <message>
+        <source>Marks thinned evenly so as not to touch: one in %1 shown</source>
+        <translation>Marken gleichmäßig ausgedünnt, damit sie sich nicht berühren: eine von %1 gezeigt</translation>
     </message>
 </context>
 <context>
@@ -390,6 +428,26 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>End, antiresonances: %1 Hz</source>
         <translation>Ende, Antiresonanzen: %1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 points miss %2 of %3 peaks; add them with &apos;with peaks&apos;.</source>
+        <translation>%1 Punkte verfehlen %2 von %3 Spitzen; fügen Sie sie mit „mit Spitzen“ hinzu.</translation>
+    </message>
+    <message>
+        <source>Save CSV adds the %1 peaks among the %2 points.</source>
+        <translation>CSV speichern fügt die %1 Spitzen unter die %2 Punkte ein.</translation>
+    </message>
+    <message>
+        <source>The table lists the lowest %1 peaks of the range.</source>
+        <translation>Die Tabelle nennt die untersten %1 Spitzen des Bereichs.</translation>
+    </message>
+    <message>
+        <source>&amp;with peaks</source>
+        <translation>mit &amp;Spitzen</translation>
+    </message>
+    <message>
+        <source>Thin bar: lateral inertia (Love) above %1 Hz</source>
+        <translation>Dünner Stab: Querträgheit (Love) oberhalb %1 Hz</translation>
     </message>
     <message>
         <source>PNG &amp;scale:</source>
@@ -699,73 +757,49 @@ SI-Werten) ergeben andere letzte Stellen.<byte value="xd"/>
         <translation>W&amp;ellen...</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Waves<byte value="xd"/>
-Ctrl+B, or Waves in the window menu, opens a window beside the calculator with<byte value="xd"/>
-every wave of the calculator&apos;s material side by side, at a frequency of its<byte value="xd"/>
-own: speed, wavelength, the force and moment impedances at the center of an<byte value="xd"/>
-infinite member and at a free end, in both unit systems, and the frequency<byte value="xd"/>
-below which each model holds. It follows the calculator on every keystroke.<byte value="xd"/>
-The section is the calculator&apos;s area (the longitudinal wave alone needs no<byte value="xd"/>
-more), or a round bar, a tube, a rectangle (width b along the neutral axis,<byte value="xd"/>
-height h in the plane of bending) or typed values, in inch or cm; the window<byte value="xd"/>
-shows the area A, the second moment I, the torsion constant J_T and the polar<byte value="xd"/>
-moment I_p it gives. A section of its own whose area differs from the<byte value="xd"/>
-calculator&apos;s is said so, with a button that types the area there.<byte value="xd"/>
-Poisson&apos;s ratio and the shear modulus are the library&apos;s (G = E / (2 (1 + ν))<byte value="xd"/>
-for the metals), typed for Other; G10 and Graphite Epoxy are laminates, whose<byte value="xd"/>
-shear modulus must be typed. A row that lacks an input says which.<byte value="xd"/>
-Bending (Euler-Bernoulli, without loss): m&apos; = ρA, B = EI,<byte value="xd"/>
-  k = (ω² m&apos; / B)^(1/4),  c_B = ω / k,  wavelength 2π / k<byte value="xd"/>
-  force, infinite beam: 2 (1 + j) m&apos; c_B;  free end: (1 + j) m&apos; c_B / 2<byte value="xd"/>
-  moment, infinite beam: 2 (1 - j) B k / ω;  free end: a quarter of that<byte value="xd"/>
-It holds below the frequency where its infinite beam&apos;s impedance is 5 % from<byte value="xd"/>
-Timoshenko&apos;s (shear and rotary inertia, Cowper&apos;s shear coefficient).<byte value="xd"/>
-Torsion (Saint-Venant, without loss): c_T = √(G J_T / (ρ I_p)); moment at the<byte value="xd"/>
-end of a semi-infinite shaft √(G J_T ρ I_p), of an infinite one twice that.<byte value="xd"/>
-Plate (thin, thickness h): B&apos;&apos; = E h³ / (12 (1 - ν²)), m&apos;&apos; = ρh; a force at the<byte value="xd"/>
-center of an infinite plate 8 √(B&apos;&apos; m&apos;&apos;), at a free edge C_e(ν) √(B&apos;&apos; m&apos;&apos;); it<byte value="xd"/>
-holds while the bending wavelength is at least 6 h. The longitudinal wave<byte value="xd"/>
-holds while Love&apos;s lateral inertia changes its speed by less than 1 % (a bare<byte value="xd"/>
-area taken as a round bar).<byte value="xd"/>
-Numbers are computed in lbf, inches and seconds and converted to N sec/m and<byte value="xd"/>
-N m sec with the calculator&apos;s factors.<byte value="xd"/>
+        <source>Peaks: the table under the chart lists every resonance and antiresonance of<byte value="xd"/>
+both drives from From to To, in order of frequency, each from the model&apos;s<byte value="xd"/>
+roots (with loss at the extremum of |Z| next to it), never from the curve, with<byte value="xd"/>
+its |Z| in both units: quenlix-calc --peaks FROM:TO --format csv writes the same<byte value="xd"/>
+rows. Copy Peaks (or Ctrl+C in the table) copies the selected rows, Save Peaks<byte value="xd"/>
+CSV the table. An even sweep misses most peaks of a lightly damped bar; the<byte value="xd"/>
+window says how many, and with peaks puts every peak among the rows of Save<byte value="xd"/>
+CSV, with a column peak, as quenlix-calc --sweep ... --with-peaks does. The<byte value="xd"/>
+chart draws its curve through every peak and marks each; where the marks would<byte value="xd"/>
+touch it shows one in 2, 4, ... of them and says so, and where the peaks are<byte value="xd"/>
+too many for the chart&apos;s columns the curve is exact at the outermost of each<byte value="xd"/>
+drive and kind in each column.<byte value="xd"/>
 </source>
-        <translation><byte value="xd"/>
-Wellen<byte value="xd"/>
-Strg+B oder Wellen im Fenstermenü öffnet neben dem Rechner ein Fenster mit<byte value="xd"/>
-allen Wellen im Werkstoff des Rechners nebeneinander, bei einer eigenen<byte value="xd"/>
-Frequenz: Geschwindigkeit, Wellenlänge, die Kraft- und Momentimpedanzen in der<byte value="xd"/>
-Mitte eines unendlichen Bauteils und an einem freien Ende, in beiden<byte value="xd"/>
-Einheitensystemen, und die Frequenz, unter der jedes Modell gilt. Es folgt dem<byte value="xd"/>
-Rechner bei jedem Tastendruck.<byte value="xd"/>
-Der Querschnitt ist die Querschnittsfläche des Rechners (die Längswelle braucht<byte value="xd"/>
-nicht mehr), ein Rundstab, ein Rohr, ein Rechteck (Breite b entlang der<byte value="xd"/>
-neutralen Faser, Höhe h in der Biegeebene) oder eingegebene Werte, in inch oder<byte value="xd"/>
-cm; das Fenster zeigt die Fläche A, das Flächenträgheitsmoment I, die<byte value="xd"/>
-Torsionskonstante J_T und das polare Trägheitsmoment I_p, die er ergibt. Weicht<byte value="xd"/>
-die Fläche eines eigenen Querschnitts von der des Rechners ab, sagt das Fenster<byte value="xd"/>
-es, mit einer Schaltfläche, die die Fläche dort eingibt.<byte value="xd"/>
-Querkontraktionszahl und Schubmodul sind die der Bibliothek (G = E / (2 (1 + ν))<byte value="xd"/>
-für die Metalle), bei Other eingegeben; G10 und Graphite Epoxy sind Laminate,<byte value="xd"/>
-deren Schubmodul eingegeben werden muss. Eine Zeile, der eine Eingabe fehlt,<byte value="xd"/>
-sagt, welche.<byte value="xd"/>
-Biegung (Euler-Bernoulli, ohne Verlust): m&apos; = ρA, B = EI,<byte value="xd"/>
-  k = (ω² m&apos; / B)^(1/4),  c_B = ω / k,  Wellenlänge 2π / k<byte value="xd"/>
-  Kraft, unendlicher Balken: 2 (1 + j) m&apos; c_B;  freies Ende: (1 + j) m&apos; c_B / 2<byte value="xd"/>
-  Moment, unendlicher Balken: 2 (1 - j) B k / ω;  freies Ende: ein Viertel davon<byte value="xd"/>
-Das Modell gilt unter der Frequenz, bei der die Impedanz seines unendlichen<byte value="xd"/>
-Balkens 5 % von der Timoshenkos abweicht (Schub und Drehträgheit, Cowpers<byte value="xd"/>
-Schubkorrekturfaktor).<byte value="xd"/>
-Torsion (Saint-Venant, ohne Verlust): c_T = √(G J_T / (ρ I_p)); Moment am Ende<byte value="xd"/>
-einer halbunendlichen Welle √(G J_T ρ I_p), einer unendlichen das Doppelte.<byte value="xd"/>
-Platte (dünn, Dicke h): B&apos;&apos; = E h³ / (12 (1 - ν²)), m&apos;&apos; = ρh; eine Kraft in der<byte value="xd"/>
-Mitte einer unendlichen Platte 8 √(B&apos;&apos; m&apos;&apos;), an einem freien Rand<byte value="xd"/>
-C_e(ν) √(B&apos;&apos; m&apos;&apos;); sie gilt, solange die Biegewellenlänge mindestens 6 h ist. Die<byte value="xd"/>
-Längswelle gilt, solange Loves Querträgheit ihre Geschwindigkeit um weniger als<byte value="xd"/>
-1 % ändert (eine bloße Fläche als Rundstab genommen).<byte value="xd"/>
-Gerechnet wird in lbf, inch und Sekunden, umgerechnet in N sec/m und N m sec<byte value="xd"/>
-mit den Faktoren des Rechners.<byte value="xd"/>
+        <translation>Spitzen: Die Tabelle unter dem Diagramm nennt jede Resonanz und Antiresonanz<byte value="xd"/>
+beider Anregungen von Von bis Bis nach der Frequenz geordnet, jede aus den<byte value="xd"/>
+Wurzeln des Modells (mit Verlust am Extremum von |Z| daneben), nie aus der<byte value="xd"/>
+Kurve, mit ihrem |Z| in beiden Einheiten: quenlix-calc --peaks FROM:TO --format<byte value="xd"/>
+csv schreibt dieselben Zeilen. Spitzen kopieren (oder Strg+C in der Tabelle)<byte value="xd"/>
+kopiert die gewählten Zeilen, Spitzen-CSV speichern die Tabelle. Ein gleichmäßiger<byte value="xd"/>
+Durchlauf verfehlt die meisten Spitzen eines schwach gedämpften Stabs; das<byte value="xd"/>
+Fenster sagt, wie viele, und „mit Spitzen“ setzt jede Spitze unter die Zeilen von<byte value="xd"/>
+CSV speichern, mit einer Spalte peak, wie quenlix-calc --sweep ... --with-peaks.<byte value="xd"/>
+Das Diagramm zieht seine Kurve durch jede Spitze und markiert jede; wo sich die<byte value="xd"/>
+Marken berühren würden, zeigt es eine von 2, 4, ... und sagt es, und wo die<byte value="xd"/>
+Spitzen für die Spalten des Diagramms zu viele sind, ist die Kurve in jeder<byte value="xd"/>
+Spalte an der äußersten jeder Anregung und Art genau.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The chart shades the frequencies above which the thin bar no longer holds<byte value="xd"/>
+(Love&apos;s lateral inertia changes its speed by 1 % there, for the material&apos;s<byte value="xd"/>
+Poisson&apos;s ratio and a round bar of the area; none for Other), and draws a<byte value="xd"/>
+dotted line in a drive&apos;s colour where its |Z| stays within 10 % of the<byte value="xd"/>
+infinite bar&apos;s above it: the numbers valid_below_hz, center_safe_above_hz and<byte value="xd"/>
+edge_safe_above_hz of each row of Save CSV.<byte value="xd"/>
+</source>
+        <translation>Das Diagramm schattiert die Frequenzen, oberhalb derer der dünne Stab nicht mehr<byte value="xd"/>
+gilt (Loves Querträgheit ändert dort seine Geschwindigkeit um 1 %, für die<byte value="xd"/>
+Querkontraktionszahl des Werkstoffs und einen runden Stab der Fläche; keine für<byte value="xd"/>
+Andere), und zieht eine gepunktete Linie in der Farbe einer Anregung, wo ihr |Z|<byte value="xd"/>
+darüber innerhalb von 10 % des unendlichen Stabs bleibt: die Zahlen<byte value="xd"/>
+valid_below_hz, center_safe_above_hz und edge_safe_above_hz jeder Zeile von CSV<byte value="xd"/>
+speichern.<byte value="xd"/>
 </translation>
     </message>
 </context>
@@ -852,6 +886,343 @@ unter</translation>
     <message>
         <source>needs the section&apos;s torsion constant and polar moment</source>
         <translation>braucht Torsionskonstante und polares Trägheitsmoment des Querschnitts</translation>
+    </message>
+</context>
+<context>
+    <name>WavesHelpText</name>
+    <message>
+        <source><byte value="xd"/>
+Longitudinal wave<byte value="xd"/>
+The calculator&apos;s thin bar on the window&apos;s section: c = √(E/ρ); a force at the<byte value="xd"/>
+center of an infinite bar meets Zc = 2ρcA, at the end of a semi-infinite one<byte value="xd"/>
+Ze = ρcA, both real and the same at every frequency; no moment. The bar is<byte value="xd"/>
+thin: its sections stay plane, and the lateral motion of Poisson&apos;s contraction<byte value="xd"/>
+carries no inertia. Love&apos;s rod gives that inertia its due,<byte value="xd"/>
+c² = c0² - (ν r_p ω)², with r_p = √(I_p / A) the polar radius of gyration<byte value="xd"/>
+(a bare area taken as a round bar&apos;s, √(A / (2π))): the window&apos;s limit is where<byte value="xd"/>
+it lowers c by %1 %, f = c0 √(1 - (1 - %2)²) / (2π ν r_p). Above it the<byte value="xd"/>
+wavelength is no longer long against the section.<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+Längswelle<byte value="xd"/>
+Der dünne Stab des Rechners auf dem Querschnitt des Fensters: c = √(E/ρ); eine<byte value="xd"/>
+Kraft in der Mitte eines unendlichen Stabs trifft auf Zc = 2ρcA, am Ende eines<byte value="xd"/>
+halbunendlichen auf Ze = ρcA, beide reell und bei jeder Frequenz gleich; kein<byte value="xd"/>
+Moment. Der Stab ist dünn: Seine Querschnitte bleiben eben, und die seitliche<byte value="xd"/>
+Bewegung der Querkontraktion trägt keine Trägheit. Loves Stab berücksichtigt<byte value="xd"/>
+diese Trägheit, c² = c0² - (ν r_p ω)², mit r_p = √(I_p / A) dem polaren<byte value="xd"/>
+Trägheitsradius (eine bloße Fläche als Rundstab genommen, √(A / (2π))): Die<byte value="xd"/>
+Grenze des Fensters liegt dort, wo sie c um %1 % senkt,<byte value="xd"/>
+f = c0 √(1 - (1 - %2)²) / (2π ν r_p). Darüber ist die Wellenlänge nicht mehr<byte value="xd"/>
+lang gegen den Querschnitt.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>%1, by the calculator&apos;s steps:<byte value="xd"/>
+  c = √(%2 Pa / %3 kg/m^3) = %4 m/sec = %5 ft/sec<byte value="xd"/>
+    = %6 in/sec, wavelength c / f = %7 in<byte value="xd"/>
+  A = %8 inch^2,<byte value="xd"/>
+    Zc = ((%9 / %10) × %6) × %8 × 2<byte value="xd"/>
+    = %11 lbf sec/in = %12 N sec/m, Ze = Zc / 2<byte value="xd"/>
+  r_p = √(I_p / A) = %13 inch,<byte value="xd"/>
+    f = %6 × √(1 - %14²) / (2π × %15 × %13)<byte value="xd"/>
+      = %16 Hz<byte value="xd"/>
+  The window shows:<byte value="xd"/>
+    speed %17, wavelength %18<byte value="xd"/>
+    force at the center %19<byte value="xd"/>
+    force at the free end %20<byte value="xd"/>
+    holds below %21<byte value="xd"/>
+</source>
+        <translation>%1, nach den Schritten des Rechners:<byte value="xd"/>
+  c = √(%2 Pa / %3 kg/m^3) = %4 m/sec = %5 ft/sec<byte value="xd"/>
+    = %6 in/sec, Wellenlänge c / f = %7 in<byte value="xd"/>
+  A = %8 inch^2,<byte value="xd"/>
+    Zc = ((%9 / %10) × %6) × %8 × 2<byte value="xd"/>
+    = %11 lbf sec/in = %12 N sec/m, Ze = Zc / 2<byte value="xd"/>
+  r_p = √(I_p / A) = %13 inch,<byte value="xd"/>
+    f = %6 × √(1 - %14²) / (2π × %15 × %13)<byte value="xd"/>
+      = %16 Hz<byte value="xd"/>
+  Das Fenster zeigt:<byte value="xd"/>
+    Geschwindigkeit %17, Wellenlänge %18<byte value="xd"/>
+    Kraft in der Mitte %19<byte value="xd"/>
+    Kraft am freien Ende %20<byte value="xd"/>
+    gilt unter %21<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Bending wave<byte value="xd"/>
+Euler–Bernoulli&apos;s beam: m&apos; = ρA, B = EI, a wave e^(j(ωt - kx)) with<byte value="xd"/>
+k = (ω² m&apos; / B)^(1/4), whose phase speed c_B = ω / k grows as √f, wavelength<byte value="xd"/>
+2π / k. A force or a moment also raises a near field, e^(-kx), which is why<byte value="xd"/>
+the impedances are complex without loss:<byte value="xd"/>
+  force, infinite beam: 2 (1 + j) m&apos; c_B;  free end: (1 + j) m&apos; c_B / 2<byte value="xd"/>
+  moment, infinite beam: 2 (1 - j) B k / ω;  free end: (1 - j) B k / (2ω)<byte value="xd"/>
+The sections stay plane and normal to the axis, and their turning carries no<byte value="xd"/>
+inertia: true while the wavelength is long against the height. Timoshenko&apos;s<byte value="xd"/>
+beam adds the shear (with Cowper&apos;s shear coefficient κ, for a round bar<byte value="xd"/>
+6 (1 + ν) / (7 + 6ν)) and the rotary inertia; the window&apos;s limit is the<byte value="xd"/>
+frequency where the infinite beam&apos;s force impedance is 5 % (of the complex<byte value="xd"/>
+value) from Timoshenko&apos;s. It needs the section&apos;s height, κ and the shear<byte value="xd"/>
+modulus.<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+Biegewelle<byte value="xd"/>
+Der Euler-Bernoulli-Balken: m&apos; = ρA, B = EI, eine Welle e^(j(ωt - kx)) mit<byte value="xd"/>
+k = (ω² m&apos; / B)^(1/4), deren Phasengeschwindigkeit c_B = ω / k mit √f wächst,<byte value="xd"/>
+Wellenlänge 2π / k. Eine Kraft oder ein Moment erregt auch ein Nahfeld,<byte value="xd"/>
+e^(-kx); darum sind die Impedanzen auch ohne Verlust komplex:<byte value="xd"/>
+  Kraft, unendlicher Balken: 2 (1 + j) m&apos; c_B;  freies Ende: (1 + j) m&apos; c_B / 2<byte value="xd"/>
+  Moment, unendlicher Balken: 2 (1 - j) B k / ω;  freies Ende: (1 - j) B k / (2ω)<byte value="xd"/>
+Die Querschnitte bleiben eben und senkrecht zur Achse, und ihr Drehen trägt<byte value="xd"/>
+keine Trägheit: Das gilt, solange die Wellenlänge lang gegen die Höhe ist. Der<byte value="xd"/>
+Timoshenko-Balken nimmt den Schub (mit Cowpers Schubkorrekturfaktor κ, für<byte value="xd"/>
+einen Rundstab 6 (1 + ν) / (7 + 6ν)) und die Drehträgheit hinzu; die Grenze des<byte value="xd"/>
+Fensters ist die Frequenz, bei der die Kraftimpedanz des unendlichen Balkens<byte value="xd"/>
+5 % (vom komplexen Wert) von der Timoshenkos abweicht. Sie braucht die Höhe des<byte value="xd"/>
+Querschnitts, κ und den Schubmodul.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>%1: A = %2 inch^2, I = %3 inch^4<byte value="xd"/>
+  m&apos; = (%4 / %5) × %2 = %6 lbf sec^2/in^2<byte value="xd"/>
+  B = %7 × %3 = %8 lbf in^2<byte value="xd"/>
+  ω = 2π × %9 = %10 rad/sec<byte value="xd"/>
+  k = (ω² m&apos; / B)^(1/4) = %11 1/in<byte value="xd"/>
+  c_B = ω / k = %12 in/sec, wavelength 2π / k = %13 in<byte value="xd"/>
+  m&apos; c_B = %14 lbf sec/in, B k / ω = %15 lbf in sec<byte value="xd"/>
+  κ = %16<byte value="xd"/>
+  The window shows:<byte value="xd"/>
+    speed %17, wavelength %18<byte value="xd"/>
+    force at the center %19<byte value="xd"/>
+    force at the free end %20<byte value="xd"/>
+    moment at the center %21<byte value="xd"/>
+    moment at the free end %22<byte value="xd"/>
+    holds below %23<byte value="xd"/>
+</source>
+        <translation>%1: A = %2 inch^2, I = %3 inch^4<byte value="xd"/>
+  m&apos; = (%4 / %5) × %2 = %6 lbf sec^2/in^2<byte value="xd"/>
+  B = %7 × %3 = %8 lbf in^2<byte value="xd"/>
+  ω = 2π × %9 = %10 rad/sec<byte value="xd"/>
+  k = (ω² m&apos; / B)^(1/4) = %11 1/in<byte value="xd"/>
+  c_B = ω / k = %12 in/sec, Wellenlänge 2π / k = %13 in<byte value="xd"/>
+  m&apos; c_B = %14 lbf sec/in, B k / ω = %15 lbf in sec<byte value="xd"/>
+  κ = %16<byte value="xd"/>
+  Das Fenster zeigt:<byte value="xd"/>
+    Geschwindigkeit %17, Wellenlänge %18<byte value="xd"/>
+    Kraft in der Mitte %19<byte value="xd"/>
+    Kraft am freien Ende %20<byte value="xd"/>
+    Moment in der Mitte %21<byte value="xd"/>
+    Moment am freien Ende %22<byte value="xd"/>
+    gilt unter %23<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Torsion wave<byte value="xd"/>
+Saint-Venant&apos;s shaft: each section turns as a whole and warps freely, so the<byte value="xd"/>
+wave&apos;s speed c_T = √(G J_T / (ρ I_p)) is the same at every frequency. A moment<byte value="xd"/>
+at the end of a semi-infinite shaft meets Z_M = √(G J_T ρ I_p), at the center<byte value="xd"/>
+of an infinite one twice that; the wave takes no force. J_T (the stiffness)<byte value="xd"/>
+equals I_p (the inertia) for a round bar and a tube alone. For these the model<byte value="xd"/>
+is exact (their first torsion wave does not disperse), and the window gives no<byte value="xd"/>
+limit; for another section it holds while the wavelength is long against the<byte value="xd"/>
+section, where the warping&apos;s own inertia is small.<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+Torsionswelle<byte value="xd"/>
+Der Saint-Venant-Torsionsstab: Jeder Querschnitt dreht sich als Ganzes und<byte value="xd"/>
+verwölbt sich frei, daher ist die Geschwindigkeit der Welle,<byte value="xd"/>
+c_T = √(G J_T / (ρ I_p)), bei jeder Frequenz gleich. Ein Moment am Ende eines<byte value="xd"/>
+halbunendlichen Torsionsstabs trifft auf Z_M = √(G J_T ρ I_p), in der Mitte<byte value="xd"/>
+eines unendlichen auf das Doppelte; die Welle nimmt keine Kraft auf. J_T (die<byte value="xd"/>
+Steifigkeit) ist nur bei Rundstab und Rohr gleich I_p (der Trägheit). Für diese<byte value="xd"/>
+ist das Modell exakt (ihre erste Torsionswelle ist dispersionsfrei), und das<byte value="xd"/>
+Fenster nennt keine Grenze; für einen anderen Querschnitt gilt es, solange die<byte value="xd"/>
+Wellenlänge lang gegen den Querschnitt ist, wo die Trägheit der Verwölbung<byte value="xd"/>
+klein bleibt.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>%1: J_T = I_p = %2 inch^4,<byte value="xd"/>
+  ρ = %3 / %4 = %5 lbf sec^2/in^4<byte value="xd"/>
+  c_T = √(%6 × J_T / (ρ I_p)) = %7 in/sec<byte value="xd"/>
+  wavelength c_T / f = %8 in<byte value="xd"/>
+  Z_M = √(%6 × J_T × ρ × I_p) = %9 lbf in sec<byte value="xd"/>
+    at the end, twice that at the center<byte value="xd"/>
+  The window shows:<byte value="xd"/>
+    speed %10, wavelength %11<byte value="xd"/>
+    moment at the center %12<byte value="xd"/>
+    moment at the free end %13<byte value="xd"/>
+</source>
+        <translation>%1: J_T = I_p = %2 inch^4,<byte value="xd"/>
+  ρ = %3 / %4 = %5 lbf sec^2/in^4<byte value="xd"/>
+  c_T = √(%6 × J_T / (ρ I_p)) = %7 in/sec<byte value="xd"/>
+  Wellenlänge c_T / f = %8 in<byte value="xd"/>
+  Z_M = √(%6 × J_T × ρ × I_p) = %9 lbf in sec<byte value="xd"/>
+    am Ende, das Doppelte in der Mitte<byte value="xd"/>
+  Das Fenster zeigt:<byte value="xd"/>
+    Geschwindigkeit %10, Wellenlänge %11<byte value="xd"/>
+    Moment in der Mitte %12<byte value="xd"/>
+    Moment am freien Ende %13<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Plate wave<byte value="xd"/>
+A thin (Kirchhoff) plate of thickness h, bending: B&apos;&apos; = E h³ / (12 (1 - ν²)),<byte value="xd"/>
+m&apos;&apos; = ρh, k = (ω² m&apos;&apos; / B&apos;&apos;)^(1/4), speed ω / k, wavelength 2π / k. A force<byte value="xd"/>
+at the center of an infinite plate meets 8 √(B&apos;&apos; m&apos;&apos;), at the free edge of a<byte value="xd"/>
+semi-infinite plate C_e √(B&apos;&apos; m&apos;&apos;), with C_e worked out from the free edge&apos;s<byte value="xd"/>
+conditions (%1 at ν = 0.3, √6 = %2 at ν = 0): both real and the same<byte value="xd"/>
+at every frequency; no moment. Its normals stay straight and normal to the<byte value="xd"/>
+mid-plane, and their turning carries no inertia: it holds while the bending<byte value="xd"/>
+wavelength is at least %3 h, where shear and rotary inertia (Mindlin&apos;s plate)<byte value="xd"/>
+are small, below f = 2π √(B&apos;&apos; / m&apos;&apos;) / (%3 h)².<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+Plattenwelle<byte value="xd"/>
+Eine dünne (Kirchhoff-)Platte der Dicke h in Biegung: B&apos;&apos; = E h³ / (12 (1 - ν²)),<byte value="xd"/>
+m&apos;&apos; = ρh, k = (ω² m&apos;&apos; / B&apos;&apos;)^(1/4), Geschwindigkeit ω / k, Wellenlänge 2π / k.<byte value="xd"/>
+Eine Kraft in der Mitte einer unendlichen Platte trifft auf 8 √(B&apos;&apos; m&apos;&apos;), am<byte value="xd"/>
+freien Rand einer halbunendlichen Platte auf C_e √(B&apos;&apos; m&apos;&apos;), C_e aus den<byte value="xd"/>
+Bedingungen des freien Randes berechnet (%1 bei ν = 0.3, √6 = %2 bei<byte value="xd"/>
+ν = 0): beide reell und bei jeder Frequenz gleich; kein Moment. Ihre Normalen<byte value="xd"/>
+bleiben gerade und senkrecht zur Mittelfläche, und ihr Drehen trägt keine<byte value="xd"/>
+Trägheit: Sie gilt, solange die Biegewellenlänge mindestens %3 h ist, wo Schub<byte value="xd"/>
+und Drehträgheit (Mindlins Platte) klein sind, also unter<byte value="xd"/>
+f = 2π √(B&apos;&apos; / m&apos;&apos;) / (%3 h)².<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>%1: h = %2 inch,<byte value="xd"/>
+  B&apos;&apos; = %3 × %2³ / (12 (1 - %4²)) = %5 lbf in<byte value="xd"/>
+  m&apos;&apos; = (%6 / %7) × %2 = %8 lbf sec^2/in^3<byte value="xd"/>
+  k = %9 1/in, speed ω / k = %10 in/sec<byte value="xd"/>
+  wavelength 2π / k = %11 in<byte value="xd"/>
+  √(B&apos;&apos; m&apos;&apos;) = %12 lbf sec/in, C_e(%4) = %13<byte value="xd"/>
+  f = 2π √(B&apos;&apos; / m&apos;&apos;) / (%20 h)² = %14 Hz<byte value="xd"/>
+  The window shows:<byte value="xd"/>
+    speed %15, wavelength %16<byte value="xd"/>
+    force at the center %17<byte value="xd"/>
+    force at the free edge %18<byte value="xd"/>
+    holds below %19<byte value="xd"/>
+</source>
+        <translation>%1: h = %2 inch,<byte value="xd"/>
+  B&apos;&apos; = %3 × %2³ / (12 (1 - %4²)) = %5 lbf in<byte value="xd"/>
+  m&apos;&apos; = (%6 / %7) × %2 = %8 lbf sec^2/in^3<byte value="xd"/>
+  k = %9 1/in, Geschwindigkeit ω / k = %10 in/sec<byte value="xd"/>
+  Wellenlänge 2π / k = %11 in<byte value="xd"/>
+  √(B&apos;&apos; m&apos;&apos;) = %12 lbf sec/in, C_e(%4) = %13<byte value="xd"/>
+  f = 2π √(B&apos;&apos; / m&apos;&apos;) / (%20 h)² = %14 Hz<byte value="xd"/>
+  Das Fenster zeigt:<byte value="xd"/>
+    Geschwindigkeit %15, Wellenlänge %16<byte value="xd"/>
+    Kraft in der Mitte %17<byte value="xd"/>
+    Kraft am freien Rand %18<byte value="xd"/>
+    gilt unter %19<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Waves<byte value="xd"/>
+Ctrl+B, or Waves in the window menu, opens a window beside the calculator with<byte value="xd"/>
+every wave of the calculator&apos;s material side by side, at a frequency of its<byte value="xd"/>
+own: speed, wavelength, the force and moment impedances at the center of an<byte value="xd"/>
+infinite member and at a free end, in both unit systems, and the frequency<byte value="xd"/>
+below which each model holds. It follows the calculator on every keystroke.<byte value="xd"/>
+The section is the calculator&apos;s area (the longitudinal wave alone needs no<byte value="xd"/>
+more), or a round bar, a tube, a rectangle (width b along the neutral axis,<byte value="xd"/>
+height h in the plane of bending) or typed values, in inch or cm; the window<byte value="xd"/>
+shows the area A, the second moment I, the torsion constant J_T and the polar<byte value="xd"/>
+moment I_p it gives. A section of its own whose area differs from the<byte value="xd"/>
+calculator&apos;s is said so, with a button that types the area there.<byte value="xd"/>
+Poisson&apos;s ratio and the shear modulus are the library&apos;s (G = E / (2 (1 + ν))<byte value="xd"/>
+for the metals), typed for Other; G10 and Graphite Epoxy are laminates, whose<byte value="xd"/>
+shear modulus must be typed. A row that lacks an input says which.<byte value="xd"/>
+Every wave is computed without loss in the calculator&apos;s US chain: E in psi, a<byte value="xd"/>
+mass density ρ [lbm/in^3] / %1 in lbf sec^2/in^4, lengths in inches. The SI<byte value="xd"/>
+lines come from it by the calculator&apos;s factors: speeds and lengths × %2 to<byte value="xd"/>
+m/sec and m, force impedances × 1/%3 × 1/%2 to N sec/m, moment<byte value="xd"/>
+impedances × 1/%3 × %2 to N m sec.<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+Wellen<byte value="xd"/>
+Strg+B oder Wellen im Fenstermenü öffnet neben dem Rechner ein Fenster mit<byte value="xd"/>
+allen Wellen im Werkstoff des Rechners nebeneinander, bei einer eigenen<byte value="xd"/>
+Frequenz: Geschwindigkeit, Wellenlänge, die Kraft- und Momentimpedanzen in der<byte value="xd"/>
+Mitte eines unendlichen Bauteils und an einem freien Ende, in beiden<byte value="xd"/>
+Einheitensystemen, und die Frequenz, unter der jedes Modell gilt. Es folgt dem<byte value="xd"/>
+Rechner bei jedem Tastendruck.<byte value="xd"/>
+Der Querschnitt ist die Querschnittsfläche des Rechners (die Längswelle braucht<byte value="xd"/>
+nicht mehr), ein Rundstab, ein Rohr, ein Rechteck (Breite b entlang der<byte value="xd"/>
+neutralen Faser, Höhe h in der Biegeebene) oder eingegebene Werte, in inch oder<byte value="xd"/>
+cm; das Fenster zeigt die Fläche A, das Flächenträgheitsmoment I, die<byte value="xd"/>
+Torsionskonstante J_T und das polare Trägheitsmoment I_p, die er ergibt. Weicht<byte value="xd"/>
+die Fläche eines eigenen Querschnitts von der des Rechners ab, sagt das Fenster<byte value="xd"/>
+es, mit einer Schaltfläche, die die Fläche dort eingibt.<byte value="xd"/>
+Querkontraktionszahl und Schubmodul sind die der Bibliothek (G = E / (2 (1 + ν))<byte value="xd"/>
+für die Metalle), bei Andere eingegeben; G10 und Graphit-Epoxid sind Laminate,<byte value="xd"/>
+deren Schubmodul eingegeben werden muss. Eine Zeile, der eine Eingabe fehlt,<byte value="xd"/>
+sagt, welche.<byte value="xd"/>
+Jede Welle wird ohne Verlust in der US-Kette des Rechners gerechnet: E in psi,<byte value="xd"/>
+eine Dichte ρ [lbm/in^3] / %1 in lbf sec^2/in^4, Längen in inch. Die SI-Zeilen<byte value="xd"/>
+entstehen daraus mit den Faktoren des Rechners: Geschwindigkeiten und Längen<byte value="xd"/>
+× %2 in m/sec und m, Kraftimpedanzen × 1/%3 × 1/%2 in N sec/m,<byte value="xd"/>
+Momentimpedanzen × 1/%3 × %2 in N m sec.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Each wave below is worked for two round bars (A = π d²/4, I = π d⁴/64,<byte value="xd"/>
+J_T = I_p = π d⁴/32) and two plates, as the window computes them:<byte value="xd"/>
+  %1 in psi, lbm/in^3 and inch: d = %2 inch, a plate of h = %3 inch,<byte value="xd"/>
+    f = %4 Hz; E = %5 psi, ρ = %6 lbm/in^3, ν = %7,<byte value="xd"/>
+    G = E / (2 (1 + ν)) = %8 psi<byte value="xd"/>
+  %9 in Pa, kg/m^3 and cm: d = %10 cm, a plate of h = %11 cm, f = %12 Hz;<byte value="xd"/>
+    E = %13 Pa, ρ = %14 kg/m^3, ν = %15; in the US chain<byte value="xd"/>
+    E = %13 × %16 = %17 psi,<byte value="xd"/>
+    ρ = %14 × %18 = %19 lbm/in^3,<byte value="xd"/>
+    G = E / (2 (1 + ν)) = %20 psi,<byte value="xd"/>
+    d = %10 × %21 / %22 = %23 inch,<byte value="xd"/>
+    h = %11 × %21 / %22 = %24 inch<byte value="xd"/>
+</source>
+        <translation>Jede Welle unten wird für zwei Rundstäbe (A = π d²/4, I = π d⁴/64,<byte value="xd"/>
+J_T = I_p = π d⁴/32) und zwei Platten durchgerechnet, wie das Fenster sie rechnet:<byte value="xd"/>
+  %1 in psi, lbm/in^3 und inch: d = %2 inch, eine Platte mit h = %3 inch,<byte value="xd"/>
+    f = %4 Hz; E = %5 psi, ρ = %6 lbm/in^3, ν = %7,<byte value="xd"/>
+    G = E / (2 (1 + ν)) = %8 psi<byte value="xd"/>
+  %9 in Pa, kg/m^3 und cm: d = %10 cm, eine Platte mit h = %11 cm, f = %12 Hz;<byte value="xd"/>
+    E = %13 Pa, ρ = %14 kg/m^3, ν = %15; in der US-Kette<byte value="xd"/>
+    E = %13 × %16 = %17 psi,<byte value="xd"/>
+    ρ = %14 × %18 = %19 lbm/in^3,<byte value="xd"/>
+    G = E / (2 (1 + ν)) = %20 psi,<byte value="xd"/>
+    d = %10 × %21 / %22 = %23 inch,<byte value="xd"/>
+    h = %11 × %21 / %22 = %24 inch<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+A finite member<byte value="xd"/>
+A member of length L with a loss factor η shows these numbers only where the<byte value="xd"/>
+wave that comes back from its far ends has died away on the way. Its |Z|<byte value="xd"/>
+stays within %1 % of the infinite member&apos;s number, whatever its ends, above<byte value="xd"/>
+the frequency where η k L reaches about %2 for the bar and the shaft<byte value="xd"/>
+(k = ω / c) and about %3 for a beam (k its bending wavenumber), for a small η<byte value="xd"/>
+and a force or a moment at an end; at the center each half is L / 2, so that<byte value="xd"/>
+frequency is %4 times higher for the bar and the shaft and %5 times for the<byte value="xd"/>
+beam. Without loss no frequency is safe.<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+Ein endliches Bauteil<byte value="xd"/>
+Ein Bauteil der Länge L mit einem Verlustfaktor η zeigt diese Zahlen nur dort,<byte value="xd"/>
+wo die Welle, die von seinen fernen Enden zurückkommt, auf dem Weg abgeklungen<byte value="xd"/>
+ist. Sein |Z| bleibt, welche Enden es auch hat, innerhalb von %1 % der Zahl des<byte value="xd"/>
+unendlichen Bauteils oberhalb der Frequenz, bei der η k L für Stab und<byte value="xd"/>
+Torsionsstab etwa %2 erreicht (k = ω / c) und für einen Balken etwa %3 (k seine<byte value="xd"/>
+Biegewellenzahl), bei kleinem η und einer Kraft oder einem Moment an einem<byte value="xd"/>
+Ende; in der Mitte ist jede Hälfte L / 2 lang, die Frequenz also für Stab und<byte value="xd"/>
+Torsionsstab %4-mal und für den Balken %5-mal so hoch. Ohne Verlust ist keine<byte value="xd"/>
+Frequenz sicher.<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>

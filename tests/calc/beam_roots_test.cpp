@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/case_name.h"
+#include "tests/long_double.h"
 
 namespace {
 
@@ -121,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Far up, e^{-x} is below a double's digits and each root is (n + offset) pi to the
 // last place: taken in long double, within half a unit in the last place.
 TEST(CharacteristicRoot, FarUpIsTheAsymptoteRounded) {
+    if (!LongDoubleIsExtended()) {
+        GTEST_SKIP() << "long double is computed as a double here";
+    }
     const long double pi = std::numbers::pi_v<long double>;
     for (const std::int64_t n :
          {std::int64_t{10000}, std::int64_t{1000000000}, std::int64_t{1000000000000}}) {

@@ -9,6 +9,7 @@
 #include "calc/finite_bar.h"
 #include "calc/response_rows.h"
 #include "tests/case_name.h"
+#include "tests/long_double.h"
 
 namespace {
 
@@ -83,6 +84,9 @@ class FarBelowTheFirstResonance : public ::testing::TestWithParam<ShortCase> {};
 // however far down: no square of a tiny sine or a tiny part lost on the way, and
 // each magnitude the hypotenuse of its parts.
 TEST_P(FarBelowTheFirstResonance, IsItsSpringOrItsMass) {
+    if (!LongDoubleIsExtended()) {
+        GTEST_SKIP() << "long double is computed as a double here";
+    }
     const ShortCase& c = GetParam();
     const double eta = 0.02;
     const FiniteBar bar = Bar(eta, c.ends, c.length);

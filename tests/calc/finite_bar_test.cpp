@@ -64,8 +64,8 @@ TEST_P(AgainstASpringChain, AgreesWithinTheChainsError) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothEndsBothDrives, AgainstASpringChain,
-    ::testing::Values(ChainCase{"FreeAtTheEnd", BarEnds::Free, Drive::Edge, 0.05},
-                      ChainCase{"FixedAtTheEnd", BarEnds::Fixed, Drive::Edge, 0.05},
+    ::testing::Values(ChainCase{"FreeAtTheEdge", BarEnds::Free, Drive::Edge, 0.05},
+                      ChainCase{"FixedAtTheEdge", BarEnds::Fixed, Drive::Edge, 0.05},
                       ChainCase{"FreeAtTheCenter", BarEnds::Free, Drive::Center, 0.05},
                       ChainCase{"FixedAtTheCenter", BarEnds::Fixed, Drive::Center, 0.05},
                       ChainCase{"FreeHighLoss", BarEnds::Free, Drive::Edge, 0.5},
@@ -145,8 +145,8 @@ TEST_P(Resonances, AreTheExtremesOfTheImpedance) {
 INSTANTIATE_TEST_SUITE_P(
     TheTable, Resonances,
     ::testing::Values(
-        ResonanceCase{"FreeAtTheEnd", BarEnds::Free, Drive::Edge, 0.5, 0.25},
-        ResonanceCase{"FixedAtTheEnd", BarEnds::Fixed, Drive::Edge, 0.25, 0.5},
+        ResonanceCase{"FreeAtTheEdge", BarEnds::Free, Drive::Edge, 0.5, 0.25},
+        ResonanceCase{"FixedAtTheEdge", BarEnds::Fixed, Drive::Edge, 0.25, 0.5},
         ResonanceCase{"FreeAtTheCenter", BarEnds::Free, Drive::Center, 1, 0.5},
         ResonanceCase{"FixedAtTheCenter", BarEnds::Fixed, Drive::Center, 0.5, 1}),
     CaseName());

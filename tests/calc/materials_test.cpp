@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/globals/variables.h"
+#include "calc/list_selections.h"
 #include "calc/materials.h"
 #include "calc/units.h"
 #include "tests/case_name.h"
@@ -20,11 +21,10 @@ protected:
 TEST(MaterialLibrary, NamesInListOrder) {
     const char* const expected[] = {"Aluminum",  "Copper", "G10",      "Graphite Epoxy",
                                     "Magnesium", "Steel",  "Titanium", "Other"};
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_STREQ(MaterialName(i), expected[i]) << "index " << i;
+    ASSERT_EQ(kMaterialList.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_STREQ(MaterialName(kMaterialList[i]), expected[i]) << "index " << i;
     }
-    EXPECT_STREQ(MaterialName(-1), "");
-    EXPECT_STREQ(MaterialName(8), "");
 }
 
 TEST(MaterialLibrary, StartUpConstantsAreTheRoundedQuotients) {
@@ -87,7 +87,7 @@ TEST_F(MaterialsTest, SteelDensityIsOneUlpBelowTheDecimalProduct) {
 TEST_F(MaterialsTest, OtherKeepsLastParsedValuesAndRecomputesSi) {
     Load(5);
     g_dModulusPa = g_dDensityKgM3 = 0.0;
-    Load(MATERIAL_OTHER);
+    Load(ListSelectionOf(MaterialId::Other));
     EXPECT_EQ(g_dModulusPsi, 3.0e7);
     EXPECT_EQ(g_dDensityLbmIn3, 0.285);
     EXPECT_EQ(g_dModulusPa, 2.06736e11);
@@ -106,7 +106,7 @@ TEST_F(MaterialsTest, NoSelectionKeepsLastParsedValues) {
 
 TEST_F(MaterialsTest, PascalRoundTripIsNotExact) {
     g_dModulusPsi = 100000 * kPsiPerPa;
-    Load(MATERIAL_OTHER);
+    Load(ListSelectionOf(MaterialId::Other));
     EXPECT_EQ(g_dModulusPa, 100000.00000000001);
 }
 

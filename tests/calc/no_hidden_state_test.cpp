@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "calc/globals/variables.h"
@@ -35,8 +36,12 @@ protected:
     }
 };
 
-RecalcInput Input(int material, double modulus, double density, double area,
-                  int modulusUnit = 0, int densityUnit = 0, int areaUnit = 0) {
+constexpr UnitSystem kUs = UnitSystem::UsCustomary;
+constexpr UnitSystem kSi = UnitSystem::Si;
+
+RecalcInput Input(std::optional<MaterialId> material, double modulus, double density,
+                  double area, UnitSystem modulusUnit = kUs, UnitSystem densityUnit = kUs,
+                  UnitSystem areaUnit = kUs) {
     return {modulus, density, area, material, modulusUnit, densityUnit, areaUnit};
 }
 
@@ -54,11 +59,11 @@ void ExpectSame(const RecalcResult& a, const RecalcResult& b) {
 }
 
 TEST_F(NoHiddenState, ThePureFunctionsWriteNoSharedVariable) {
-    ComputeResults(Input(5, 3e7, 0.285, 2, 0, 0, 1));
-    ComputeResults(Input(7, 0, 0, 0));
-    LibraryProperties(3);
-    ShownLibraryValues(6, 1, 1);
-    FromTyped(1e5, 1, 7800, 1);
+    ComputeResults(Input(MaterialId::Steel, 3e7, 0.285, 2, kUs, kUs, kSi));
+    ComputeResults(Input(MaterialId::Other, 0, 0, 0));
+    LibraryProperties(MaterialId::GraphiteEpoxy);
+    ShownLibraryValues(MaterialId::Titanium, kSi, kSi);
+    FromTyped(1e5, kSi, 7800, kSi);
     SpeedOfSound(2e11, 7800);
     ExpectUntouched();
 }
@@ -67,9 +72,10 @@ TEST_F(NoHiddenState, ThePureFunctionsWriteNoSharedVariable) {
 // result is that of its own inputs, in whatever order they come.
 TEST_F(NoHiddenState, EachResultIsThatOfItsOwnInputsInAnyOrder) {
     const std::vector<RecalcInput> inputs{
-        Input(5, 3e7, 0.285, 2, 0, 0, 1), Input(7, 0, 0, 1),
-        Input(7, 6.8912e10, 2767.5, 1, 1, 1), Input(-1, 1e7, 0.1, 999999),
-        Input(0, 1e20, 0.1, 1)};
+        Input(MaterialId::Steel, 3e7, 0.285, 2, kUs, kUs, kSi),
+        Input(MaterialId::Other, 0, 0, 1),
+        Input(MaterialId::Other, 6.8912e10, 2767.5, 1, kSi, kSi),
+        Input(std::nullopt, 1e7, 0.1, 999999), Input(MaterialId::Aluminum, 1e20, 0.1, 1)};
     std::vector<RecalcResult> forward;
     for (const RecalcInput& input : inputs) {
         forward.push_back(ComputeResults(input));

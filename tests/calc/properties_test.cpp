@@ -7,8 +7,11 @@
 
 namespace {
 
+constexpr UnitSystem kUs = UnitSystem::UsCustomary;
+constexpr UnitSystem kSi = UnitSystem::Si;
+
 TEST(LibraryProperties, SteelInBothSystems) {
-    const auto steel = LibraryProperties(5);
+    const auto steel = LibraryProperties(MaterialId::Steel);
     ASSERT_TRUE(steel);
     EXPECT_EQ(steel->modulusPsi, 3.0e7);
     EXPECT_EQ(steel->modulusPa, 2.06736e11);
@@ -17,14 +20,14 @@ TEST(LibraryProperties, SteelInBothSystems) {
 }
 
 TEST(LibraryProperties, NoneForOtherOrNoSelection) {
-    EXPECT_FALSE(LibraryProperties(MATERIAL_OTHER));
-    EXPECT_FALSE(LibraryProperties(-1));
-    EXPECT_FALSE(ShownLibraryValues(MATERIAL_OTHER, 0, 0));
-    EXPECT_FALSE(ShownLibraryValues(-1, 0, 0));
+    EXPECT_FALSE(LibraryProperties(MaterialId::Other));
+    EXPECT_FALSE(LibraryProperties(std::nullopt));
+    EXPECT_FALSE(ShownLibraryValues(MaterialId::Other, kUs, kUs));
+    EXPECT_FALSE(ShownLibraryValues(std::nullopt, kUs, kUs));
 }
 
 TEST(FromTyped, PascalsAndKilogramsAreConvertedByTheReverseFactors) {
-    const MaterialProperties p = FromTyped(100000, 1, 2767.5, 1);
+    const MaterialProperties p = FromTyped(100000, kSi, 2767.5, kSi);
     EXPECT_EQ(p.modulusPa, 100000.0);
     EXPECT_EQ(p.modulusPsi, 14.511260738332949);
     EXPECT_EQ(p.densityKgM3, 2767.5);
@@ -33,7 +36,8 @@ TEST(FromTyped, PascalsAndKilogramsAreConvertedByTheReverseFactors) {
 
 struct ShownCase {
     const char* name;
-    int material, modulusUnit, densityUnit;
+    MaterialId material;
+    UnitSystem modulusUnit, densityUnit;
     double modulus, density;
 };
 
@@ -54,11 +58,12 @@ TEST_P(ShownValuesTest, AreTheValueBoxesNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Library, ShownValuesTest,
-    ::testing::Values(ShownCase{"AluminumUs", 0, 0, 0, 1e7, 0.1},
-                      ShownCase{"AluminumSi", 0, 1, 1, 6.891e10, 2768},
-                      ShownCase{"SteelSi", 5, 1, 1, 2.067e11, 7887},
-                      ShownCase{"SteelPaAndLbm", 5, 1, 0, 2.067e11, 0.285},
-                      ShownCase{"TitaniumSi", 6, 1, 1, 1.158e11, 4511}),
+    ::testing::Values(
+        ShownCase{"AluminumUs", MaterialId::Aluminum, kUs, kUs, 1e7, 0.1},
+        ShownCase{"AluminumSi", MaterialId::Aluminum, kSi, kSi, 6.891e10, 2768},
+        ShownCase{"SteelSi", MaterialId::Steel, kSi, kSi, 2.067e11, 7887},
+        ShownCase{"SteelPaAndLbm", MaterialId::Steel, kSi, kUs, 2.067e11, 0.285},
+        ShownCase{"TitaniumSi", MaterialId::Titanium, kSi, kSi, 1.158e11, 4511}),
     CaseName());
 
 TEST(SpeedOfSound, AluminumInThreeUnits) {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr UnitSystem kUs = UnitSystem::UsCustomary;
+constexpr UnitSystem kSi = UnitSystem::Si;
 
 RecalcInput Aluminum(double area) {
     RecalcInput input;
@@ -34,9 +36,9 @@ TEST(Recalculation, AluminumOneSquareInchIsExact) {
 
 TEST(Recalculation, ReturnsTheValuesAsReadInBothSystems) {
     RecalcInput input;
-    input.material = 7;
-    input.modulusUnit = 1;
-    input.densityUnit = 1;
+    input.material = MaterialId::Other;
+    input.modulusUnit = kSi;
+    input.densityUnit = kSi;
     input.modulus = 100000;
     input.density = 2767.5;
     const MaterialProperties read = ComputeResults(input).read;
@@ -60,9 +62,9 @@ TEST(Recalculation, SquareCentimetresAreConvertedBeforeTheImpedance) {
     input.modulus = 3e7;
     input.density = 0.285;
     input.area = 2;
-    input.areaUnit = 1;
+    input.areaUnit = kSi;
     const RecalcResult r = ComputeResults(input);
-    input.areaUnit = 0;
+    input.areaUnit = kUs;
     input.area = 0.31000062000124;
     const RecalcResult inches = ComputeResults(input);
     EXPECT_EQ(r.center, inches.center);
@@ -72,7 +74,7 @@ TEST(Recalculation, SquareCentimetresAreConvertedBeforeTheImpedance) {
 struct WindowCase {
     const char* name;
     double modulus, density, area;
-    int modulusUnit, densityUnit;
+    UnitSystem modulusUnit, densityUnit;
     bool speedValid, impedanceValid;
 };
 
@@ -104,30 +106,34 @@ const double kBelowAreaLimit = std::nextafter(1e6, 0.0);
 INSTANTIATE_TEST_SUITE_P(
     Edges, ValidityWindows,
     ::testing::Values(
-        WindowCase{"ModulusAtLowerBound", 1e-10, 0.1, 1, 0, 0, false, false},
-        WindowCase{"ModulusBelowLowerBound", kBelowLow, 0.1, 1, 0, 0, false, false},
-        WindowCase{"ModulusAboveLowerBound", kAboveLow, 0.1, 1, 0, 0, true, true},
-        WindowCase{"ModulusAtUpperBound", 1e20, 0.1, 1, 0, 0, false, false},
-        WindowCase{"ModulusBelowUpperBound", kBelowHigh, 0.1, 1, 0, 0, true, true},
-        WindowCase{"ModulusInfinite", kInf, 0.1, 1, 0, 0, false, false},
-        WindowCase{"ModulusNotANumber", kNaN, 0.1, 1, 0, 0, false, false},
-        WindowCase{"ModulusNegative", -1e7, 0.1, 1, 0, 0, false, false},
+        WindowCase{"ModulusAtLowerBound", 1e-10, 0.1, 1, kUs, kUs, false, false},
+        WindowCase{"ModulusBelowLowerBound", kBelowLow, 0.1, 1, kUs, kUs, false, false},
+        WindowCase{"ModulusAboveLowerBound", kAboveLow, 0.1, 1, kUs, kUs, true, true},
+        WindowCase{"ModulusAtUpperBound", 1e20, 0.1, 1, kUs, kUs, false, false},
+        WindowCase{"ModulusBelowUpperBound", kBelowHigh, 0.1, 1, kUs, kUs, true, true},
+        WindowCase{"ModulusInfinite", kInf, 0.1, 1, kUs, kUs, false, false},
+        WindowCase{"ModulusNotANumber", kNaN, 0.1, 1, kUs, kUs, false, false},
+        WindowCase{"ModulusNegative", -1e7, 0.1, 1, kUs, kUs, false, false},
         // 6.8912e-07 Pa is 1e-10 psi, rounded; the window is tested in psi.
-        WindowCase{"PascalsBelowTheWindowInPsi", 6.8911e-7, 0.1, 1, 1, 0, false, false},
-        WindowCase{"PascalsInsideTheWindowInPsi", 6.8913e-7, 0.1, 1, 1, 0, true, true},
-        WindowCase{"DensityAtLowerBound", 1e7, 1e-10, 1, 0, 0, false, false},
-        WindowCase{"DensityAboveLowerBound", 1e7, kAboveLow, 1, 0, 0, true, true},
-        WindowCase{"DensityAtUpperBound", 1e7, 1e20, 1, 0, 0, false, false},
-        WindowCase{"DensityBelowUpperBound", 1e7, kBelowHigh, 1, 0, 0, true, true},
-        WindowCase{"DensityNotANumber", 1e7, kNaN, 1, 0, 0, false, false},
-        WindowCase{"KilogramsBelowTheWindowInLbm", 1e7, 2.7674e-6, 1, 0, 1, false, false},
-        WindowCase{"KilogramsInsideTheWindowInLbm", 1e7, 2.7676e-6, 1, 0, 1, true, true},
-        WindowCase{"AreaZero", 1e7, 0.1, 0, 0, 0, true, false},
-        WindowCase{"AreaSmallestPositive", 1e7, 0.1, 5e-324, 0, 0, true, true},
-        WindowCase{"AreaNegative", 1e7, 0.1, -1, 0, 0, true, false},
-        WindowCase{"AreaJustBelowLimit", 1e7, 0.1, kBelowAreaLimit, 0, 0, true, true},
-        WindowCase{"AreaAtLimit", 1e7, 0.1, 1e6, 0, 0, true, false},
-        WindowCase{"AreaNotANumber", 1e7, 0.1, kNaN, 0, 0, true, false}),
+        WindowCase{"PascalsBelowTheWindowInPsi", 6.8911e-7, 0.1, 1, kSi, kUs, false,
+                   false},
+        WindowCase{"PascalsInsideTheWindowInPsi", 6.8913e-7, 0.1, 1, kSi, kUs, true,
+                   true},
+        WindowCase{"DensityAtLowerBound", 1e7, 1e-10, 1, kUs, kUs, false, false},
+        WindowCase{"DensityAboveLowerBound", 1e7, kAboveLow, 1, kUs, kUs, true, true},
+        WindowCase{"DensityAtUpperBound", 1e7, 1e20, 1, kUs, kUs, false, false},
+        WindowCase{"DensityBelowUpperBound", 1e7, kBelowHigh, 1, kUs, kUs, true, true},
+        WindowCase{"DensityNotANumber", 1e7, kNaN, 1, kUs, kUs, false, false},
+        WindowCase{"KilogramsBelowTheWindowInLbm", 1e7, 2.7674e-6, 1, kUs, kSi, false,
+                   false},
+        WindowCase{"KilogramsInsideTheWindowInLbm", 1e7, 2.7676e-6, 1, kUs, kSi, true,
+                   true},
+        WindowCase{"AreaZero", 1e7, 0.1, 0, kUs, kUs, true, false},
+        WindowCase{"AreaSmallestPositive", 1e7, 0.1, 5e-324, kUs, kUs, true, true},
+        WindowCase{"AreaNegative", 1e7, 0.1, -1, kUs, kUs, true, false},
+        WindowCase{"AreaJustBelowLimit", 1e7, 0.1, kBelowAreaLimit, kUs, kUs, true, true},
+        WindowCase{"AreaAtLimit", 1e7, 0.1, 1e6, kUs, kUs, true, false},
+        WindowCase{"AreaNotANumber", 1e7, 0.1, kNaN, kUs, kUs, true, false}),
     CaseName());
 
 }  // namespace

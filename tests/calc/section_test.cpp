@@ -89,7 +89,7 @@ TEST(ShearCoefficient, IsCowpersForEachShape) {
 }
 
 struct PoissonCase {
-    int index;
+    MaterialId material;
     double poisson;
     bool laminate;
 };
@@ -98,7 +98,7 @@ class LibraryPoisson : public ::testing::TestWithParam<PoissonCase> {};
 
 TEST_P(LibraryPoisson, HasItsRatioAndShearModulus) {
     const PoissonCase& c = GetParam();
-    const Material& m = kLibraryMaterials[static_cast<std::size_t>(c.index)];
+    const Material& m = *LibraryMaterial(c.material);
     EXPECT_EQ(m.poisson, c.poisson);
     EXPECT_EQ(m.laminate, c.laminate);
     EXPECT_EQ(LibraryShearModulusPsi(m).has_value(), !c.laminate);
@@ -106,14 +106,18 @@ TEST_P(LibraryPoisson, HasItsRatioAndShearModulus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Materials, LibraryPoisson,
-    ::testing::Values(PoissonCase{0, 0.33, false}, PoissonCase{1, 0.34, false},
-                      PoissonCase{2, 0.12, true}, PoissonCase{3, 0.30, true},
-                      PoissonCase{4, 0.35, false}, PoissonCase{5, 0.29, false},
-                      PoissonCase{6, 0.33, false}));
+    ::testing::Values(PoissonCase{MaterialId::Aluminum, 0.33, false},
+                      PoissonCase{MaterialId::Copper, 0.34, false},
+                      PoissonCase{MaterialId::G10, 0.12, true},
+                      PoissonCase{MaterialId::GraphiteEpoxy, 0.30, true},
+                      PoissonCase{MaterialId::Magnesium, 0.35, false},
+                      PoissonCase{MaterialId::Steel, 0.29, false},
+                      PoissonCase{MaterialId::Titanium, 0.33, false}));
 
 TEST(ShearModulus, IsEOverTwoOnePlusNu) {
     // Steel: 3e7 / 2.58.
-    EXPECT_DOUBLE_EQ(*LibraryShearModulusPsi(kLibraryMaterials[5]), 11627906.976744186);
+    EXPECT_DOUBLE_EQ(*LibraryShearModulusPsi(*LibraryMaterial(MaterialId::Steel)),
+                     11627906.976744186);
 }
 
 }  // namespace

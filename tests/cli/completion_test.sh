@@ -56,6 +56,7 @@ done <<'CASES'
 --length-unit|--material Steel --length 1 --frequency 1 --length-unit x
 --ends|--material Steel --length 1 --frequency 1 --ends x
 --format|--format x
+--quantity|--quantity x
 --wave|--wave x
 --section|--section x
 --value|--material Steel --value x

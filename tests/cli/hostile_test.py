@@ -131,6 +131,7 @@ for what, line in (("commas", b"," * 200_000_000), ("letters", b"x" * 50_000_000
 del data, line
 
 # Memory stays small for a long line, and fields past the header's are not kept.
+# AddressSanitizer holds freed blocks in quarantine, so only a plain build is weighed.
 code = ("import resource, subprocess, sys; subprocess.run(sys.argv[1:], stdin=sys.stdin, "
         "stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL); "
         "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)")
@@ -138,7 +139,7 @@ for what, line in (("commas", b"," * 20_000_000), ("letters", b"y" * 20_000_000)
     peak = subprocess.run([sys.executable, "-c", code, CALC, "--table", "-"],
                           input=b"material,area\n" + line + b"\n", capture_output=True,
                           timeout=120)
-    if int(peak.stdout) > 16 * 1024:
+    if not SANITIZED and int(peak.stdout) > 16 * 1024:
         fail(f"a 20 MB line of {what} took {int(peak.stdout)} KiB")
 
 # A NUL in a field: the whole message, the NUL escaped.

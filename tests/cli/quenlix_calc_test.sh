@@ -76,10 +76,11 @@ CASES
 for option in $("$calc" --help | grep -oE '^  (-h, )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
     case $option in
         --help|--version) continue ;;
-        --list-materials) words=("$option" "$option") ;;
+        --list-materials|--with-peaks) words=("$option" "$option") ;;
         --format) words=("$option" csv "$option" csv) ;;
         --wave) words=("$option" plate "$option" plate) ;;
         --section) words=("$option" round "$option" round) ;;
+        --quantity) words=("$option" mobility "$option" mobility) ;;
         *) words=("$option" 1 "$option" 1) ;;
     esac
     err=$("$calc" "${words[@]}" 2>&1 >/dev/null); rc=$?

@@ -122,8 +122,8 @@ ERRORS = [
     ("--length 20 --sweep 10:1000:1000001", "--sweep count '1000001' must be a whole number from 2 to 1000000"),
     ("--frequency 10", "--frequency needs --length"),
     ("--sweep 10:100:3", "--sweep needs --length"),
-    ("--length 20", "--length needs --frequency or --sweep"),
-    ("--ends fixed", "--ends needs --frequency or --sweep"),
+    ("--length 20", "--length needs --frequency or --sweep or --peaks"),
+    ("--ends fixed", "--ends needs --frequency or --sweep or --peaks"),
     ("--length 20 --frequency 10 --sweep 10:100:3", "--frequency and --sweep are given both: choose one"),
     ("--length 20 --length 30 --frequency 10", "--length is given twice"),
     ("--table - --length 20 --frequency 10", "--table computes the bars of the table, not a response"),
@@ -195,9 +195,10 @@ for lo, hi, count in (("1e-320", "10", "5"), ("5e-300", "1e9", "2001"),
     elif rows is not None:
         check_rows(case, rows, float(lo), float(hi))
 
-# Far below its first resonance a fixed bar is its spring: 1e-160 Hz is no blank.
-out = run(*STEEL, "--length", "40", "--ends", "fixed", "--frequency", "1e-160", "--format",
-          "json")
+# Far below its first resonance a fixed bar without loss (given: the default is 0.01)
+# is its spring: 1e-160 Hz is no blank.
+out = run(*STEEL, "--length", "40", "--ends", "fixed", "--loss-factor", "0", "--frequency",
+          "1e-160", "--format", "json")
 one = strict_json(out.stdout) or {"edge_magnitude_lbf_sec_in": None}
 spring = one["edge_magnitude_lbf_sec_in"]
 base = json.loads(run(*STEEL, "--format", "json").stdout)
@@ -231,8 +232,8 @@ for fmt in ("csv", "json", "text"):
                 rows[2]["edge_real_lbf_sec_in"] is None:
             fail(f"beyond the range as JSON: {out.stdout[:300]}")
 # Without loss an antiresonance is infinite, which is no value beyond the range.
-out = run(*STEEL, "--length", "40", "--frequency", str(float(base["speed_in_sec"]) / 160),
-          "--format", "csv")
+out = run(*STEEL, "--length", "40", "--loss-factor", "0", "--frequency",
+          str(float(base["speed_in_sec"]) / 160), "--format", "csv")
 if out.returncode != 0 or out.stderr:
     fail(f"a lossless antiresonance: exit {out.returncode}, said {out.stderr!r}")
 

@@ -128,7 +128,8 @@ for unit, per in (("inch", 1.0), ("cm", 0.01 * IN_PER_M)):
         if not 9.6 < 2 * math.pi / k / d < 10.0:
             fail(f"{case}: valid below {limit} Hz, lambda_B {2 * math.pi / k / d:.3f} d")
 
-# Finite beams far below their first resonance are masses and springs.
+# Finite beams far below their first resonance are masses and springs; without loss
+# (given: the default is 0.01), no frequency is safe.
 L = 40.0
 w_rect = 1.0
 h_rect = 0.5
@@ -142,7 +143,7 @@ for ends, drive, want in (
     case = f"a {ends} beam at its {drive}, at 1e-3 Hz"
     header, got = rows(*STEEL, "--wave", "bending", "--section", "rectangle", "--width",
                        "1", "--height", "0.5", "--length", "40", "--ends", ends,
-                       "--frequency", "0.001")
+                       "--loss-factor", "0", "--frequency", "0.001")
     if header != HEADERS["bending --length"]:
         fail(f"{case}: header {header}")
         continue
@@ -171,11 +172,12 @@ else:
     check_impedance("torsion", row, "center_moment", MOMENT, 2 * end, MOMENT_SI)
     if row["valid_below_hz"] != "":
         fail(f"torsion: valid below {row['valid_below_hz']}")
-# A free shaft far below resonance is its rotary inertia rho I_p L.
+# A free shaft far below resonance without loss is its rotary inertia rho I_p L.
 per = 0.01 * IN_PER_M
 header, got = rows(*STEEL, "--wave", "torsion", "--section", "typed", "--area", "3",
                    "--second-moment", "2", "--torsion-constant", "3", "--polar-moment",
-                   "4", "--length-unit", "cm", "--length", "100", "--frequency", "0.01")
+                   "4", "--length-unit", "cm", "--length", "100", "--loss-factor", "0",
+                   "--frequency", "0.01")
 if header != HEADERS["torsion --length"]:
     fail(f"finite torsion: header {header}")
 else:
@@ -186,13 +188,14 @@ else:
         fail(f"a free shaft at 0.01 Hz: {z}, its inertia {want}")
 
 # Plates: 8 sqrt(B'' m'') at the center, C_e sqrt(B'' m'') at a free edge, with the
-# published C_e: 2.3457 at nu 0.12 (G10), 2.1076 at 0.35 (Magnesium), sqrt(6) at 0.
+# published C_e: 2.3457 at nu 0.12 (G10), 2.1076 at 0.35 (Magnesium), sqrt(6) at 0;
+# without loss, as those are given.
 for material, nu, edge, e, rho in (("G10", 0.12, 2.3457, 2.7e6, 0.065),
                                    ("Magnesium", 0.35, 2.1076, 6.53e6, 0.063),
                                    ("Magnesium", 0.0, math.sqrt(6), 6.53e6, 0.063)):
     case = f"plate {material} nu {nu}"
     header, got = rows("--material", material, "--wave", "plate", "--thickness", "0.2",
-                       "--poisson", str(nu), "--frequency", "500")
+                       "--poisson", str(nu), "--loss-factor", "0", "--frequency", "500")
     if header != HEADERS["plate"]:
         fail(f"{case}: header {header}")
         continue
@@ -232,7 +235,7 @@ if not (2.9 < 0.01 * 2 * math.pi * edge_safe * 40 / c < 3.2 and
 BEND = "--material Steel --wave bending"
 ERRORS = [
     (f"{BEND} --frequency 10", "--wave bending needs --section"),
-    (f"{BEND} --section round --diameter 1", "--wave bending needs --frequency or --sweep"),
+    (f"{BEND} --section round --diameter 1", "--wave bending needs --frequency, --sweep or --peaks"),
     (f"{BEND} --section round --frequency 10", "--section round needs --diameter"),
     (f"{BEND} --section tube --diameter 1 --frequency 10", "--section tube needs --wall"),
     (f"{BEND} --section rectangle --width 1 --frequency 10",
@@ -299,7 +302,7 @@ ERRORS = [
     ("--material Steel --area 1 --section round --length 9 --frequency 10",
      "--wave longitudinal takes no --section"),
     ("--material Steel --area 1 --thickness 1", "--wave longitudinal takes no --thickness"),
-    ("--material Steel --area 1 --poisson 0.3", "--poisson needs --frequency or --sweep"),
+    ("--material Steel --area 1 --poisson 0.3", "--poisson needs --frequency or --sweep or --peaks"),
     ("--table - --wave plate", "--table computes the bars of the table, not a wave"),
     ("--material Steel --wave plate --wave plate", "--wave is given twice"),
 ]

@@ -110,7 +110,7 @@ TEST_F(ResponseSettings, WinOverTheUnitsTheAreaSuggests) {
     Close();
     Open();
     RecalcInput input;
-    input.areaUnit = AREA_UNIT_CM2;
+    input.areaUnit = UnitSystem::Si;
     window->follow(input, ComputeResults(input));
     EXPECT_EQ(Child("length")->text(), "30");
     EXPECT_EQ(Child<QComboBox>("lengthUnit")->currentIndex(), 0);

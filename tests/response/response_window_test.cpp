@@ -15,11 +15,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/output.h"
-#include "cli/response_output.h"
-#include "cli/row.h"
 #include "tests/case_name.h"
 #include "tests/response/response_fixture.h"
+#include "tests/response/shell_output.h"
 
 namespace {
 
@@ -33,24 +31,6 @@ std::string Contents(const QString& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-// What quenlix-calc writes for the bar and sweep, with the shell's own code.
-std::string ShellCsv(const InputTexts& inputs, const ResponseTexts& response) {
-    std::FILE* out = std::tmpfile();
-    OutputSink sink(out);
-    const auto request = std::get<ResponseRequest>(ReadResponse(response));
-    WriteResponse(Format::Csv, sink,
-                  FiniteBarOf(ComputeBar(std::get<Bar>(ReadBar(inputs))), request.shape),
-                  request);
-    sink.finish();
-    std::rewind(out);
-    std::string text;
-    for (int c; (c = std::fgetc(out)) != EOF;) {
-        text += static_cast<char>(c);
-    }
-    std::fclose(out);
-    return text;
 }
 
 class ResponseWindowTest : public ResponseFixture {};
@@ -169,12 +149,10 @@ TEST_F(ResponseWindowTest, TheSavedCsvIsTheShells) {
     QTemporaryDir folder;
     const QString path = folder.filePath("steel.csv");
     EXPECT_EQ(window->save(ResponseWindow::Export::Csv, path), "");
-    InputTexts inputs;
-    inputs[kMaterial] = "Steel";
-    inputs[kArea] = "2";
-    inputs[kAreaUnit] = "cm^2";
-    const std::string shell =
-        ShellCsv(inputs, {"75", "cm", "0.002", "fixed", std::nullopt, "20:20000:300"});
+    const std::string shell = ShellOutput(
+        {"--material", "Steel", "--area", "2", "--area-unit", "cm^2", "--length", "75",
+         "--length-unit", "cm", "--ends", "fixed", "--loss-factor", "0.002", "--sweep",
+         "20:20000:300", "--format", "csv"});
     const std::string saved = Contents(path);
     const auto differ =
         std::mismatch(saved.begin(), saved.end(), shell.begin(), shell.end());
@@ -259,7 +237,8 @@ TEST_F(ResponseWindowTest, TheCurveResolvesEveryPeak) {
     Type(dlg, IDC_AREA, "1");
     Retype("lossFactor", "0.001");
     ASSERT_TRUE(Chart().hasResponse());
-    const RecalcResult results = ComputeResults({1e7, 0.1, 1, 0, 0, 0, 0});
+    const RecalcResult results =
+        ComputeResults({.modulus = 1e7, .density = 0.1, .area = 1});
     const FiniteBar bar =
         *FiniteBarOf(results, {40, LengthUnit::Inch, 0.001, BarEnds::Free});
     for (const Drive drive : {Drive::Center, Drive::Edge}) {

@@ -18,6 +18,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "calc/list_selections.h"
 #include "calc/result_texts.h"
 #include "cli/bar.h"
 #include "res/resource.h"
@@ -234,9 +235,9 @@ TEST_F(InGerman, ResultsHaveTheNumbersOfAnEnglishRun) {
             ClickEntry(dlg, IDC_AREA_UNIT, units >> 1);
             ReplaceText(dlg, IDC_AREA, "2.5");
             Bar bar;
-            bar.material = material;
-            bar.modulusUnit = units & 1;
-            bar.areaUnit = units >> 1;
+            bar.material = *MaterialOfList(material);
+            bar.modulusUnit = ModulusUnitOfList(units & 1);
+            bar.areaUnit = AreaUnitOfList(units >> 1);
             bar.area = 2.5;
             const RecalcResult english = ComputeBar(bar);
             EXPECT_EQ(NumbersIn(Text(dlg.m_editSpeed)), NumbersIn(SpeedText(english)));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/list_selections.h"
 #include "calc/materials.h"
 #include "calc/units.h"
 #include "cli/options.h"
@@ -14,8 +15,10 @@
 
 namespace {
 
+constexpr int kOther = ListSelectionOf(MaterialId::Other);
+
 // One way of setting up the calculator, in the window and on quenlix-calc's
-// command line alike.
+// command line alike: the list rows clicked, the texts typed.
 struct BarSetup {
     int material;
     int modulusUnit, densityUnit, areaUnit;
@@ -24,9 +27,10 @@ struct BarSetup {
 };
 
 void PrintTo(const BarSetup& s, std::ostream* os) {
-    *os << MaterialName(s.material) << " " << kModulusUnits[s.modulusUnit] << " "
-        << kDensityUnits[s.densityUnit] << " " << kAreaUnits[s.areaUnit]
-        << " E=" << s.modulus << " rho=" << s.density << " A=" << s.area;
+    *os << MaterialName(*MaterialOfList(s.material)) << " "
+        << kModulusUnits[s.modulusUnit] << " " << kDensityUnits[s.densityUnit] << " "
+        << kAreaUnits[s.areaUnit] << " E=" << s.modulus << " rho=" << s.density
+        << " A=" << s.area;
 }
 
 // Typed values at and around the validity windows and the area limit.
@@ -50,11 +54,11 @@ std::vector<BarSetup> AllSetups() {
     std::vector<BarSetup> setups;
     for (int units = 0; units < 8; ++units) {
         const int m = units & 1, d = (units >> 1) & 1, a = (units >> 2) & 1;
-        for (int material = 0; material < MATERIAL_OTHER; ++material) {
+        for (int material = 0; material < kOther; ++material) {
             setups.push_back({material, m, d, a, "", "", "2.5"});
         }
         for (const auto& typed : kTyped) {
-            setups.push_back({MATERIAL_OTHER, m, d, a, typed[0], typed[1], typed[2]});
+            setups.push_back({kOther, m, d, a, typed[0], typed[1], typed[2]});
         }
     }
     return setups;
@@ -62,12 +66,13 @@ std::vector<BarSetup> AllSetups() {
 
 // What quenlix-calc prints for the setup.
 std::string ShellText(const BarSetup& s) {
-    std::vector<std::string> args{"--material",     MaterialName(s.material),
-                                  "--modulus-unit", kModulusUnits[s.modulusUnit],
-                                  "--density-unit", kDensityUnits[s.densityUnit],
-                                  "--area-unit",    kAreaUnits[s.areaUnit],
-                                  "--area",         s.area};
-    if (s.material == MATERIAL_OTHER) {
+    std::vector<std::string> args{
+        "--material",     MaterialName(*MaterialOfList(s.material)),
+        "--modulus-unit", kModulusUnits[s.modulusUnit],
+        "--density-unit", kDensityUnits[s.densityUnit],
+        "--area-unit",    kAreaUnits[s.areaUnit],
+        "--area",         s.area};
+    if (s.material == kOther) {
         args.insert(args.end(), {"--modulus", s.modulus, "--density", s.density});
     }
     const std::vector<std::string_view> views(args.begin(), args.end());
@@ -105,7 +110,7 @@ TEST_P(ShellAndWindow, ShowTheSameTexts) {
     ClickEntry(dlg, IDC_MODULUS_UNIT, s.modulusUnit);
     ClickEntry(dlg, IDC_DENSITY_UNIT, s.densityUnit);
     ClickEntry(dlg, IDC_AREA_UNIT, s.areaUnit);
-    if (s.material == MATERIAL_OTHER) {
+    if (s.material == kOther) {
         Type(dlg, IDC_MODULUS, s.modulus.c_str());
         Type(dlg, IDC_DENSITY, s.density.c_str());
     }

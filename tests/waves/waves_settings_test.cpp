@@ -23,9 +23,15 @@ QString SettingsFile() {
 // material the calculator shows as `material`.
 class WavesSettings : public DialogFixture {
 protected:
-    void Open(int material) {
+    void Open(MaterialId material) {
         window = std::make_unique<WavesWindow>(nullptr, dlg);
-        RecalcInput input{1e7, 0.1, 1, material, 0, 0, 0};
+        RecalcInput input{1e7,
+                          0.1,
+                          1,
+                          material,
+                          UnitSystem::UsCustomary,
+                          UnitSystem::UsCustomary,
+                          UnitSystem::UsCustomary};
         window->follow(input, ComputeResults(input));
     }
     void Close() { window.reset(); }
@@ -51,10 +57,9 @@ protected:
 };
 
 constexpr int kTube = 2;
-constexpr int kAluminum = 0;
 
 TEST_F(WavesSettings, ComeBackAtTheNextOpening) {
-    Open(MATERIAL_OTHER);
+    Open(MaterialId::Other);
     Choose("sectionKind", kTube);
     Choose("lengthUnit", 1);
     Retype("outerDiameter", "2");
@@ -64,7 +69,7 @@ TEST_F(WavesSettings, ComeBackAtTheNextOpening) {
     Retype("poisson", "0.3");
     Retype("shearModulus", "4e6");
     Close();
-    Open(MATERIAL_OTHER);
+    Open(MaterialId::Other);
     EXPECT_EQ(Child<QComboBox>("sectionKind")->currentIndex(), kTube);
     EXPECT_EQ(Child<QComboBox>("lengthUnit")->currentIndex(), 1);
     EXPECT_EQ(Text("outerDiameter"), "2");
@@ -79,15 +84,15 @@ TEST_F(WavesSettings, ComeBackAtTheNextOpening) {
 // A library material's Poisson's ratio and shear modulus are the window's numbers,
 // not the user's: the ones last typed stay kept under them.
 TEST_F(WavesSettings, KeepOnlyTheTypedPoissonsRatioAndShearModulus) {
-    Open(MATERIAL_OTHER);
+    Open(MaterialId::Other);
     Retype("poisson", "0.3");
     Retype("shearModulus", "4e6");
     Close();
-    Open(kAluminum);
+    Open(MaterialId::Aluminum);
     EXPECT_TRUE(Child("poisson")->isReadOnly());
     EXPECT_NE(Text("poisson"), "0.3");
     Close();
-    Open(MATERIAL_OTHER);
+    Open(MaterialId::Other);
     EXPECT_EQ(Text("poisson"), "0.3");
     EXPECT_EQ(Text("shearModulus"), "4e+06");
 }
@@ -100,7 +105,7 @@ TEST_F(WavesSettings, OfATornFileAreIgnoredValueByValue) {
         "[waves]\nformat=1\nsectionKind=9\nlengthUnit=1\ndiameter=-1\nwidth=x\n"
         "frequency=2e9\nthickness=0.5\npoisson=0.5\nshearModulus=\"1, 2\"\n\x01\xff");
     file.close();
-    Open(MATERIAL_OTHER);
+    Open(MaterialId::Other);
     EXPECT_EQ(Child<QComboBox>("sectionKind")->currentIndex(), 0);
     EXPECT_EQ(Child<QComboBox>("lengthUnit")->currentIndex(), 1);
     EXPECT_EQ(Text("diameter"), "1");
