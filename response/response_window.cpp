@@ -18,10 +18,13 @@
 #include "calc/units.h"
 #include "response/measurement_loader.h"
 #include "response/peak_table.h"
+#include "response/response_caption.h"
 #include "response/response_chart.h"
+#include "response/response_settings.h"
 #include "widgets/focus_ring.h"
 #include "widgets/log_axes.h"
 #include "widgets/number_box.h"
+#include "widgets/png_scale_box.h"
 
 namespace {
 
@@ -109,6 +112,7 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
                     scroll->ensureWidgetVisible(now, 8, 8);
                 }
             });
+    m_settingsKept = LoadResponseSettings(*this);
     for (NumberBox* box : {m_length, m_lossFactor, m_from, m_to}) {
         connect(box, &QLineEdit::textChanged, this, &ResponseWindow::recompute);
     }
@@ -116,6 +120,10 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
         connect(box, &QComboBox::currentIndexChanged, this, &ResponseWindow::recompute);
     }
     recompute();
+}
+
+ResponseWindow::~ResponseWindow() {
+    SaveResponseSettings(*this);
 }
 
 NumberBox* ResponseWindow::addNumberBox(const char* name) {
@@ -196,6 +204,11 @@ QWidget* ResponseWindow::buildExports() {
     button("savePng", tr("Save &PNG..."), [this] { chooseAndSave(Export::Png); });
     button("saveSvg", tr("Save SV&G..."), [this] { chooseAndSave(Export::Svg); });
     button("saveCsv", tr("Save CS&V..."), [this] { chooseAndSave(Export::Csv); });
+    m_pngScale = new PngScaleBox(exports);
+    auto* scaleLabel = new QLabel(tr("PNG &scale:"), exports);
+    scaleLabel->setBuddy(m_pngScale);
+    row->addWidget(scaleLabel);
+    row->addWidget(m_pngScale);
     // Save CSV's: the peaks among its even points.
     m_withPeaks = new QCheckBox(tr("&with peaks"), exports);
     m_withPeaks->setObjectName(QStringLiteral("withPeaks"));
@@ -206,7 +219,7 @@ QWidget* ResponseWindow::buildExports() {
 }
 
 void ResponseWindow::follow(const RecalcInput& input, const RecalcResult& result) {
-    if (!m_results && input.areaUnit == UnitSystem::Si) {
+    if (!m_results && !m_settingsKept && input.areaUnit == UnitSystem::Si) {
         // A first bar as the area's unit suggests.
         const QSignalBlocker quiet(m_length), quietUnit(m_lengthUnit), quietChart(m_unit);
         m_length->setNumber(kDefaultCentimetres);
@@ -331,15 +344,30 @@ void ResponseWindow::copyChart() const {
 ChartExport::Write ResponseWindow::writer(Export format) const {
     if (format == Export::Png) {
         return [this](QIODevice& out) {
-            return ChartExport::writePng(out, *m_chart, chartPainting());
+            return ChartExport::writePng(out, *m_chart, chartPainting(), caption(),
+                                         m_pngScale->scale());
         };
     }
     if (format == Export::Svg) {
         return [this](QIODevice& out) {
-            return ChartExport::writeSvg(out, *m_chart, chartPainting(), windowTitle());
+            return ChartExport::writeSvg(out, *m_chart, chartPainting(), windowTitle(),
+                                         caption());
         };
     }
     return [this](QIODevice& out) { return writeSweep(out); };
+}
+
+QStringList ResponseWindow::caption() const {
+    QStringList problems;
+    const auto shape = readShape(problems);
+    return m_results && shape ? ResponseCaption(m_input, *m_results, *shape)
+                              : QStringList();
+}
+
+QString ResponseWindow::suggestedName(Export format) const {
+    QStringList problems;
+    const auto shape = readShape(problems);
+    return shape ? SuggestedResponseName(m_input, *shape, format) : QString();
 }
 
 QString ResponseWindow::save(Export format, const QString& path) const {
@@ -347,5 +375,5 @@ QString ResponseWindow::save(Export format, const QString& path) const {
 }
 
 void ResponseWindow::chooseAndSave(Export format) {
-    ChartExport::chooseAndSave(this, format, writer(format));
+    ChartExport::chooseAndSave(this, format, writer(format), suggestedName(format));
 }

@@ -13,6 +13,7 @@
 class NumberBox;
 class PeakTable;
 class QCheckBox;
+class PngScaleBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -30,6 +31,7 @@ public:
     using Export = ChartExport::Format;
 
     explicit ResponseWindow(QWidget* owner);
+    ~ResponseWindow() override;  // keeps the settings
 
     void follow(const RecalcInput& input, const RecalcResult& result);
     // Writes the chart or the sweep to `path` through a temporary file, so that a
@@ -64,6 +66,8 @@ private:
     void chooseAndSave(Export format);
     ChartExport::Paint chartPainting() const;
     ChartExport::Write writer(Export format) const;
+    QStringList caption() const;
+    QString suggestedName(Export format) const;
     bool writeSweep(QIODevice& out) const;
 
     RecalcInput m_input;
@@ -85,4 +89,6 @@ private:
     QLabel* m_readout;
     QLabel* m_resonances;
     QList<QPushButton*> m_exports;
+    PngScaleBox* m_pngScale;
+    bool m_settingsKept = false;  // a kept length and units win over the first follow's
 };

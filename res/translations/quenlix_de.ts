@@ -364,6 +364,29 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     </message>
 </context>
 <context>
+    <name>ResponseCaption</name>
+    <message>
+        <source>fixed</source>
+        <translation>eingespannt</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>%1: E = %2, ρ = %3</source>
+        <translation>%1: E = %2, ρ = %3</translation>
+    </message>
+    <message>
+        <source>Section: area %1; length %2 %3; η = %4; ends %5</source>
+        <translation>Querschnitt: Fläche %1; Länge %2 %3; η = %4; Enden %5</translation>
+    </message>
+    <message>
+        <source>Wave: longitudinal, force at the center and at the end</source>
+        <translation>Welle: Längswelle, Kraft in der Mitte und am Ende</translation>
+    </message>
+</context>
+<context>
     <name>ResponseChart</name>
     <message>
         <source>Frequency response chart</source>
@@ -555,6 +578,10 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>Thin bar: lateral inertia (Love) above %1 Hz</source>
         <translation>Dünner Stab: Querträgheit (Love) oberhalb %1 Hz</translation>
+    </message>
+    <message>
+        <source>PNG &amp;scale:</source>
+        <translation>PNG-&amp;Skalierung:</translation>
     </message>
 </context>
 <context>

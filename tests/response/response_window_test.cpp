@@ -174,10 +174,13 @@ TEST_F(ResponseWindowTest, PicturesThatDecode) {
     EXPECT_EQ(window->save(ResponseWindow::Export::Svg, folder.filePath("chart.svg")),
               "");
     const QImage png(folder.filePath("chart.png"));
-    EXPECT_EQ(png.size(), Chart().size() * window->devicePixelRatioF());
+    // The chart and below it its title block, three lines and half a line around them.
+    const QSize shown =
+        Chart().size() + QSize(0, 4 * Chart().fontMetrics().lineSpacing());
+    EXPECT_EQ(png.size(), shown * window->devicePixelRatioF());
     QSvgRenderer svg(folder.filePath("chart.svg"));
     ASSERT_TRUE(svg.isValid());
-    EXPECT_EQ(svg.viewBoxF(), QRectF(QPointF(0, 0), Chart().size()));
+    EXPECT_EQ(svg.viewBoxF(), QRectF(QPointF(0, 0), shown));
     EXPECT_TRUE(Contents(folder.filePath("chart.svg")).find("Frequency (Hz)") !=
                 std::string::npos);
     // Drawn again from the file, the chart differs from the picture only where a
