@@ -96,7 +96,7 @@ bench: build
 # reach texts that long.
 FUZZ_SECONDS ?= 60
 FUZZ_DIR ?= build-fuzz
-FUZZ_TARGETS = read_number recalculate_calc recalculate table response
+FUZZ_TARGETS = read_number recalculate_calc recalculate table response measurement
 LONG_INPUT_TARGETS = recalculate
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "calc/materials.h"
+#include "calc/member_peaks.h"
 #include "calc/number_text.h"
+#include "calc/peak_rows.h"
 #include "calc/properties.h"
 #include "calc/response_rows.h"
 #include "calc/result_texts.h"
@@ -105,6 +107,23 @@ int Ended(OutputSink& sink, long beyondRange) {
     return code;
 }
 
+namespace {
+
+// The peak table, saying where it leaves peaks out.
+int PeaksTable(Format format, OutputSink& sink, const std::vector<Peak>& peaks,
+               bool moment) {
+    const std::size_t left = WritePeaks(format, sink, peaks, moment);
+    const int code = Finish(sink, kDone);
+    if (code == kDone && left > 0) {
+        Complain("more than " + std::to_string(kMostPeaks) +
+                 " peaks in the range: the lowest " + std::to_string(kMostPeaks) +
+                 " written");
+    }
+    return code;
+}
+
+}  // namespace
+
 int Response(const Options& options, OutputSink& sink) {
     const auto read = ReadBar(options.inputs);
     if (const auto* error = std::get_if<InputError>(&read)) {
@@ -126,6 +145,12 @@ int Response(const Options& options, OutputSink& sink) {
     asked.quantity = ReadQuantity(options);
     const RecalcResult result = ComputeBar(given);
     const auto bar = FiniteBarOf(result, asked.shape);
+    if (asked.peaks) {
+        return PeaksTable(options.format, sink,
+                          bar ? BarPeaks(*bar, asked.from, asked.to, kMostPeaks + 1)
+                              : std::vector<Peak>(),
+                          false);
+    }
     const double area = given.area.value_or(0);
     asked.limits = BarLimits(result,
                              given.areaUnit == UnitSystem::Si
@@ -153,6 +178,12 @@ int Wave(const Options& options, OutputSink& sink) {
         return kBadInput;
     }
     const WaveRequest& request = std::get<WaveRequest>(read);
+    if (const ResponseRequest& asked = request.frequencies; asked.peaks) {
+        return PeaksTable(
+            options.format, sink,
+            MemberPeaks(request.member, asked.from, asked.to, kMostPeaks + 1),
+            PeaksAreMoments(request.member));
+    }
     if (options.value) {
         std::vector<std::optional<double>> values;
         const Quantity quantity = request.frequencies.quantity;

@@ -104,6 +104,10 @@ constexpr std::array kOptions{
     OptionRow{
         {"--frequency", kValue}, Action::Response, kResponse<&ResponseTexts::frequency>},
     OptionRow{{"--sweep", kValue}, Action::Response, kResponse<&ResponseTexts::sweep>},
+    OptionRow{{"--peaks", kValue}, Action::Response, kResponse<&ResponseTexts::peaks>},
+    OptionRow{{"--with-peaks", Takes::Nothing},
+              Action::Response,
+              kResponse<&ResponseTexts::withPeaks>},
     OptionRow{{"--wave", kValue, CheckWave}, std::nullopt},
     OptionRow{{"--section", kValue, CheckSection}, Action::Wave},
     OptionRow{{"--diameter", kValue}, Action::Wave, kWaveText<&WaveTexts::diameter>},
@@ -181,6 +185,14 @@ constexpr std::array kRules{
                PartOf(Action::Wave) | Named({"--wave"}),
                "--table computes the bars of the table, not a wave"},
     OptionRule{OptionRule::Excludes, Named({"--frequency"}), Named({"--sweep"})},
+    OptionRule{OptionRule::Excludes, Named({"--peaks"}),
+               Named({"--frequency", "--sweep"})},
+    OptionRule{OptionRule::Needs, Named({"--with-peaks"}), Named({"--sweep"}),
+               "--with-peaks adds the peaks to a --sweep: it needs one"},
+    OptionRule{OptionRule::Excludes, Named({"--value"}), Named({"--peaks"}),
+               "--value takes one --frequency, not --peaks"},
+    OptionRule{OptionRule::Excludes, Named({"--quantity"}), Named({"--peaks"}),
+               "--peaks lists impedances: --quantity is a sweep's"},
 };
 
 constexpr OptionSet kSectionOptions =
@@ -191,13 +203,20 @@ constexpr OptionRule kOneFrequency{OptionRule::Excludes, Named({"--value"}),
                                    "--value takes one --frequency, not a --sweep"};
 constexpr OptionRule kEndsNeedLength{OptionRule::Needs, Named({"--ends"}),
                                      Named({"--length"})};
+constexpr OptionRule kPeaksNeedLength{
+    OptionRule::Needs, Named({"--peaks", "--with-peaks"}), Named({"--length"}),
+    "--peaks and --with-peaks are a finite member's: they "
+    "need --length"};
 
 constexpr std::array kLongitudinalRules{
     OptionRule{OptionRule::Refuses, PartOf(Action::Wave), 0,
                "--wave longitudinal takes no"},
-    OptionRule{OptionRule::Needs, Named({"--frequency", "--sweep"}), Named({"--length"})},
-    OptionRule{OptionRule::Needs, PartOf(Action::Response),
+    OptionRule{OptionRule::Needs, Named({"--frequency", "--sweep", "--peaks"}),
+               Named({"--length"})},
+    OptionRule{OptionRule::Needs, Named({"--quantity"}),
                Named({"--frequency", "--sweep"})},
+    OptionRule{OptionRule::Needs, PartOf(Action::Response),
+               Named({"--frequency", "--sweep", "--peaks"})},
     kOneFrequency,
 };
 constexpr std::array kBendingRules{
@@ -207,9 +226,11 @@ constexpr std::array kBendingRules{
         "--wave bending takes no"},
     OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--section"}),
                "--wave bending needs --section"},
-    OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--frequency", "--sweep"}),
-               "--wave bending needs --frequency or --sweep"},
+    OptionRule{OptionRule::Needs, Named({"--wave"}),
+               Named({"--frequency", "--sweep", "--peaks"}),
+               "--wave bending needs --frequency, --sweep or --peaks"},
     kEndsNeedLength,
+    kPeaksNeedLength,
     kOneFrequency,
 };
 constexpr std::array kTorsionRules{
@@ -217,15 +238,17 @@ constexpr std::array kTorsionRules{
                "--wave torsion takes no"},
     OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--section"}),
                "--wave torsion needs --section"},
-    OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--frequency", "--sweep"}),
-               "--wave torsion needs --frequency or --sweep"},
+    OptionRule{OptionRule::Needs, Named({"--wave"}),
+               Named({"--frequency", "--sweep", "--peaks"}),
+               "--wave torsion needs --frequency, --sweep or --peaks"},
     kEndsNeedLength,
+    kPeaksNeedLength,
     kOneFrequency,
 };
 constexpr std::array kPlateRules{
     OptionRule{OptionRule::Refuses,
                kSectionOptions | Named({"--area", "--area-unit", "--length", "--ends",
-                                        "--shear-modulus"}),
+                                        "--shear-modulus", "--peaks", "--with-peaks"}),
                0, "--wave plate takes no"},
     OptionRule{OptionRule::Needs, Named({"--wave"}), Named({"--thickness"}),
                "--wave plate needs --thickness"},

@@ -10,11 +10,12 @@
 #include "cli/output.h"
 #include "cli/row.h"
 
-// The options of a finite bar's response, as given: --length and either --frequency or
-// --sweep, never both (ParseOptions allows nothing else).
+// The options of a finite bar's response, as given: --length and one of --frequency,
+// --sweep and --peaks, --with-peaks only with --sweep (ParseOptions allows nothing
+// else; a flag given is "").
 struct ResponseTexts {
     std::optional<std::string_view> length, lengthUnit, lossFactor, ends, frequency,
-        sweep;
+        sweep, peaks, withPeaks;
 };
 
 // The waves a member carries, and the sections of a beam or a shaft, by name.

@@ -57,6 +57,23 @@ Error ReadSweep(std::string_view text, ResponseRequest& request) {
     return error;
 }
 
+// FROM:TO, upwards.
+Error ReadPeakRange(std::string_view text, ResponseRequest& request) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        return "--peaks " + Quoted(text) + " is not FROM:TO";
+    }
+    Error error = ReadFrequency("--peaks from", text.substr(0, colon), request.from);
+    if (!error) {
+        error = ReadFrequency("--peaks to", text.substr(colon + 1), request.to);
+    }
+    if (!error && !(request.from < request.to)) {
+        error = "--peaks " + Quoted(text) + " must go upwards, from a lower frequency";
+    }
+    request.peaks = true;
+    return error;
+}
+
 Error ReadShape(const ResponseTexts& texts, BarShape& shape) {
     Error error = ReadLength("--length", *texts.length, shape.length);
     if (!error) {
@@ -123,6 +140,10 @@ Error ReadLossFactor(const ResponseTexts& texts, double& lossFactor) {
 }
 
 Error ReadFrequencies(const ResponseTexts& texts, ResponseRequest& request) {
+    if (texts.peaks) {
+        return ReadPeakRange(*texts.peaks, request);
+    }
+    request.withPeaks = texts.withPeaks.has_value();
     Error error = texts.sweep
                       ? ReadSweep(*texts.sweep, request)
                       : ReadFrequency("--frequency", *texts.frequency, request.from);

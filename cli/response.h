@@ -9,12 +9,14 @@
 #include "cli/options.h"
 
 // The frequencies of a response: one, or a sweep of `count` from `from` to `to`,
-// spaced evenly on a log scale.
+// spaced evenly on a log scale (with the peaks among its rows where `withPeaks`), or
+// the table of the peaks from `from` to `to`.
 struct ResponseRequest {
     BarShape shape;
     double from = 0, to = 0;
     long count = 1;
     bool sweep = false;
+    bool peaks = false, withPeaks = false;
     Quantity quantity = Quantity::Impedance;  // what each drive's columns hold
     // Where the bar's model and numbers hold, appended to each row where given.
     std::optional<BarLimitRow> limits;

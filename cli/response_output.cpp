@@ -1,10 +1,15 @@
 #include "cli/response_output.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <vector>
 
+#include "calc/member_peaks.h"
 #include "calc/number_text.h"
+#include "calc/peak_rows.h"
 #include "calc/response_rows.h"
+#include "calc/sweep_csv.h"
 #include "calc/text/printf_format.h"
 
 namespace {
@@ -79,40 +84,109 @@ void AppendJsonRow(std::string& out, bool array, long i,
 
 }  // namespace
 
+namespace {
+
+// The peak column's field of a row: a peak's label, or nothing for an even point.
+void AppendPeakField(std::string& out, Format format, const Peak* peak) {
+    if (format == Format::Json) {
+        out.append(", \"").append(kPeakColumn).append("\": ");
+        out.append(peak ? "\"" + PeakLabel(*peak) + "\"" : std::string("null"));
+    } else if (peak) {
+        out.back() = ' ';
+        out.append(" ").append(PeakLabel(*peak)) += '\n';
+    }
+}
+
+// A member's row's peak field, where asked: CSV always (empty for an even point).
+void AppendWavePeakField(std::string& out, Format format, const Peak* peak) {
+    if (format == Format::Json) {
+        out.pop_back();  // the object's closing brace
+        AppendPeakField(out, format, peak);
+        out += '}';
+        return;
+    }
+    out.back() = ',';
+    out.append(peak ? PeakLabel(*peak) : std::string()) += '\n';
+}
+
+void AppendResponseHeader(Format format, std::string& out,
+                          const ResponseRequest& request) {
+    if (format == Format::Csv) {
+        AppendSweepCsvHeader(out, {request.limits, request.withPeaks, request.quantity});
+    } else if (format == Format::Text) {
+        AppendTextHeader(out, request.quantity);
+    }
+}
+
+void AppendResponseRow(Format format, std::string& out, bool array, long i,
+                       const ResponseRow& row, std::span<const std::string_view> names,
+                       const ResponseRequest& request, const Peak* peak) {
+    if (format == Format::Csv) {
+        AppendSweepCsvRow(out, {request.limits, request.withPeaks}, row, peak);
+        return;
+    }
+    if (format == Format::Text) {
+        AppendTextRow(out, row);
+    } else {
+        AppendJsonRow(out, array, i, names, row, request.limits);
+    }
+    if (request.withPeaks) {
+        if (format == Format::Json) {
+            out.pop_back();  // the object's closing brace
+            AppendPeakField(out, format, peak);
+            out += '}';
+        } else {
+            AppendPeakField(out, format, peak);
+        }
+    }
+}
+
+void AppendJsonPeak(std::string& out, long i, const Peak& peak, bool moment) {
+    out.append(i == 0 ? "\n  {" : ",\n  {");
+    const std::string_view frequency[] = {kPeakColumns[0]};
+    AppendJsonNumbers(out, frequency, std::array{std::optional(peak.frequencyHz)});
+    out.append(", \"drive\": \"").append(PeakDriveName(peak.drive));
+    out.append("\", \"kind\": \"").append(PeakKindName(peak.kind)).append("\", ");
+    const auto finite = [](double m) {
+        return std::isfinite(m) ? std::optional(m) : std::nullopt;
+    };
+    AppendJsonNumbers(out,
+                      std::span(moment ? kMomentPeakColumns : kPeakColumns).subspan(3),
+                      std::array{finite(peak.magnitude), finite(peak.magnitudeSi)});
+    out += '}';
+}
+
+void AppendTextPeak(std::string& out, const Peak& peak) {
+    const auto magnitude = [](double m) {
+        return std::isfinite(m) ? Sprintf("%12.4g", m) : std::string(12, ' ');
+    };
+    out += Sprintf("%12.6g  %-6s  %-13s", peak.frequencyHz,
+                   std::string(PeakDriveName(peak.drive)).c_str(),
+                   std::string(PeakKindName(peak.kind)).c_str());
+    out += magnitude(peak.magnitude) + magnitude(peak.magnitudeSi) + '\n';
+}
+
+}  // namespace
+
 long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBar>& bar,
                    const ResponseRequest& request) {
     std::string& out = sink.text();
     const bool array = format == Format::Json && request.sweep;
     const std::vector<std::string> columns = ResponseColumns(request.quantity);
     const std::vector<std::string_view> names(columns.begin(), columns.end());
-    if (format == Format::Csv) {
-        AppendQuantityCsvHeader(out, request.quantity);
-        if (request.limits) {
-            out.back() = ',';  // appended to the window's columns
-            AppendCsvNames(out, kBarLimitColumns);
-        }
-    } else if (format == Format::Text) {
-        AppendTextHeader(out, request.quantity);
-    } else if (array) {
-        out += '[';
-    }
+    AppendResponseHeader(format, out, request);
+    out += array ? "[" : "";
+    // The rows' frequencies: the even sweep's, and the peaks among them where asked.
+    const std::vector<Peak> peaks =
+        request.withPeaks && bar ? BarPeaks(*bar, request.from, request.to, kMostPeaks)
+                                 : std::vector<Peak>();
+    SweepWithPeaks points(request.from, request.to, request.count, peaks);
     long beyondRange = 0;
-    for (long i = 0; i < request.count; ++i) {
-        const ResponseRow row =
-            ResponseRowAt(bar, SweepFrequency(request.from, request.to, request.count, i),
-                          request.quantity);
+    SweepPoint point;
+    for (long i = 0; points.next(point); ++i) {
+        const ResponseRow row = ResponseRowAt(bar, point.frequency, request.quantity);
         beyondRange += HoldsValueBeyondRange(bar, row, request.quantity);
-        if (format == Format::Csv) {
-            AppendResponseCsvRow(out, row);
-            if (request.limits) {
-                out.back() = ',';
-                AppendCsvValues(out, *request.limits);
-            }
-        } else if (format == Format::Text) {
-            AppendTextRow(out, row);
-        } else {
-            AppendJsonRow(out, array, i, names, row, request.limits);
-        }
+        AppendResponseRow(format, out, array, i, row, names, request, point.peak);
         if (!sink.write()) {
             return beyondRange;
         }
@@ -123,6 +197,37 @@ long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBa
     return beyondRange;
 }
 
+std::size_t WritePeaks(Format format, OutputSink& sink, const std::vector<Peak>& peaks,
+                       bool moment) {
+    std::string& out = sink.text();
+    const std::size_t written = std::min(peaks.size(), kMostPeaks);
+    if (format == Format::Csv) {
+        AppendPeakCsvHeader(out, moment);
+    } else if (format == Format::Text) {
+        out +=
+            "   frequency  drive   kind            |Z|         |Z|\n"
+            "          Hz                   lbf sec/in     N sec/m\n";
+    } else {
+        out += '[';
+    }
+    for (std::size_t i = 0; i < written; ++i) {
+        if (format == Format::Csv) {
+            AppendPeakCsvRow(out, peaks[i]);
+        } else if (format == Format::Text) {
+            AppendTextPeak(out, peaks[i]);
+        } else {
+            AppendJsonPeak(out, long(i), peaks[i], moment);
+        }
+        if (!sink.write()) {
+            break;
+        }
+    }
+    if (format == Format::Json) {
+        out += written == 0 ? "]\n" : "\n]\n";
+    }
+    return peaks.size() - written;
+}
+
 long WriteWave(Format format, OutputSink& sink, const WaveRequest& request) {
     const ResponseRequest& asked = request.frequencies;
     const std::vector<std::string> columns = WaveColumns(request.member, asked.quantity);
@@ -131,18 +236,29 @@ long WriteWave(Format format, OutputSink& sink, const WaveRequest& request) {
     const bool array = format == Format::Json && asked.sweep;
     if (format == Format::Csv) {
         AppendCsvNames(out, names);
+        if (asked.withPeaks) {
+            out.back() = ',';
+            out.append(kPeakColumn) += '\n';
+        }
     } else if (array) {
         out += '[';
     }
+    const std::vector<Peak> peaks =
+        asked.withPeaks ? MemberPeaks(request.member, asked.from, asked.to, kMostPeaks)
+                        : std::vector<Peak>();
+    SweepWithPeaks points(asked.from, asked.to, asked.count, peaks);
     std::vector<std::optional<double>> values;
     long beyondRange = 0;
-    for (long i = 0; i < asked.count; ++i) {
-        const double f = SweepFrequency(asked.from, asked.to, asked.count, i);
-        beyondRange += WaveRowAt(request.member, f, values, asked.quantity);
+    SweepPoint point;
+    for (long i = 0; points.next(point); ++i) {
+        beyondRange += WaveRowAt(request.member, point.frequency, values, asked.quantity);
         if (format == Format::Csv) {
             AppendCsvValues(out, values);
         } else {
             AppendJsonRow(out, array, i, names, values);
+        }
+        if (asked.withPeaks) {
+            AppendWavePeakField(out, format, point.peak);
         }
         if (!sink.write()) {
             return beyondRange;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "calc/finite_bar.h"
+#include "calc/peaks.h"
 #include "cli/output.h"
 #include "cli/response.h"
 #include "cli/wave.h"
@@ -14,6 +16,12 @@
 // double, left blank; the rows stop where the output can no longer be written.
 long WriteResponse(Format format, OutputSink& sink, const std::optional<FiniteBar>& bar,
                    const ResponseRequest& request);
+
+// The table of `peaks`, one row a peak in order of frequency, at most kMostPeaks of
+// them: CSV, JSON or text (a force's units; CSV and JSON name a moment's where
+// `moment`). How many it leaves out.
+std::size_t WritePeaks(Format format, OutputSink& sink, const std::vector<Peak>& peaks,
+                       bool moment);
 
 // A member's rows in the same way, as CSV or JSON.
 long WriteWave(Format format, OutputSink& sink, const WaveRequest& request);

@@ -75,7 +75,8 @@ void CheckSweep(const std::optional<FiniteBar>& bar, double from, double to, lon
 }
 
 void CheckChart(const FiniteBar& bar, double from, double to) {
-    const std::vector<double> points = CurveFrequencies(bar, from, to, kGrid);
+    const std::vector<double> points =
+        CurveFrequencies(bar, from, to, kGrid, ChartPeaks(bar, from, to));
     Check(points.size() <= kMostCurvePoints, "more points than the bound", points.size());
     Check(points.front() == from && points.back() == to, "a curve not from end to end",
           points.front());

@@ -3,15 +3,25 @@
 #include <vector>
 
 #include "calc/finite_bar.h"
+#include "calc/peaks.h"
 
-// The frequencies a curve is drawn through: an even log grid over the range, and,
-// where the bar's resonances and antiresonances stand apart, each of them exactly and
-// points on both sides of it out to several times its width, so that a peak a
-// thousandth of its frequency wide is drawn whole. Sorted, from `from` to `to`.
+// The stretches of the log axis, evenly spaced, in each of which the curve is exact at
+// the highest antiresonance and the lowest resonance of each drive: about a column of
+// pixels each, so that the curve's top and bottom there are the peaks'.
+inline constexpr int kCurveColumns = 1024;
+
+// The frequencies a curve is drawn through: an even log grid of `gridPoints` over the
+// range, and the frequencies of `peaks` (ChartPeaks') exactly, so that the curve
+// reaches each peak's |Z|. Where there are no more than `gridPoints` peaks, points on
+// both sides of each out to several times its width, so that a peak a thousandth of
+// its frequency wide is drawn whole. At most gridPoints + max(23 gridPoints,
+// 4 kCurveColumns) points; sorted, from `from` to `to`.
 std::vector<double> CurveFrequencies(const FiniteBar& bar, double from, double to,
-                                     int gridPoints);
+                                     int gridPoints, const std::vector<Peak>& peaks);
 
-// The resonances (or antiresonances) of a drive that lie in [from, to], at most
-// `most` of them; empty where there are more than `most`.
-std::vector<double> ExtremesIn(const FiniteBar& bar, Drive drive, bool resonances,
-                               double from, double to, int most);
+// The peaks a chart of the bar from `from` to `to` is exact at, in order of
+// frequency: all of them where at most 4 kCurveColumns lie in the range, else in each
+// stretch the lowest of each drive and kind, which stands furthest out there (with
+// loss an antiresonance falls and a resonance rises as frequency grows). The work is
+// bounded however many peaks the range holds.
+std::vector<Peak> ChartPeaks(const FiniteBar& bar, double from, double to);

@@ -10,6 +10,7 @@
 #include "calc/response_rows.h"
 #include "colour/contrast.h"
 #include "response/curve_sampling.h"
+#include "response/measurement_view.h"
 #include "widgets/clipped_polyline.h"
 #include "widgets/log_axes.h"
 
@@ -19,8 +20,6 @@ namespace {
 constexpr int kGridPoints = 1000;
 // The |Z| axis spans at most this many decades around the infinite-bar value.
 constexpr double kMostDecades = 10;
-// Peaks marked on each curve, where no more lie in the range.
-constexpr int kMostMarks = 60;
 // The highest place drawn on the |Z| axis, in its heights.
 constexpr double kHighestFraction = 2;
 
@@ -161,11 +160,13 @@ ResponseChart::ResponseChart(QWidget* parent) : QWidget(parent) {
 void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
                                 ImpedanceUnit unit) {
     m_bar = bar;
+    m_peaks = ChartPeaks(bar, from, to);
     m_from = from;
     m_to = to;
     m_unit = unit;
     m_message.clear();
-    const std::vector<double> frequencies = CurveFrequencies(bar, from, to, kGridPoints);
+    const std::vector<double> frequencies =
+        CurveFrequencies(bar, from, to, kGridPoints, m_peaks);
     double low = HUGE_VAL, high = 0;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         Curve& curve = m_curves[static_cast<int>(drive)];
@@ -188,6 +189,7 @@ void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
     const LogRange range = DecadesAround(low, high);
     m_low = range.low;
     m_high = range.high;
+    emit marksNoteChanged(marksNote(marks()));
     if (!(m_cursor >= from && m_cursor <= to)) {
         m_cursor = LogValueAt(0.5, from, to);
     }
@@ -242,7 +244,7 @@ QString ResponseChart::readout() const {
                     .arg(name, Number(std::abs(*z)), UnitName(m_unit),
                          Number(PhaseDegrees(*z)), Number(z->real()), Number(z->imag()));
     }
-    return text;
+    return text + MeasurementReadout(m_measurement, m_cursor, m_unit);
 }
 
 void ResponseChart::moveCursorTo(double frequency) {
@@ -342,6 +344,20 @@ ResponseChart::Layout ResponseChart::layoutIn(const QRectF& area) const {
     return layout;
 }
 
+void ResponseChart::setLimits(ModelLimits limits) {
+    m_limits = std::move(limits);
+    update();
+}
+
+FrequencyAxis ResponseChart::axisOf(const Layout& layout) const {
+    return {[layout](double f) { return layout.x(f); }, m_from, m_to};
+}
+
+std::optional<QRectF> ResponseChart::limitShade() const {
+    const Layout layout = layoutIn(rect());
+    return LimitShade(layout.magnitude, axisOf(layout), m_limits);
+}
+
 std::pair<QRectF, QRectF> ResponseChart::plotsIn(const QRectF& area) const {
     const Layout layout = layoutIn(area);
     return {layout.magnitude, layout.phase};
@@ -377,6 +393,8 @@ void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {
     const Layout layout = layoutIn(area);
     painter.setRenderHint(QPainter::Antialiasing);
     paintFrequencyAxis(painter, layout);
+    PaintModelLimits(painter, layout.magnitude, layout.phase, axisOf(layout), m_limits,
+                     colours.text, colours.panel, {colours.center, colours.edge});
     paintMagnitudes(painter, layout);
     paintPhases(painter, layout);
     paintMarks(painter, layout);
@@ -475,6 +493,9 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
         painter.setPen(CurvePen(colour, painter));
         DrawThinned(painter, points, inside);
     }
+    PaintMeasurement(
+        painter, palette(), m_measurement, m_unit, inside,
+        [&](double f, double z) { return QPointF(layout.x(f), layout.yMagnitude(z)); });
     painter.restore();
 }
 
@@ -540,30 +561,59 @@ void ResponseChart::paintInfiniteBarLabels(QPainter& painter,
     }
 }
 
+namespace {
+
+double MarkSize(const QFont& font) {
+    return QFontMetricsF(font).height() * 0.3;
+}
+
+}  // namespace
+
+PeakMarks ResponseChart::marksIn(const Layout& layout) const {
+    return MarkedPeaks(m_peaks, m_from, m_to, layout.magnitude.width(),
+                       2 * MarkSize(font()));
+}
+
+PeakMarks ResponseChart::marks() const {
+    return marksIn(layoutIn(rect()));
+}
+
+QString ResponseChart::marksNote(const PeakMarks& marks) const {
+    if (marks.stride == 1) {
+        return {};
+    }
+    return tr("Marks thinned evenly so as not to touch: one in %1 shown")
+        .arg(marks.stride);
+}
+
 void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
     const Colours colours = ColoursOf(palette());
-    const double size = QFontMetricsF(font()).height() * 0.3;
+    const double size = MarkSize(font());
     const QRectF& plot = layout.magnitude;
+    const PeakMarks marks = marksIn(layout);
     painter.save();
     painter.setClipRect(plot.adjusted(-size, -size, size, size));
-    for (const Drive drive : {Drive::Center, Drive::Edge}) {
+    painter.setBrush(colours.background);
+    for (const Peak& peak : marks.marked) {
+        const Drive drive = peak.drive == PeakDrive::Center ? Drive::Center : Drive::Edge;
         painter.setPen(QPen(ColourOf(colours, drive), 1.5));
-        painter.setBrush(colours.background);
-        for (const bool resonances : {true, false}) {
-            for (const double f :
-                 ExtremesIn(*m_bar, drive, resonances, m_from, m_to, kMostMarks)) {
-                const auto z = Impedance(*m_bar, FactorsAt(*m_bar, f), drive, m_unit);
-                // A peak beyond the axis is marked at its edge.
-                const QPointF at(layout.x(f),
-                                 z ? std::clamp(layout.yMagnitude(std::abs(*z)),
-                                                plot.top(), plot.bottom())
-                                   : plot.top());
-                const QRectF mark(at.x() - size, at.y() - size, 2 * size, 2 * size);
-                resonances ? painter.drawEllipse(mark) : painter.drawRect(mark);
-            }
-        }
+        const double magnitude =
+            m_unit == ImpedanceUnit::NSecPerM ? peak.magnitudeSi : peak.magnitude;
+        // A peak beyond the axis (or infinite, or zero) is marked at its edge.
+        const double y =
+            std::isfinite(magnitude) ? layout.yMagnitude(magnitude) : plot.top();
+        const QPointF at(layout.x(peak.frequencyHz),
+                         std::clamp(y, plot.top(), plot.bottom()));
+        const QRectF mark(at.x() - size, at.y() - size, 2 * size, 2 * size);
+        peak.kind == PeakKind::Resonance ? painter.drawEllipse(mark)
+                                         : painter.drawRect(mark);
     }
     painter.restore();
+}
+
+void ResponseChart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit marksNoteChanged(marksNote(marks()));
 }
 
 void ResponseChart::paintLegend(QPainter& painter, const Layout& layout) const {

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "calc/finite_bar.h"
+#include "calc/measurement.h"
+#include "calc/peaks.h"
+#include "response/model_limits.h"
+#include "response/peak_marks.h"
 
 // The response of a finite bar drawn over frequency: |Z| of the force at the center
 // and at the end on log axes, the infinite-bar values as dashed lines, the resonances
@@ -25,6 +29,16 @@ public:
     explicit ResponseChart(QWidget* parent = nullptr);
 
     void setResponse(const FiniteBar& bar, double from, double to, ImpedanceUnit unit);
+    // A measured curve over the model's, or none (response/measurement_view.cpp).
+    void setMeasurement(std::optional<Measurement> measurement);
+    // calc's peaks the chart marks (thinned where they would touch) and draws the
+    // curve through: ChartPeaks'.
+    const std::vector<Peak>& peaks() const { return m_peaks; }
+    // Where the model and the infinite bar's numbers hold, shaded and marked.
+    void setLimits(ModelLimits limits);
+    const ModelLimits& limits() const { return m_limits; }
+    // The shaded part of the |Z| plot at the chart's size.
+    std::optional<QRectF> limitShade() const;
     // No curve, and this instead.
     void setMessage(const QString& message);
 
@@ -35,6 +49,10 @@ public:
     QString infiniteBarLabel(Drive drive) const;
     double cursorFrequency() const { return m_cursor; }
     QString readout() const;
+    // The peaks marked at the chart's size, and the note on those left unmarked
+    // (empty where every peak is marked).
+    PeakMarks marks() const;
+    QString marksNote(const PeakMarks& marks) const;
 
     // The chart drawn into a rectangle of a painter (a picture to copy or save).
     void paintChart(QPainter& painter, const QRectF& area) const;
@@ -46,9 +64,12 @@ public:
 
 signals:
     void readoutChanged(const QString& text);
+    // Where the marks are thinned, what is shown; empty where every peak is marked.
+    void marksNoteChanged(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -62,14 +83,19 @@ private:
     void paintPhases(QPainter& painter, const Layout& layout) const;
     void paintFrequencyAxis(QPainter& painter, const Layout& layout) const;
     void paintLegend(QPainter& painter, const Layout& layout) const;
+    FrequencyAxis axisOf(const Layout& layout) const;
+    PeakMarks marksIn(const Layout& layout) const;
     void paintMarks(QPainter& painter, const Layout& layout) const;
     void paintInfiniteBarLabels(QPainter& painter, const Layout& layout) const;
 
     std::optional<FiniteBar> m_bar;
     double m_from = 10, m_to = 100000;
     ImpedanceUnit m_unit = ImpedanceUnit::LbfSecPerIn;
+    std::vector<Peak> m_peaks;
+    ModelLimits m_limits;
     Curve m_curves[2];              // indexed by Drive
     double m_low = 1, m_high = 10;  // the |Z| axis
     QString m_message;
     double m_cursor = 0;
+    std::optional<Measurement> m_measurement;
 };

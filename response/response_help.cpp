@@ -37,8 +37,35 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "copies the picture; Save PNG, SVG and CSV write files, the CSV the sweep that\r\n"
     "quenlix-calc --sweep FROM:TO:COUNT --format csv writes for the same bar.\r\n");
 
+constexpr const char* kPeaksHelp = QT_TRANSLATE_NOOP(
+    "Strings",
+    "Peaks: the table under the chart lists every resonance and antiresonance of\r\n"
+    "both drives from From to To, in order of frequency, each from the model's\r\n"
+    "roots (with loss at the extremum of |Z| next to it), never from the curve, with\r\n"
+    "its |Z| in both units: quenlix-calc --peaks FROM:TO --format csv writes the same\r\n"
+    "rows. Copy Peaks (or Ctrl+C in the table) copies the selected rows, Save Peaks\r\n"
+    "CSV the table. An even sweep misses most peaks of a lightly damped bar; the\r\n"
+    "window says how many, and with peaks puts every peak among the rows of Save\r\n"
+    "CSV, with a column peak, as quenlix-calc --sweep ... --with-peaks does. The\r\n"
+    "chart draws its curve through every peak and marks each; where the marks would\r\n"
+    "touch it shows one in 2, 4, ... of them and says so, and where the peaks are\r\n"
+    "too many for the chart's columns the curve is exact at the outermost of each\r\n"
+    "drive and kind in each column.\r\n");
+
+constexpr const char* kLimitsHelp = QT_TRANSLATE_NOOP(
+    "Strings",
+    "The chart shades the frequencies above which the thin bar no longer holds\r\n"
+    "(Love's lateral inertia changes its speed by 1 % there, for the material's\r\n"
+    "Poisson's ratio and a round bar of the area; none for Other), and draws a\r\n"
+    "dotted line in a drive's colour where its |Z| stays within 10 % of the\r\n"
+    "infinite bar's above it: the numbers valid_below_hz, center_safe_above_hz and\r\n"
+    "edge_safe_above_hz of each row of Save CSV.\r\n");
+
 }  // namespace
 
 std::string ResponseHelp() {
-    return QCoreApplication::translate("Strings", kHelp).toStdString();
+    return (QCoreApplication::translate("Strings", kHelp) +
+            QCoreApplication::translate("Strings", kPeaksHelp) +
+            QCoreApplication::translate("Strings", kLimitsHelp))
+        .toStdString();
 }

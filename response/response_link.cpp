@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "response/response_window.h"
+#include "widgets/place_beside.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ public:
     }
     void raise() override {
         if (m_window) {
+            if (!m_placed && m_window->parentWidget() != nullptr) {
+                PlaceBeside(*m_window, *m_window->parentWidget());
+                m_placed = true;
+            }
             m_window->show();
             m_window->raise();
             m_window->activateWindow();
@@ -26,6 +31,8 @@ public:
     }
 
 private:
+    // Beside the calculator when it first opens; where the user puts it afterwards.
+    bool m_placed = false;
     QPointer<ResponseWindow> m_window;
 };
 

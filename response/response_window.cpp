@@ -1,6 +1,7 @@
 #include "response/response_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QIODevice>
@@ -14,12 +15,16 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "calc/response_rows.h"
 #include "calc/units.h"
+#include "response/measurement_loader.h"
+#include "response/peak_table.h"
+#include "response/response_caption.h"
 #include "response/response_chart.h"
+#include "response/response_settings.h"
 #include "widgets/focus_ring.h"
 #include "widgets/log_axes.h"
 #include "widgets/number_box.h"
+#include "widgets/png_scale_box.h"
 
 namespace {
 
@@ -51,6 +56,16 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_chart = new ResponseChart(content);
     m_chart->setObjectName(QStringLiteral("chart"));
     layout->addWidget(m_chart, 1);
+    auto* marksNote = new QLabel(content);
+    marksNote->setObjectName(QStringLiteral("marksNote"));
+    marksNote->setWordWrap(true);
+    layout->addWidget(marksNote);
+    marksNote->hide();
+    connect(m_chart, &ResponseChart::marksNoteChanged, marksNote,
+            [marksNote](const QString& text) {
+                marksNote->setText(text);
+                marksNote->setVisible(!text.isEmpty());
+            });
     m_readout = new QLabel(content);
     m_readout->setObjectName(QStringLiteral("readout"));
     m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -64,7 +79,16 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_resonances->setMinimumHeight(4 * line);
     layout->addWidget(m_readout);
     layout->addWidget(m_resonances);
+    m_peakTable = new PeakTable(content);
+    m_peakTable->setObjectName(QStringLiteral("peaks"));
+    m_peakTable->setMinimumHeight(8 * line);
+    layout->addWidget(m_peakTable);
     layout->addWidget(buildExports());
+    layout->addWidget(new MeasurementLoader(*m_chart, content));
+    m_missedPeaks = new QLabel(content);
+    m_missedPeaks->setObjectName(QStringLiteral("missedPeaks"));
+    m_missedPeaks->setWordWrap(true);
+    layout->addWidget(m_missedPeaks);
     connect(m_chart, &ResponseChart::readoutChanged, m_readout, &QLabel::setText);
 
     // On a screen too small for it, the window scrolls.
@@ -88,6 +112,7 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
                     scroll->ensureWidgetVisible(now, 8, 8);
                 }
             });
+    m_settingsKept = LoadResponseSettings(*this);
     for (NumberBox* box : {m_length, m_lossFactor, m_from, m_to}) {
         connect(box, &QLineEdit::textChanged, this, &ResponseWindow::recompute);
     }
@@ -95,6 +120,10 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
         connect(box, &QComboBox::currentIndexChanged, this, &ResponseWindow::recompute);
     }
     recompute();
+}
+
+ResponseWindow::~ResponseWindow() {
+    SaveResponseSettings(*this);
 }
 
 NumberBox* ResponseWindow::addNumberBox(const char* name) {
@@ -153,6 +182,7 @@ QWidget* ResponseWindow::buildInputs() {
     m_points->setLocale(QLocale::c());
     label(tr("CSV p&oints:"), m_points, 2, 3);
     grid->addWidget(m_points, 2, 4);
+    connect(m_points, &QSpinBox::valueChanged, this, &ResponseWindow::recompute);
     grid->setColumnStretch(7, 1);
     return inputs;
 }
@@ -174,18 +204,29 @@ QWidget* ResponseWindow::buildExports() {
     button("savePng", tr("Save &PNG..."), [this] { chooseAndSave(Export::Png); });
     button("saveSvg", tr("Save SV&G..."), [this] { chooseAndSave(Export::Svg); });
     button("saveCsv", tr("Save CS&V..."), [this] { chooseAndSave(Export::Csv); });
+    m_pngScale = new PngScaleBox(exports);
+    auto* scaleLabel = new QLabel(tr("PNG &scale:"), exports);
+    scaleLabel->setBuddy(m_pngScale);
+    row->addWidget(scaleLabel);
+    row->addWidget(m_pngScale);
+    // Save CSV's: the peaks among its even points.
+    m_withPeaks = new QCheckBox(tr("&with peaks"), exports);
+    m_withPeaks->setObjectName(QStringLiteral("withPeaks"));
+    row->addWidget(m_withPeaks);
+    connect(m_withPeaks, &QCheckBox::toggled, this, &ResponseWindow::showMissedPeaks);
     row->addStretch(1);
     return exports;
 }
 
 void ResponseWindow::follow(const RecalcInput& input, const RecalcResult& result) {
-    if (!m_results && input.areaUnit == UnitSystem::Si) {
+    if (!m_results && !m_settingsKept && input.areaUnit == UnitSystem::Si) {
         // A first bar as the area's unit suggests.
         const QSignalBlocker quiet(m_length), quietUnit(m_lengthUnit), quietChart(m_unit);
         m_length->setNumber(kDefaultCentimetres);
         m_lengthUnit->setCurrentIndex(1);
         m_unit->setCurrentIndex(1);
     }
+    m_input = input;
     m_results = result;
     recompute();
 }
@@ -252,14 +293,19 @@ void ResponseWindow::recompute() {
     } else if (!bar || !range) {
         m_chart->setMessage(tr("Mend the marked entry to see the response."));
     } else {
+        showPeaks(*bar, *range);
         m_chart->setResponse(*bar, range->from, range->to,
                              m_unit->currentIndex() == 1 ? ImpedanceUnit::NSecPerM
                                                          : ImpedanceUnit::LbfSecPerIn);
+        m_chart->setLimits(modelLimits(bar));
         showResonances(*bar);
     }
     const bool shown = m_chart->hasResponse();
     if (!shown) {
         m_resonances->clear();
+        m_peakTable->setPeaks({}, false);
+        m_missed.reset();
+        showMissedPeaks();
     }
     for (QPushButton* button : m_exports) {
         button->setEnabled(shown);
@@ -298,33 +344,30 @@ void ResponseWindow::copyChart() const {
 ChartExport::Write ResponseWindow::writer(Export format) const {
     if (format == Export::Png) {
         return [this](QIODevice& out) {
-            return ChartExport::writePng(out, *m_chart, chartPainting());
+            return ChartExport::writePng(out, *m_chart, chartPainting(), caption(),
+                                         m_pngScale->scale());
         };
     }
     if (format == Export::Svg) {
         return [this](QIODevice& out) {
-            return ChartExport::writeSvg(out, *m_chart, chartPainting(), windowTitle());
+            return ChartExport::writeSvg(out, *m_chart, chartPainting(), windowTitle(),
+                                         caption());
         };
     }
     return [this](QIODevice& out) { return writeSweep(out); };
 }
 
-// The sweep as quenlix-calc writes it for the same bar.
-bool ResponseWindow::writeSweep(QIODevice& out) const {
+QStringList ResponseWindow::caption() const {
     QStringList problems;
     const auto shape = readShape(problems);
-    const auto range = readRange(problems);
-    if (!m_results || !shape || !range) {
-        return false;
-    }
-    const auto bar = FiniteBarOf(*m_results, *shape);
-    const long count = m_points->value();
-    return ChartExport::writeCsv(
-        out, count, AppendResponseCsvHeader, [&](std::string& rows, long i) {
-            AppendResponseCsvRow(
-                rows,
-                ResponseRowAt(bar, SweepFrequency(range->from, range->to, count, i)));
-        });
+    return m_results && shape ? ResponseCaption(m_input, *m_results, *shape)
+                              : QStringList();
+}
+
+QString ResponseWindow::suggestedName(Export format) const {
+    QStringList problems;
+    const auto shape = readShape(problems);
+    return shape ? SuggestedResponseName(m_input, *shape, format) : QString();
 }
 
 QString ResponseWindow::save(Export format, const QString& path) const {
@@ -332,5 +375,5 @@ QString ResponseWindow::save(Export format, const QString& path) const {
 }
 
 void ResponseWindow::chooseAndSave(Export format) {
-    ChartExport::chooseAndSave(this, format, writer(format));
+    ChartExport::chooseAndSave(this, format, writer(format), suggestedName(format));
 }

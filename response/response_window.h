@@ -4,10 +4,16 @@
 #include <optional>
 
 #include "calc/finite_bar.h"
+#include "calc/peaks.h"
 #include "calc/results.h"
+#include "calc/wave_rows.h"
+#include "response/model_limits.h"
 #include "widgets/chart_export.h"
 
 class NumberBox;
+class PeakTable;
+class QCheckBox;
+class PngScaleBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -25,6 +31,7 @@ public:
     using Export = ChartExport::Format;
 
     explicit ResponseWindow(QWidget* owner);
+    ~ResponseWindow() override;  // keeps the settings
 
     void follow(const RecalcInput& input, const RecalcResult& result);
     // Writes the chart or the sweep to `path` through a temporary file, so that a
@@ -34,6 +41,10 @@ public:
     void copyChart() const;
 
     const ResponseChart& chart() const { return *m_chart; }
+    const PeakTable& peakTable() const { return *m_peakTable; }
+
+    // The most peaks the window lists and marks.
+    static constexpr std::size_t kMostListedPeaks = 10000;
 
 private:
     struct Range {
@@ -48,11 +59,18 @@ private:
     std::optional<Range> readRange(QStringList& problems) const;
     void recompute();
     void showResonances(const FiniteBar& bar);
+    void showPeaks(const FiniteBar& bar, const Range& range);
+    void showMissedPeaks();
+    std::optional<BarLimitRow> limits(const std::optional<FiniteBar>& bar) const;
+    ModelLimits modelLimits(const std::optional<FiniteBar>& bar) const;
     void chooseAndSave(Export format);
     ChartExport::Paint chartPainting() const;
     ChartExport::Write writer(Export format) const;
+    QStringList caption() const;
+    QString suggestedName(Export format) const;
     bool writeSweep(QIODevice& out) const;
 
+    RecalcInput m_input;
     std::optional<RecalcResult> m_results;
     NumberBox* m_length;
     QComboBox* m_lengthUnit;
@@ -62,9 +80,15 @@ private:
     NumberBox* m_to;
     QComboBox* m_unit;
     QSpinBox* m_points;
+    QCheckBox* m_withPeaks;
+    QLabel* m_missedPeaks;
+    PeakTable* m_peakTable;
+    std::optional<std::size_t> m_missed;  // of the peak table's, by the even points
     QLabel* m_problems;
     ResponseChart* m_chart;
     QLabel* m_readout;
     QLabel* m_resonances;
     QList<QPushButton*> m_exports;
+    PngScaleBox* m_pngScale;
+    bool m_settingsKept = false;  // a kept length and units win over the first follow's
 };

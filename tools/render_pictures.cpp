@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -24,6 +26,13 @@
 #include "ui/impedance_dlg.h"
 
 int main(int argc, char** argv) {
+    // Settings of a folder of its own, so that no setting of this machine shows in
+    // the pictures and none is written to it.
+    const QTemporaryDir config;
+    if (!config.isValid()) {
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication application(argc, argv);
     SetResourceTable(kApplicationResources);
     LoadTranslations();

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "waves/waves_window.h"
+#include "widgets/place_beside.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ public:
     }
     void raise() override {
         if (m_window) {
+            if (!m_placed && m_window->parentWidget() != nullptr) {
+                PlaceBeside(*m_window, *m_window->parentWidget());
+                m_placed = true;
+            }
             m_window->show();
             m_window->raise();
             m_window->activateWindow();
@@ -27,6 +32,8 @@ public:
     }
 
 private:
+    // Beside the calculator when it first opens; where the user puts it afterwards.
+    bool m_placed = false;
     QPointer<WavesWindow> m_window;
 };
 

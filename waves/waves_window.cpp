@@ -21,6 +21,7 @@
 #include "calc/number_text.h"
 #include "calc/units.h"
 #include "companion/companion.h"
+#include "waves/waves_settings.h"
 #include "widgets/focus_ring.h"
 
 namespace {
@@ -164,6 +165,7 @@ WavesWindow::WavesWindow(QWidget* owner, Calculator& calculator)
     showSectionPage(CalculatorsArea);
     showMaterial();
     recompute();
+    LoadWavesSettings(*this);
 }
 
 // Wide enough for the table as first shown, with the calculator's numbers in it (at
@@ -196,6 +198,10 @@ void WavesWindow::growToContent() {
     wanted += QSize(wanted.height() > room.height() ? bar + 2 : 2,
                     wanted.width() > room.width() ? bar + 2 : 2);
     resize(wanted.boundedTo(room).expandedTo(size()));
+}
+
+WavesWindow::~WavesWindow() {
+    SaveWavesSettings(*this);
 }
 
 QLineEdit* WavesWindow::addNumberBox(const char* name) {

@@ -25,6 +25,7 @@ class WavesWindow : public QWidget {
 
 public:
     WavesWindow(QWidget* owner, Calculator& calculator);
+    ~WavesWindow() override;  // keeps the settings
 
     void follow(const RecalcInput& input, const RecalcResult& result);
 

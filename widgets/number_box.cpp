@@ -6,17 +6,11 @@
 
 #include "calc/number_text.h"
 
-namespace {
-
-// A comma reads as a decimal separator where the language writes one, as in the
-// calculator's value boxes.
 DecimalSeparator SessionSeparator() {
     return QLocale().decimalPoint() == QStringLiteral(",")
                ? DecimalSeparator::PointOrComma
                : DecimalSeparator::Point;
 }
-
-}  // namespace
 
 NumberBox::NumberBox(QWidget* parent)
     : QLineEdit(parent),

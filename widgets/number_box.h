@@ -3,6 +3,12 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "calc/number_text.h"
+
+// A comma reads as a decimal separator where the language writes one, as in the
+// calculator's value boxes.
+DecimalSeparator SessionSeparator();
+
 // A box for one number, with a warning mark at its end while its text cannot be used.
 // It reads a decimal point in every language, and a decimal comma as well where the
 // session's language writes one; it writes a number with a point.

@@ -13,6 +13,7 @@
 #include "platform/qt/list_box.h"
 #include "platform/qt/multiline_edit.h"
 #include "platform/qt/value_edit.h"
+#include "widgets/place_beside.h"
 
 namespace {
 
@@ -160,6 +161,8 @@ const Kind kResultBox{
        const ControlResources&) -> QWidget* {
         auto* box = new MultiLineEdit(parent);
         box->setReadOnly(Has(control, ctl::ReadOnly));
+        // A window opening beside the dialog leaves its results in view.
+        box->setProperty(kKeepInView, box->isReadOnly());
         box->setLineWrapMode(Has(control, ctl::AutoHScroll)
                                  ? QPlainTextEdit::NoWrap
                                  : QPlainTextEdit::WidgetWidth);

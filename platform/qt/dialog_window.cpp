@@ -15,6 +15,7 @@
 #include "platform/qt/window_fit.h"
 #include "platform/qt/window_menu.h"
 #include "widgets/focus_ring.h"
+#include "widgets/place_beside.h"
 
 namespace {
 
@@ -237,6 +238,12 @@ void DialogWindow::showSystemMenu(const QPoint& globalPos) {
 }
 
 bool DialogWindow::event(QEvent* event) {
+    // A window beside its owner (the help) opens where it leaves the owner's results
+    // in view; a modal one (About) opens over its owner, as dialogs do.
+    if (event->type() == QEvent::Show && !m_placed && !isModal() && parentWidget()) {
+        PlaceBeside(*this, *parentWidget()->window());
+        m_placed = true;
+    }
     if (event->type() == QEvent::UpdateRequest) {
         // Before the window paints, so that no control paints twice.
         for (QWidget* control : m_controls) {

@@ -58,4 +58,5 @@ private:
     // A sizeable window's fitted size and its controls' places at that size.
     QSize m_fitted;
     std::vector<QRect> m_fittedPlaces;
+    bool m_placed = false;  // placed beside its owner at its first show
 };

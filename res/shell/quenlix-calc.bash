@@ -46,13 +46,13 @@ _quenlix_calc() {
                 edge_moment_real_n_m_sec edge_moment_imag_n_m_sec \
                 edge_moment_magnitude_n_m_sec edge_moment_phase_deg
             return ;;
-        --modulus|--density|--area|--length|--loss-factor|--frequency|--sweep|--diameter|\
+        --modulus|--density|--area|--length|--loss-factor|--frequency|--sweep|--peaks|--diameter|\
             --wall|--width|--height|--second-moment|--torsion-constant|--polar-moment|\
             --thickness|--poisson|--shear-modulus) return ;;
     esac
     _quenlix_calc_words "$current" --material --modulus --modulus-unit --density \
         --density-unit --area --area-unit --length --length-unit --loss-factor --ends \
-        --quantity --frequency --sweep --wave --section --diameter --wall --width --height \
+        --quantity --frequency --sweep --peaks --with-peaks --wave --section --diameter --wall --width --height \
         --second-moment --torsion-constant --polar-moment --thickness --poisson \
         --shear-modulus --format --table --value --list-materials --help --version
 }

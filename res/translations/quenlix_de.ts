@@ -200,6 +200,193 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     </message>
 </context>
 <context>
+    <name>Measurement</name>
+    <message>
+        <source>frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>real part</source>
+        <translation>Realteil</translation>
+    </message>
+    <message>
+        <source>imaginary part</source>
+        <translation>Imaginärteil</translation>
+    </message>
+    <message>
+        <source>line %1: the file cannot be read further</source>
+        <translation>Zeile %1: Die Datei lässt sich nicht weiter lesen</translation>
+    </message>
+    <message>
+        <source>line %1: the file is empty</source>
+        <translation>Zeile %1: Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>line %1: &apos;%2&apos; is not a measurement column</source>
+        <translation>Zeile %1: „%2“ ist keine Spalte einer Messung</translation>
+    </message>
+    <message>
+        <source>line %1: the header needs frequency_hz, then one drive&apos;s magnitude and phase, or its real and imaginary parts</source>
+        <translation>Zeile %1: Die Kopfzeile braucht frequency_hz, dann Betrag und Phase oder Real- und Imaginärteil eines Anregungsorts</translation>
+    </message>
+    <message>
+        <source>line %1: %2 fields where the header has 3</source>
+        <translation>Zeile %1: %2 Felder, die Kopfzeile hat 3</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &apos;%3&apos; is not a number</source>
+        <translation>Zeile %1: %2 „%3“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &apos;%3&apos; is not above 0</source>
+        <translation>Zeile %1: %2 „%3“ ist nicht größer als 0</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &apos;%3&apos; is not above the row&apos;s before</source>
+        <translation>Zeile %1: %2 „%3“ ist nicht größer als in der Zeile davor</translation>
+    </message>
+    <message>
+        <source>line %1: the value has no finite, nonzero impedance</source>
+        <translation>Zeile %1: Der Wert ergibt keine endliche Impedanz ungleich null</translation>
+    </message>
+    <message>
+        <source>line %1: the line is too long</source>
+        <translation>Zeile %1: Die Zeile ist zu lang</translation>
+    </message>
+    <message>
+        <source>line %1: more rows than 1000000</source>
+        <translation>Zeile %1: mehr als 1000000 Zeilen</translation>
+    </message>
+    <message>
+        <source>line %1: no rows after the header</source>
+        <translation>Zeile %1: keine Zeilen nach der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Measured, center</source>
+        <translation>Gemessen, Mitte</translation>
+    </message>
+    <message>
+        <source>Measured, end</source>
+        <translation>Gemessen, Ende</translation>
+    </message>
+    <message>
+        <source>%1: no measurement here</source>
+        <translation>%1: hier keine Messung</translation>
+    </message>
+    <message>
+        <source>%1: |Z| = %2 %3, phase %4°</source>
+        <translation>%1: |Z| = %2 %3, Phase %4°</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementLoader</name>
+    <message>
+        <source>mobility</source>
+        <translation>Mobilität</translation>
+    </message>
+    <message>
+        <source>accelerance</source>
+        <translation>Akzeleranz</translation>
+    </message>
+    <message>
+        <source>impedance</source>
+        <translation>Impedanz</translation>
+    </message>
+    <message>
+        <source>Load &amp;Measurement...</source>
+        <translation>&amp;Messung laden...</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened (%2)</source>
+        <translation>%1: lässt sich nicht öffnen (%2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3 at the center</source>
+        <translation>%1: %2 Zeilen, %3 in der Mitte</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3 at the end</source>
+        <translation>%1: %2 Zeilen, %3 am Ende</translation>
+    </message>
+    <message>
+        <source>Load Measurement</source>
+        <translation>Messung laden</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>PeakModel</name>
+    <message>
+        <source>Frequency, Hz</source>
+        <translation>Frequenz, Hz</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Anregung</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>|Z|, %1</source>
+        <translation>|Z|, %1</translation>
+    </message>
+</context>
+<context>
+    <name>PeakTable</name>
+    <message>
+        <source>&amp;Copy Peaks</source>
+        <translation>Spitzen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Pea&amp;ks</source>
+        <translation>Spi&amp;tzen kopieren</translation>
+    </message>
+    <message>
+        <source>Save Pe&amp;aks CSV...</source>
+        <translation>Spitzen-CSV speiche&amp;rn...</translation>
+    </message>
+</context>
+<context>
+    <name>ResponseCaption</name>
+    <message>
+        <source>fixed</source>
+        <translation>eingespannt</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>%1: E = %2, ρ = %3</source>
+        <translation>%1: E = %2, ρ = %3</translation>
+    </message>
+    <message>
+        <source>Section: area %1; length %2 %3; η = %4; ends %5</source>
+        <translation>Querschnitt: Fläche %1; Länge %2 %3; η = %4; Enden %5</translation>
+    </message>
+    <message>
+        <source>Wave: longitudinal, force at the center and at the end</source>
+        <translation>Welle: Längswelle, Kraft in der Mitte und am Ende</translation>
+    </message>
+</context>
+<context>
     <name>ResponseChart</name>
     <message>
         <source>Frequency response chart</source>
@@ -260,6 +447,10 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>%1: beyond the range of numbers</source>
         <translation>%1: jenseits des Zahlenbereichs</translation>
+    </message>
+    <message>
+        <source>Marks thinned evenly so as not to touch: one in %1 shown</source>
+        <translation>Marken gleichmäßig ausgedünnt, damit sie sich nicht berühren: eine von %1 gezeigt</translation>
     </message>
 </context>
 <context>
@@ -367,6 +558,30 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>End, antiresonances: %1 Hz</source>
         <translation>Ende, Antiresonanzen: %1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 points miss %2 of %3 peaks; add them with &apos;with peaks&apos;.</source>
+        <translation>%1 Punkte verfehlen %2 von %3 Spitzen; fügen Sie sie mit „mit Spitzen“ hinzu.</translation>
+    </message>
+    <message>
+        <source>Save CSV adds the %1 peaks among the %2 points.</source>
+        <translation>CSV speichern fügt die %1 Spitzen unter die %2 Punkte ein.</translation>
+    </message>
+    <message>
+        <source>The table lists the lowest %1 peaks of the range.</source>
+        <translation>Die Tabelle nennt die untersten %1 Spitzen des Bereichs.</translation>
+    </message>
+    <message>
+        <source>&amp;with peaks</source>
+        <translation>mit &amp;Spitzen</translation>
+    </message>
+    <message>
+        <source>Thin bar: lateral inertia (Love) above %1 Hz</source>
+        <translation>Dünner Stab: Querträgheit (Love) oberhalb %1 Hz</translation>
+    </message>
+    <message>
+        <source>PNG &amp;scale:</source>
+        <translation>PNG-&amp;Skalierung:</translation>
     </message>
 </context>
 <context>
@@ -670,6 +885,52 @@ SI-Werten) ergeben andere letzte Stellen.<byte value="xd"/>
     <message>
         <source>&amp;Waves...</source>
         <translation>W&amp;ellen...</translation>
+    </message>
+    <message>
+        <source>Peaks: the table under the chart lists every resonance and antiresonance of<byte value="xd"/>
+both drives from From to To, in order of frequency, each from the model&apos;s<byte value="xd"/>
+roots (with loss at the extremum of |Z| next to it), never from the curve, with<byte value="xd"/>
+its |Z| in both units: quenlix-calc --peaks FROM:TO --format csv writes the same<byte value="xd"/>
+rows. Copy Peaks (or Ctrl+C in the table) copies the selected rows, Save Peaks<byte value="xd"/>
+CSV the table. An even sweep misses most peaks of a lightly damped bar; the<byte value="xd"/>
+window says how many, and with peaks puts every peak among the rows of Save<byte value="xd"/>
+CSV, with a column peak, as quenlix-calc --sweep ... --with-peaks does. The<byte value="xd"/>
+chart draws its curve through every peak and marks each; where the marks would<byte value="xd"/>
+touch it shows one in 2, 4, ... of them and says so, and where the peaks are<byte value="xd"/>
+too many for the chart&apos;s columns the curve is exact at the outermost of each<byte value="xd"/>
+drive and kind in each column.<byte value="xd"/>
+</source>
+        <translation>Spitzen: Die Tabelle unter dem Diagramm nennt jede Resonanz und Antiresonanz<byte value="xd"/>
+beider Anregungen von Von bis Bis nach der Frequenz geordnet, jede aus den<byte value="xd"/>
+Wurzeln des Modells (mit Verlust am Extremum von |Z| daneben), nie aus der<byte value="xd"/>
+Kurve, mit ihrem |Z| in beiden Einheiten: quenlix-calc --peaks FROM:TO --format<byte value="xd"/>
+csv schreibt dieselben Zeilen. Spitzen kopieren (oder Strg+C in der Tabelle)<byte value="xd"/>
+kopiert die gewählten Zeilen, Spitzen-CSV speichern die Tabelle. Ein gleichmäßiger<byte value="xd"/>
+Durchlauf verfehlt die meisten Spitzen eines schwach gedämpften Stabs; das<byte value="xd"/>
+Fenster sagt, wie viele, und „mit Spitzen“ setzt jede Spitze unter die Zeilen von<byte value="xd"/>
+CSV speichern, mit einer Spalte peak, wie quenlix-calc --sweep ... --with-peaks.<byte value="xd"/>
+Das Diagramm zieht seine Kurve durch jede Spitze und markiert jede; wo sich die<byte value="xd"/>
+Marken berühren würden, zeigt es eine von 2, 4, ... und sagt es, und wo die<byte value="xd"/>
+Spitzen für die Spalten des Diagramms zu viele sind, ist die Kurve in jeder<byte value="xd"/>
+Spalte an der äußersten jeder Anregung und Art genau.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The chart shades the frequencies above which the thin bar no longer holds<byte value="xd"/>
+(Love&apos;s lateral inertia changes its speed by 1 % there, for the material&apos;s<byte value="xd"/>
+Poisson&apos;s ratio and a round bar of the area; none for Other), and draws a<byte value="xd"/>
+dotted line in a drive&apos;s colour where its |Z| stays within 10 % of the<byte value="xd"/>
+infinite bar&apos;s above it: the numbers valid_below_hz, center_safe_above_hz and<byte value="xd"/>
+edge_safe_above_hz of each row of Save CSV.<byte value="xd"/>
+</source>
+        <translation>Das Diagramm schattiert die Frequenzen, oberhalb derer der dünne Stab nicht mehr<byte value="xd"/>
+gilt (Loves Querträgheit ändert dort seine Geschwindigkeit um 1 %, für die<byte value="xd"/>
+Querkontraktionszahl des Werkstoffs und einen runden Stab der Fläche; keine für<byte value="xd"/>
+Andere), und zieht eine gepunktete Linie in der Farbe einer Anregung, wo ihr |Z|<byte value="xd"/>
+darüber innerhalb von 10 % des unendlichen Stabs bleibt: die Zahlen<byte value="xd"/>
+valid_below_hz, center_safe_above_hz und edge_safe_above_hz jeder Zeile von CSV<byte value="xd"/>
+speichern.<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,11 @@ struct EquationCase {
     C equation;
 };
 
+// By its name: gtest would print the bytes, padding and all.
+void PrintTo(const EquationCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CharacteristicRootScanned : public ::testing::TestWithParam<EquationCase> {};
 
 // Every root below 40 in order, none missed, each within a unit in the last place.

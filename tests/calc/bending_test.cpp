@@ -193,6 +193,11 @@ struct LowFrequencyCase {
     double value;  // M / (m' L) or K / (B / L^3)
 };
 
+// By its name: gtest would print the bytes, padding and all.
+void PrintTo(const LowFrequencyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BeamLowFrequencyLimit : public ::testing::TestWithParam<LowFrequencyCase> {};
 
 TEST_P(BeamLowFrequencyLimit, IsAMassOrASpring) {
@@ -281,6 +286,12 @@ struct SafeCase {
     double lossFactor;
     BeamDrive drive;
 };
+
+// By its fields: gtest would print the bytes, padding and all.
+void PrintTo(const SafeCase& c, std::ostream* out) {
+    *out << "eta " << c.lossFactor
+         << (c.drive == BeamDrive::Center ? " center" : " edge");
+}
 
 class SafeAbove : public ::testing::TestWithParam<SafeCase> {};
 

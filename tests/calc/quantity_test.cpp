@@ -156,6 +156,11 @@ struct ColumnCase {
     const char* want;
 };
 
+// By its name: gtest would print the bytes, padding and all.
+void PrintTo(const ColumnCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class QuantityColumns : public ::testing::TestWithParam<ColumnCase> {};
 
 TEST_P(QuantityColumns, NameTheQuantitysUnit) {
@@ -217,6 +222,11 @@ struct ReferenceCase {
     ImpedanceUnit unit;
     double want;
 };
+
+// By its name: gtest would print the bytes, padding and all.
+void PrintTo(const ReferenceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class References : public ::testing::TestWithParam<ReferenceCase> {};
 

@@ -94,6 +94,11 @@ struct PoissonCase {
     bool laminate;
 };
 
+// By its material: gtest would print the bytes, padding and all.
+void PrintTo(const PoissonCase& c, std::ostream* out) {
+    *out << MaterialName(c.material);
+}
+
 class LibraryPoisson : public ::testing::TestWithParam<PoissonCase> {};
 
 TEST_P(LibraryPoisson, HasItsRatioAndShearModulus) {

@@ -87,6 +87,11 @@ struct LimitCase {
     double wavelengthsPerHeight;
 };
 
+// By its name: gtest would print the bytes, padding and all.
+void PrintTo(const LimitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class EulerBernoulliLimitTable : public ::testing::TestWithParam<LimitCase> {};
 
 // The bending wavelength at the limit in heights of the section, at nu = 0.3.

@@ -76,7 +76,7 @@ CASES
 for option in $("$calc" --help | grep -oE '^  (-h, )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
     case $option in
         --help|--version) continue ;;
-        --list-materials) words=("$option" "$option") ;;
+        --list-materials|--with-peaks) words=("$option" "$option") ;;
         --format) words=("$option" csv "$option" csv) ;;
         --wave) words=("$option" plate "$option" plate) ;;
         --section) words=("$option" round "$option" round) ;;

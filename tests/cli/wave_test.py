@@ -235,7 +235,7 @@ if not (2.9 < 0.01 * 2 * math.pi * edge_safe * 40 / c < 3.2 and
 BEND = "--material Steel --wave bending"
 ERRORS = [
     (f"{BEND} --frequency 10", "--wave bending needs --section"),
-    (f"{BEND} --section round --diameter 1", "--wave bending needs --frequency or --sweep"),
+    (f"{BEND} --section round --diameter 1", "--wave bending needs --frequency, --sweep or --peaks"),
     (f"{BEND} --section round --frequency 10", "--section round needs --diameter"),
     (f"{BEND} --section tube --diameter 1 --frequency 10", "--section tube needs --wall"),
     (f"{BEND} --section rectangle --width 1 --frequency 10",
@@ -302,7 +302,7 @@ ERRORS = [
     ("--material Steel --area 1 --section round --length 9 --frequency 10",
      "--wave longitudinal takes no --section"),
     ("--material Steel --area 1 --thickness 1", "--wave longitudinal takes no --thickness"),
-    ("--material Steel --area 1 --poisson 0.3", "--poisson needs --frequency or --sweep"),
+    ("--material Steel --area 1 --poisson 0.3", "--poisson needs --frequency or --sweep or --peaks"),
     ("--table - --wave plate", "--table computes the bars of the table, not a wave"),
     ("--material Steel --wave plate --wave plate", "--wave is given twice"),
 ]

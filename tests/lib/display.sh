@@ -1,5 +1,6 @@
 # Shared by the tests that run the real program on a display: failures counted, a
-# scratch folder, background processes ended on exit, bounded polls, and an Xvfb.
+# scratch folder (the program's settings kept there, never in the user's), background
+# processes ended on exit, bounded polls, and an Xvfb.
 # Source it after `set -u`.
 caption='Driving Point Impedance of a Beam, Longitudinal,  ver 1.0 by Ostravel'
 failures=0
@@ -7,6 +8,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 work=$(mktemp -d)
 chmod 700 "$work"
+export XDG_CONFIG_HOME=$work/config
 pids=()
 end_all() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done

@@ -15,11 +15,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/output.h"
-#include "cli/response_output.h"
-#include "cli/row.h"
 #include "tests/case_name.h"
 #include "tests/response/response_fixture.h"
+#include "tests/response/shell_output.h"
 
 namespace {
 
@@ -33,24 +31,6 @@ std::string Contents(const QString& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-// What quenlix-calc writes for the bar and sweep, with the shell's own code.
-std::string ShellCsv(const InputTexts& inputs, const ResponseTexts& response) {
-    std::FILE* out = std::tmpfile();
-    OutputSink sink(out);
-    const auto request = std::get<ResponseRequest>(ReadResponse(response));
-    WriteResponse(Format::Csv, sink,
-                  FiniteBarOf(ComputeBar(std::get<Bar>(ReadBar(inputs))), request.shape),
-                  request);
-    sink.finish();
-    std::rewind(out);
-    std::string text;
-    for (int c; (c = std::fgetc(out)) != EOF;) {
-        text += static_cast<char>(c);
-    }
-    std::fclose(out);
-    return text;
 }
 
 class ResponseWindowTest : public ResponseFixture {};
@@ -169,12 +149,10 @@ TEST_F(ResponseWindowTest, TheSavedCsvIsTheShells) {
     QTemporaryDir folder;
     const QString path = folder.filePath("steel.csv");
     EXPECT_EQ(window->save(ResponseWindow::Export::Csv, path), "");
-    InputTexts inputs;
-    inputs[kMaterial] = "Steel";
-    inputs[kArea] = "2";
-    inputs[kAreaUnit] = "cm^2";
-    const std::string shell =
-        ShellCsv(inputs, {"75", "cm", "0.002", "fixed", std::nullopt, "20:20000:300"});
+    const std::string shell = ShellOutput(
+        {"--material", "Steel", "--area", "2", "--area-unit", "cm^2", "--length", "75",
+         "--length-unit", "cm", "--ends", "fixed", "--loss-factor", "0.002", "--sweep",
+         "20:20000:300", "--format", "csv"});
     const std::string saved = Contents(path);
     const auto differ =
         std::mismatch(saved.begin(), saved.end(), shell.begin(), shell.end());
@@ -196,10 +174,13 @@ TEST_F(ResponseWindowTest, PicturesThatDecode) {
     EXPECT_EQ(window->save(ResponseWindow::Export::Svg, folder.filePath("chart.svg")),
               "");
     const QImage png(folder.filePath("chart.png"));
-    EXPECT_EQ(png.size(), Chart().size() * window->devicePixelRatioF());
+    // The chart and below it its title block, three lines and half a line around them.
+    const QSize shown =
+        Chart().size() + QSize(0, 4 * Chart().fontMetrics().lineSpacing());
+    EXPECT_EQ(png.size(), shown * window->devicePixelRatioF());
     QSvgRenderer svg(folder.filePath("chart.svg"));
     ASSERT_TRUE(svg.isValid());
-    EXPECT_EQ(svg.viewBoxF(), QRectF(QPointF(0, 0), Chart().size()));
+    EXPECT_EQ(svg.viewBoxF(), QRectF(QPointF(0, 0), shown));
     EXPECT_TRUE(Contents(folder.filePath("chart.svg")).find("Frequency (Hz)") !=
                 std::string::npos);
     // Drawn again from the file, the chart differs from the picture only where a

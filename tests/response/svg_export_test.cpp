@@ -88,10 +88,12 @@ protected:
         ASSERT_EQ(window->save(ResponseWindow::Export::Png, Path("chart.png")), "");
         ASSERT_EQ(window->save(ResponseWindow::Export::Svg, Path("chart.svg")), "");
         raster = QImage(Path("chart.png")).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(raster.size(), Chart().size());
+        // The chart and below it its title block of three lines.
+        picture = Chart().size() + QSize(0, 4 * Chart().fontMetrics().lineSpacing());
+        ASSERT_EQ(raster.size(), picture);
         QFile svg(Path("chart.svg")), wide(Path("wide.svg"));
         ASSERT_TRUE(svg.open(QIODevice::ReadOnly) && wide.open(QIODevice::WriteOnly));
-        wide.write(Widened(svg.readAll(), Chart().size()));
+        wide.write(Widened(svg.readAll(), picture));
         wide.close();
         QProcess rsvg;
         rsvg.start(QStringLiteral("rsvg-convert"),
@@ -101,15 +103,17 @@ protected:
             << "rsvg-convert (librsvg2-bin) missing?";
         ASSERT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().constData();
         drawnWide = QImage(Path("wide.png")).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(drawnWide.size(), Chart().size() * 3);
-        drawn = drawnWide.copy(
-            QRect(QPoint(Chart().width(), Chart().height()), Chart().size()));
+        // The file's size in mm, rounded, may add a pixel.
+        ASSERT_NEAR(drawnWide.width(), 3 * picture.width(), 1);
+        ASSERT_NEAR(drawnWide.height(), 3 * picture.height(), 1);
+        drawn = drawnWide.copy(QRect(QPoint(picture.width(), picture.height()), picture));
     }
     QString Path(const char* name) const {
         return folder.filePath(QString::fromLatin1(name));
     }
 
     QTemporaryDir folder;
+    QSize picture;  // the chart and its title block
     QImage raster, drawnWide, drawn;
 };
 
@@ -120,7 +124,7 @@ TEST_F(SvgExport, TheCurvesStayInsideThePlots) {
         Chart().plotsIn(QRectF(QPointF(0, 0), Chart().size()));
     const double reach = QFontMetricsF(Chart().font()).height() * 0.3 + 2;
     int outside = 0;
-    const QPointF chartAt(Chart().width(), Chart().height());
+    const QPointF chartAt(picture.width(), picture.height());
     for (const QPoint& at : CurvePixels(drawnWide)) {
         const QPointF center = QPointF(at) + QPointF(0.5, 0.5) - chartAt;
         outside += !magnitude.adjusted(-reach, -reach, reach, reach).contains(center) &&

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+// Where a chart's model and numbers hold: the frequency above which the model no
+// longer does, with its reason in words, and for each drive (center, end) the
+// frequency above which the finite member's |Z| stays near the infinite member's.
+struct ModelLimits {
+    std::optional<double> validBelowHz;
+    QString reason;
+    std::array<std::optional<double>, 2> safeAboveHz;
+};
+
+// How the chart places a frequency, and its range.
+struct FrequencyAxis {
+    std::function<double(double)> x;
+    double from, to;
+};
+
+// The part of a plot where the model no longer holds; none where it holds over the
+// whole range.
+std::optional<QRectF> LimitShade(const QRectF& plot, const FrequencyAxis& axis,
+                                 const ModelLimits& limits);
+
+// The shade over both plots with the reason on `panel` at the bottom right of the
+// first, and a dotted line in each drive's colour at its safe-above frequency, down
+// both plots.
+void PaintModelLimits(QPainter& painter, const QRectF& magnitude, const QRectF& phase,
+                      const FrequencyAxis& axis, const ModelLimits& limits,
+                      const QColor& text, const QColor& panel,
+                      const std::array<QColor, 2>& drives);

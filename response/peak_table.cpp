@@ -1,0 +1,142 @@
+#include "response/peak_table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIODevice>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <set>
+#include <utility>
+
+#include "calc/peak_rows.h"
+#include "widgets/chart_export.h"
+
+namespace {
+
+// A row's cells: the CSV line's fields.
+QStringList Fields(const Peak& peak) {
+    std::string line;
+    AppendPeakCsvRow(line, peak);
+    line.pop_back();
+    return QString::fromStdString(line).split(QLatin1Char(','));
+}
+
+}  // namespace
+
+void PeakModel::setPeaks(std::vector<Peak> peaks, bool moment) {
+    beginResetModel();
+    m_peaks = std::move(peaks);
+    m_moment = moment;
+    endResetModel();
+}
+
+int PeakModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_peaks.size());
+}
+
+int PeakModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(kPeakColumns.size());
+}
+
+QVariant PeakModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) {
+        return {};
+    }
+    return Fields(m_peaks[std::size_t(index.row())]).value(index.column());
+}
+
+QVariant PeakModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) {
+        return {};
+    }
+    const QString us =
+        m_moment ? QStringLiteral("lbf in sec") : QStringLiteral("lbf sec/in");
+    const QString si = m_moment ? QStringLiteral("N m sec") : QStringLiteral("N sec/m");
+    const QString names[] = {tr("Frequency, Hz"), tr("Drive"), tr("Kind"),
+                             tr("|Z|, %1").arg(us), tr("|Z|, %1").arg(si)};
+    return section >= 0 && section < 5 ? names[section] : QVariant();
+}
+
+PeakTable::PeakTable(QWidget* parent) : QWidget(parent) {
+    m_model = new PeakModel(this);
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("peakTable"));
+    m_view->setModel(m_model);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->verticalHeader()->hide();
+    m_view->setWordWrap(false);
+    // Room for a number's longest shortest text and the longest word, measured once:
+    // measuring every row of a long table would cost each keystroke.
+    const QFontMetrics metrics = m_view->fontMetrics();
+    const int number =
+        metrics.horizontalAdvance(QStringLiteral("0.00000000000000000e-000"));
+    const int word = metrics.horizontalAdvance(QStringLiteral("antiresonance")) * 5 / 4;
+    for (const auto& [column, width] : {std::pair{0, number}, std::pair{1, word},
+                                        std::pair{2, word}, std::pair{3, number}}) {
+        m_view->setColumnWidth(column, width);
+    }
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    auto* copy = new QAction(tr("&Copy Peaks"), m_view);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &PeakTable::copySelection);
+    m_view->addAction(copy);
+    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* buttons = new QHBoxLayout;
+    auto* copyButton = new QPushButton(tr("Copy Pea&ks"), this);
+    copyButton->setObjectName(QStringLiteral("copyPeaks"));
+    auto* saveButton = new QPushButton(tr("Save Pe&aks CSV..."), this);
+    saveButton->setObjectName(QStringLiteral("savePeaks"));
+    for (QPushButton* button : {copyButton, saveButton}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    connect(copyButton, &QPushButton::clicked, this, &PeakTable::copySelection);
+    connect(saveButton, &QPushButton::clicked, this, [this] {
+        ChartExport::chooseAndSave(this, ChartExport::Format::Csv,
+                                   [this](QIODevice& out) { return write(out); });
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    layout->addLayout(buttons);
+}
+
+void PeakTable::setPeaks(std::vector<Peak> peaks, bool moment) {
+    m_model->setPeaks(std::move(peaks), moment);
+}
+
+std::string PeakTable::csv(bool selectedOnly) const {
+    std::set<int> rows;
+    for (const QModelIndex& index : m_view->selectionModel()->selectedRows()) {
+        rows.insert(index.row());
+    }
+    std::string text;
+    AppendPeakCsvHeader(text);
+    const std::vector<Peak>& all = peaks();
+    for (int row = 0; row < int(all.size()); ++row) {
+        if (!selectedOnly || rows.empty() || rows.contains(row)) {
+            AppendPeakCsvRow(text, all[std::size_t(row)]);
+        }
+    }
+    return text;
+}
+
+void PeakTable::copySelection() const {
+    QApplication::clipboard()->setText(QString::fromStdString(csv(true)));
+}
+
+QString PeakTable::save(const QString& path) const {
+    return ChartExport::save(path, [this](QIODevice& out) { return write(out); });
+}
+
+bool PeakTable::write(QIODevice& out) const {
+    const std::string text = csv(false);
+    return out.write(text.data(), qint64(text.size())) == qint64(text.size());
+}

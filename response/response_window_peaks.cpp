@@ -1,0 +1,91 @@
+// The response window's peaks and limits, and its sweep as the shell writes it.
+#include <QCheckBox>
+#include <QLabel>
+#include <QSpinBox>
+
+#include "calc/materials.h"
+#include "calc/peak_rows.h"
+#include "calc/response_rows.h"
+#include "calc/sweep_csv.h"
+#include "calc/units.h"
+#include "response/peak_table.h"
+#include "response/response_window.h"
+#include "widgets/log_axes.h"
+
+void ResponseWindow::showPeaks(const FiniteBar& bar, const Range& range) {
+    std::vector<Peak> peaks = BarPeaks(bar, range.from, range.to, kMostListedPeaks);
+    m_missed = PeaksMissedBySweep(bar, range.from, range.to, m_points->value(), peaks);
+    m_peakTable->setPeaks(std::move(peaks), false);
+    showMissedPeaks();
+}
+
+// Whether the even points of Save CSV miss peaks, and how to add them.
+void ResponseWindow::showMissedPeaks() {
+    const std::size_t total = m_peakTable->peaks().size();
+    QString text;
+    if (m_missed && *m_missed > 0 && !m_withPeaks->isChecked()) {
+        text = tr("%1 points miss %2 of %3 peaks; add them with 'with peaks'.")
+                   .arg(m_points->value())
+                   .arg(*m_missed)
+                   .arg(total);
+    } else if (m_missed && total > 0 && m_withPeaks->isChecked()) {
+        text = tr("Save CSV adds the %1 peaks among the %2 points.")
+                   .arg(total)
+                   .arg(m_points->value());
+    }
+    if (total == kMostListedPeaks) {
+        text +=
+            QLatin1Char(' ') +
+            tr("The table lists the lowest %1 peaks of the range.").arg(kMostListedPeaks);
+    }
+    m_missedPeaks->setText(text.trimmed());
+    m_missedPeaks->setVisible(!m_missedPeaks->text().isEmpty());
+}
+
+// Where the bar's model and numbers hold, as the shell appends them to its rows: a
+// built-in material's Poisson's ratio, none for Other.
+std::optional<BarLimitRow> ResponseWindow::limits(
+    const std::optional<FiniteBar>& bar) const {
+    const Material* library =
+        m_input.material ? LibraryMaterial(*m_input.material) : nullptr;
+    const auto poisson = library ? std::optional(library->poisson) : std::nullopt;
+    const double squareInches = m_input.areaUnit == UnitSystem::Si
+                                    ? m_input.area * SquareInchesPerSquareCentimetre()
+                                    : m_input.area;
+    return BarLimits(*m_results, squareInches, poisson, bar);
+}
+
+ModelLimits ResponseWindow::modelLimits(const std::optional<FiniteBar>& bar) const {
+    const BarLimitRow row = *limits(bar);
+    return {row[0],
+            row[0] ? tr("Thin bar: lateral inertia (Love) above %1 Hz")
+                         .arg(QString::fromStdString(TickLabel(*row[0])))
+                   : QString(),
+            {row[1], row[2]}};
+}
+
+// The sweep as quenlix-calc writes it for the same bar.
+bool ResponseWindow::writeSweep(QIODevice& out) const {
+    QStringList problems;
+    const auto shape = readShape(problems);
+    const auto range = readRange(problems);
+    if (!m_results || !shape || !range) {
+        return false;
+    }
+    const auto bar = FiniteBarOf(*m_results, *shape);
+    const SweepCsvColumns columns{limits(bar), m_withPeaks->isChecked()};
+    // The shell's peaks, however many the table lists.
+    const std::vector<Peak> peaks =
+        columns.peaks && bar ? BarPeaks(*bar, range->from, range->to, kMostPeaks)
+                             : std::vector<Peak>();
+    SweepWithPeaks points(range->from, range->to, m_points->value(), peaks);
+    return ChartExport::writeCsv(
+        out, points.size(),
+        [&](std::string& header) { AppendSweepCsvHeader(header, columns); },
+        [&](std::string& rows, long /*i: the rows come in order*/) {
+            SweepPoint point{};
+            points.next(point);
+            AppendSweepCsvRow(rows, columns, ResponseRowAt(bar, point.frequency),
+                              point.peak);
+        });
+}
