@@ -69,6 +69,9 @@ pictures: configure
 # time and in instructions to the first frame against both floors, the cost of a long
 # paste, memory, the response sweep, the bar's and the beam's sweeps against their
 # floors and quenlix-calc's table throughput, one table.
+# The benchmarks open the response window, which keeps its settings when it closes:
+# in a folder of the build's, never in the user's.
+bench: export XDG_CONFIG_HOME = $(abspath $(BUILD_DIR))/bench-config
 bench: build
 	@$(BUILD_DIR)/bench/keystroke_bench --benchmark_repetitions=10 \
 	  --benchmark_out=$(BUILD_DIR)/keystroke.json --benchmark_out_format=json >/dev/null
