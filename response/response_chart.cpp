@@ -22,6 +22,11 @@ constexpr int kGridPoints = 1000;
 constexpr double kMostDecades = 10;
 // The highest place drawn on the |Z| axis, in its heights.
 constexpr double kHighestFraction = 2;
+// The phase axis reaches past a mass's and a spring's ±90° so their lines stay off
+// its frame.
+constexpr double kPhaseReach = 100;
+// A mark standing on an earlier one is drawn as a ring this much larger.
+constexpr double kRingScale = 1.8;
 
 QString Number(double value) {
     return QString::fromStdString(TickLabel(value));
@@ -145,7 +150,7 @@ struct ResponseChart::Layout {
                std::clamp(fraction, -0.01, kHighestFraction) * magnitude.height();
     }
     double yPhase(double degrees) const {
-        return phase.center().y() - degrees / 90.0 * phase.height() / 2;
+        return phase.center().y() - degrees / kPhaseReach * phase.height() / 2;
     }
 };
 
@@ -398,8 +403,9 @@ void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {
     paintMagnitudes(painter, layout);
     paintPhases(painter, layout);
     paintMarks(painter, layout);
-    paintInfiniteBarLabels(painter, layout);
-    paintLegend(painter, layout);
+    ChartInk ink = inkIn(layout);
+    paintLegend(painter, layout, ink);
+    paintInfiniteBarLabels(painter, layout, ink);
     painter.restore();
 }
 
@@ -518,6 +524,14 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
     }
     painter.setPen(QPen(colours.text, 1));
     painter.drawRect(plot);
+    painter.save();
+    painter.translate(plot.left() - metrics.horizontalAdvance(QStringLiteral("1e+05")) -
+                          metrics.height() * 0.9,
+                      plot.center().y());
+    painter.rotate(-90);
+    const QString title = tr("Phase (°)");
+    painter.drawText(QPointF(-metrics.horizontalAdvance(title) / 2, 0), title);
+    painter.restore();
     const QRectF inside = plot.adjusted(-1, -1, 1, 1);
     painter.save();
     painter.setClipRect(inside);
@@ -537,28 +551,43 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
     painter.restore();
 }
 
-// Over the curves and marks, each beside its dashed line.
-void ResponseChart::paintInfiniteBarLabels(QPainter& painter,
-                                           const Layout& layout) const {
+// Over the curves, each beside its dashed line where it covers the least of them.
+void ResponseChart::paintInfiniteBarLabels(QPainter& painter, const Layout& layout,
+                                           const ChartInk& ink) const {
     const Colours colours = ColoursOf(palette());
-    const QFontMetricsF metrics(font());
-    const QRectF& plot = layout.magnitude;
+    ChartInk placed = ink;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
-        const double y = layout.yMagnitude(InfiniteBarImpedance(*m_bar, drive, m_unit));
-        const QString label = infiniteBarLabel(drive);
-        const QSizeF size(metrics.horizontalAdvance(label) + metrics.averageCharWidth(),
-                          metrics.height());
-        // Beside the line, and inside the plot where the line runs along its edge.
-        const double top = drive == Drive::Center ? y - size.height() - 2 : y + 2;
-        const QRectF box(
-            QPointF(plot.right() - size.width() - metrics.averageCharWidth(),
-                    std::clamp(top, plot.top(),
-                               std::max(plot.top(), plot.bottom() - size.height()))),
-            size);
+        const QRectF box = labelBoxIn(layout, drive, placed);
+        placed.boxes.push_back(box);
         painter.fillRect(box, colours.panel);
         painter.setPen(ColourOf(colours, drive));
-        painter.drawText(box, Qt::AlignCenter, label);
+        painter.drawText(box, Qt::AlignCenter, infiniteBarLabel(drive));
     }
+}
+
+QRectF ResponseChart::labelBoxIn(const Layout& layout, Drive drive,
+                                 const ChartInk& ink) const {
+    const QFontMetricsF metrics(font());
+    const QSizeF size(
+        metrics.horizontalAdvance(infiniteBarLabel(drive)) + metrics.averageCharWidth(),
+        metrics.height());
+    const double y = layout.yMagnitude(InfiniteBarImpedance(*m_bar, drive, m_unit));
+    const QRectF inner = layout.magnitude.adjusted(metrics.averageCharWidth(), 0,
+                                                   -metrics.averageCharWidth(), 0);
+    return LabelBeside(inner, size, y, drive == Drive::Center, ink);
+}
+
+QRectF ResponseChart::infiniteBarLabelBox(Drive drive) const {
+    if (!m_bar) {
+        return {};
+    }
+    const Layout layout = layoutIn(rect());
+    ChartInk ink = inkIn(layout);
+    ink.boxes.push_back(legendBoxIn(layout, ink));
+    if (drive == Drive::Edge) {
+        ink.boxes.push_back(labelBoxIn(layout, Drive::Center, ink));
+    }
+    return labelBoxIn(layout, drive, ink);
 }
 
 namespace {
@@ -586,17 +615,11 @@ QString ResponseChart::marksNote(const PeakMarks& marks) const {
         .arg(marks.stride);
 }
 
-void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
-    const Colours colours = ColoursOf(palette());
+std::vector<ResponseChart::Mark> ResponseChart::marksAt(const Layout& layout) const {
     const double size = MarkSize(font());
     const QRectF& plot = layout.magnitude;
-    const PeakMarks marks = marksIn(layout);
-    painter.save();
-    painter.setClipRect(plot.adjusted(-size, -size, size, size));
-    painter.setBrush(colours.background);
-    for (const Peak& peak : marks.marked) {
-        const Drive drive = peak.drive == PeakDrive::Center ? Drive::Center : Drive::Edge;
-        painter.setPen(QPen(ColourOf(colours, drive), 1.5));
+    std::vector<Mark> marks;
+    for (const Peak& peak : marksIn(layout).marked) {
         const double magnitude =
             m_unit == ImpedanceUnit::NSecPerM ? peak.magnitudeSi : peak.magnitude;
         // A peak beyond the axis (or infinite, or zero) is marked at its edge.
@@ -604,11 +627,68 @@ void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
             std::isfinite(magnitude) ? layout.yMagnitude(magnitude) : plot.top();
         const QPointF at(layout.x(peak.frequencyHz),
                          std::clamp(y, plot.top(), plot.bottom()));
-        const QRectF mark(at.x() - size, at.y() - size, 2 * size, 2 * size);
-        peak.kind == PeakKind::Resonance ? painter.drawEllipse(mark)
-                                         : painter.drawRect(mark);
+        const bool ring = std::any_of(marks.begin(), marks.end(), [&](const Mark& mark) {
+            return (mark.box.center() - at).manhattanLength() < size;
+        });
+        const double half = ring ? size * kRingScale : size;
+        marks.push_back(
+            {peak, QRectF(at.x() - half, at.y() - half, 2 * half, 2 * half), ring});
+    }
+    return marks;
+}
+
+std::vector<ResponseChart::Mark> ResponseChart::markBoxes() const {
+    return m_bar ? marksAt(layoutIn(rect())) : std::vector<Mark>{};
+}
+
+bool ResponseChart::anyRing(const Layout& layout) const {
+    const std::vector<Mark> marks = marksAt(layout);
+    return std::any_of(marks.begin(), marks.end(), [](const Mark& m) { return m.ring; });
+}
+
+// A mark standing on an earlier one is a larger ring around it, unfilled, so both show.
+void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
+    const Colours colours = ColoursOf(palette());
+    const double size = MarkSize(font()) * kRingScale;
+    painter.save();
+    painter.setClipRect(layout.magnitude.adjusted(-size, -size, size, size));
+    for (const Mark& mark : marksAt(layout)) {
+        const Drive drive =
+            mark.peak.drive == PeakDrive::Center ? Drive::Center : Drive::Edge;
+        painter.setPen(QPen(ColourOf(colours, drive), 1.5));
+        painter.setBrush(mark.ring ? QBrush(Qt::NoBrush) : QBrush(colours.background));
+        mark.peak.kind == PeakKind::Resonance ? painter.drawEllipse(mark.box)
+                                              : painter.drawRect(mark.box);
     }
     painter.restore();
+}
+
+ChartInk ResponseChart::inkIn(const Layout& layout) const {
+    ChartInk ink;
+    for (const Curve& curve : m_curves) {
+        QPolygonF line;
+        for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
+            const auto& z = curve.impedances[i];
+            const double magnitude = z ? std::abs(*z) : NAN;
+            if (std::isfinite(magnitude)) {
+                line.push_back(QPointF(layout.x(curve.frequencies[i]),
+                                       layout.yMagnitude(magnitude)));
+            } else if (!line.empty()) {
+                ink.lines.push_back(std::exchange(line, {}));
+            }
+        }
+        if (!line.empty()) {
+            ink.lines.push_back(line);
+        }
+    }
+    for (const Mark& mark : marksAt(layout)) {
+        ink.marks.push_back(mark.box);
+    }
+    return ink;
+}
+
+ChartInk ResponseChart::ink() const {
+    return m_bar ? inkIn(layoutIn(rect())) : ChartInk{};
 }
 
 void ResponseChart::resizeEvent(QResizeEvent* event) {
@@ -616,19 +696,50 @@ void ResponseChart::resizeEvent(QResizeEvent* event) {
     emit marksNoteChanged(marksNote(marks()));
 }
 
-void ResponseChart::paintLegend(QPainter& painter, const Layout& layout) const {
-    const Colours colours = ColoursOf(palette());
+namespace {
+
+QString MarksText() {
+    return ResponseChart::tr("○ resonance   □ antiresonance   - - infinite bar");
+}
+
+QString RingText() {
+    return ResponseChart::tr("◯ around a mark: both drives at one peak");
+}
+
+}  // namespace
+
+QRectF ResponseChart::legendBoxIn(const Layout& layout, const ChartInk& ink) const {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
-    const QString marks = tr("○ resonance   □ antiresonance   - - infinite bar");
-    QPointF at = layout.magnitude.topLeft() + QPointF(line * 0.6, line * 0.5);
+    const bool ring = anyRing(layout);
     const double width =
         std::max({metrics.horizontalAdvance(tr("Force at the center")) + line * 2,
                   metrics.horizontalAdvance(tr("Force at the end")) + line * 2,
-                  metrics.horizontalAdvance(marks)});
-    painter.fillRect(QRectF(at - QPointF(line * 0.3, line * 0.2),
-                            QSizeF(width + line * 0.6, line * 3.5)),
-                     colours.panel);
+                  metrics.horizontalAdvance(MarksText()),
+                  ring ? metrics.horizontalAdvance(RingText()) : 0.0});
+    const QSizeF size(width + line * 0.6, line * (ring ? 4.6 : 3.5));
+    return QuietestCorner(layout.magnitude, size, line * 0.3, ink);
+}
+
+QRectF ResponseChart::legendBox() const {
+    if (!m_bar) {
+        return {};
+    }
+    const Layout layout = layoutIn(rect());
+    return legendBoxIn(layout, inkIn(layout));
+}
+
+// In the corner covering the least of the curves and marks; the labels, placed
+// after it, keep off it.
+void ResponseChart::paintLegend(QPainter& painter, const Layout& layout,
+                                ChartInk& ink) const {
+    const Colours colours = ColoursOf(palette());
+    const QFontMetricsF metrics(font());
+    const double line = metrics.height();
+    const QRectF box = legendBoxIn(layout, ink);
+    ink.boxes.push_back(box);
+    painter.fillRect(box, colours.panel);
+    QPointF at = box.topLeft() + QPointF(line * 0.3, line * 0.2);
     const struct {
         Drive drive;
         QString text;
@@ -642,5 +753,9 @@ void ResponseChart::paintLegend(QPainter& painter, const Layout& layout) const {
         at.ry() += line * 1.1;
     }
     painter.setPen(colours.text);
-    painter.drawText(at + QPointF(0, metrics.ascent()), marks);
+    painter.drawText(at + QPointF(0, metrics.ascent()), MarksText());
+    if (anyRing(layout)) {
+        at.ry() += line * 1.1;
+        painter.drawText(at + QPointF(0, metrics.ascent()), RingText());
+    }
 }

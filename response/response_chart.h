@@ -9,6 +9,7 @@
 #include "calc/finite_bar.h"
 #include "calc/measurement.h"
 #include "calc/peaks.h"
+#include "response/chart_placement.h"
 #include "response/model_limits.h"
 #include "response/peak_marks.h"
 
@@ -53,6 +54,18 @@ public:
     // (empty where every peak is marked).
     PeakMarks marks() const;
     QString marksNote(const PeakMarks& marks) const;
+    // A mark as drawn: a ring around it where it stands on an earlier one.
+    struct Mark {
+        Peak peak;
+        QRectF box;
+        bool ring = false;
+    };
+    std::vector<Mark> markBoxes() const;
+    // The curves and marks of the |Z| plot, and the boxes laid over them where they
+    // cover the least, at the chart's size.
+    ChartInk ink() const;
+    QRectF infiniteBarLabelBox(Drive drive) const;
+    QRectF legendBox() const;
 
     // The chart drawn into a rectangle of a painter (a picture to copy or save).
     void paintChart(QPainter& painter, const QRectF& area) const;
@@ -82,11 +95,17 @@ private:
     void paintMagnitudes(QPainter& painter, const Layout& layout) const;
     void paintPhases(QPainter& painter, const Layout& layout) const;
     void paintFrequencyAxis(QPainter& painter, const Layout& layout) const;
-    void paintLegend(QPainter& painter, const Layout& layout) const;
+    void paintLegend(QPainter& painter, const Layout& layout, ChartInk& ink) const;
     FrequencyAxis axisOf(const Layout& layout) const;
     PeakMarks marksIn(const Layout& layout) const;
     void paintMarks(QPainter& painter, const Layout& layout) const;
-    void paintInfiniteBarLabels(QPainter& painter, const Layout& layout) const;
+    void paintInfiniteBarLabels(QPainter& painter, const Layout& layout,
+                                const ChartInk& ink) const;
+    std::vector<Mark> marksAt(const Layout& layout) const;
+    ChartInk inkIn(const Layout& layout) const;
+    QRectF labelBoxIn(const Layout& layout, Drive drive, const ChartInk& ink) const;
+    QRectF legendBoxIn(const Layout& layout, const ChartInk& ink) const;
+    bool anyRing(const Layout& layout) const;
 
     std::optional<FiniteBar> m_bar;
     double m_from = 10, m_to = 100000;
