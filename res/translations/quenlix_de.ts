@@ -452,6 +452,14 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
         <source>Marks thinned evenly so as not to touch: one in %1 shown</source>
         <translation>Marken gleichmäßig ausgedünnt, damit sie sich nicht berühren: eine von %1 gezeigt</translation>
     </message>
+    <message>
+        <source>Phase (°)</source>
+        <translation>Phase (°)</translation>
+    </message>
+    <message>
+        <source>◯ around a mark: both drives at one peak</source>
+        <translation>◯ um eine Marke: beide Anregungen an einer Spitze</translation>
+    </message>
 </context>
 <context>
     <name>ResponseWindow</name>
