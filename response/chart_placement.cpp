@@ -9,7 +9,9 @@ namespace {
 
 // The places tried along a label's line.
 constexpr int kLabelPlaces = 24;
-// What covering a box laid before weighs against a segment or a mark.
+// What covering a mark and a box laid before weigh against a segment of a curve: a
+// hidden mark hides a peak's place, a hidden label or legend its words.
+constexpr int kMarkWeight = 1000;
 constexpr int kBoxWeight = 100000;
 
 bool SegmentCrosses(const QPointF& a, const QPointF& b, const QRectF& box) {
@@ -41,7 +43,7 @@ int InkIn(const QRectF& box, const ChartInk& ink) {
         count += SegmentsIn(line, box);
     }
     for (const QRectF& mark : ink.marks) {
-        count += mark.intersects(box) ? 1 : 0;
+        count += mark.intersects(box) ? kMarkWeight : 0;
     }
     for (const QRectF& laid : ink.boxes) {
         count += laid.intersects(box) ? kBoxWeight : 0;

@@ -13,8 +13,9 @@ struct ChartInk {
     std::vector<QRectF> boxes;
 };
 
-// How many segments of the lines and marks pass through a box, a box laid before as
-// many as a plot could hold: binary searches on x keep it to the segments under it.
+// How much ink a box covers: the segments of the lines through it, a mark as many as
+// a plot's width, a box laid before more still. Binary searches on x keep it to the
+// segments under the box.
 int InkIn(const QRectF& box, const ChartInk& ink);
 
 // Of the plot's four corners, `inset` in, the box of `size` covering the least ink;
