@@ -194,7 +194,7 @@ QWidget* ResponseWindow::buildReadoutAt() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* box = addNumberBox("readoutAt");
-    auto* label = new QLabel(tr("Readout &at:"), row);
+    auto* label = new QLabel(tr("Rea&dout at:"), row);
     label->setBuddy(box);
     layout->addWidget(label);
     layout->addWidget(box);
