@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/number_text.h"
 #include "calc/response_rows.h"
 #include "colour/contrast.h"
 #include "response/curve_sampling.h"
+#include "response/hover_readout.h"
 #include "response/measurement_view.h"
+#include "response/readout_steps.h"
 #include "widgets/clipped_polyline.h"
 #include "widgets/log_axes.h"
 
@@ -196,13 +199,14 @@ void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
     m_high = range.high;
     emit marksNoteChanged(marksNote(marks()));
     if (!(m_cursor >= from && m_cursor <= to)) {
-        m_cursor = LogValueAt(0.5, from, to);
+        m_cursor = ShortFrequencyNear(LogValueAt(0.5, from, to), 1e-4);
     }
     moveCursorTo(m_cursor);
 }
 
 void ResponseChart::setMessage(const QString& message) {
     m_bar.reset();
+    m_hover.reset();
     m_message = message;
     for (Curve& curve : m_curves) {
         curve = {};
@@ -231,7 +235,9 @@ QString ResponseChart::readout() const {
         return m_message;
     }
     const ResponseFactors factors = FactorsAt(*m_bar, m_cursor);
-    QString text = tr("Frequency: %1 Hz").arg(Number(m_cursor));
+    // Every digit of the frequency evaluated, so that two places never read alike.
+    QString text =
+        tr("Frequency: %1 Hz").arg(QString::fromStdString(ShortestText(m_cursor)));
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         const QString name = drive == Drive::Center ? tr("Center") : tr("End");
         const auto z = Impedance(*m_bar, factors, drive, m_unit);
@@ -255,7 +261,7 @@ QString ResponseChart::readout() const {
 void ResponseChart::moveCursorTo(double frequency) {
     m_cursor = std::clamp(frequency, m_from, m_to);
     const QString text = readout();
-    setAccessibleDescription(text);
+    setAccessibleDescription(text + QLatin1Char('\n') + peakKeysHint());
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
@@ -274,18 +280,33 @@ void ResponseChart::keyPressEvent(QKeyEvent* event) {
     const double step = 1.0 / (kGridPoints - 1);
     const double at = LogFraction(m_cursor, m_from, m_to);
     const double tenthOfADecade = std::pow(10.0, 0.1);
+    // A short number within a tenth of a step: each step still moves on.
+    const double near = step * (std::log(m_to) - std::log(m_from)) / 10;
+    const auto stepTo = [&](double fraction) {
+        moveCursorTo(ShortFrequencyNear(
+            LogValueAt(std::clamp(fraction, 0.0, 1.0), m_from, m_to), near));
+    };
+    if (event->modifiers() & Qt::ControlModifier) {
+        const auto peak = event->key() == Qt::Key_Right  ? NextPeak(m_peaks, m_cursor)
+                          : event->key() == Qt::Key_Left ? PreviousPeak(m_peaks, m_cursor)
+                                                         : std::nullopt;
+        if (peak) {
+            moveCursorTo(*peak);
+            return;
+        }
+    }
     switch (event->key()) {
         case Qt::Key_Left:
-            moveCursorTo(LogValueAt(std::max(at - step, 0.0), m_from, m_to));
+            stepTo(at - step);
             break;
         case Qt::Key_Right:
-            moveCursorTo(LogValueAt(std::min(at + step, 1.0), m_from, m_to));
+            stepTo(at + step);
             break;
         case Qt::Key_PageDown:
-            moveCursorTo(m_cursor / tenthOfADecade);
+            moveCursorTo(ShortFrequencyNear(m_cursor / tenthOfADecade, 1e-4));
             break;
         case Qt::Key_PageUp:
-            moveCursorTo(m_cursor * tenthOfADecade);
+            moveCursorTo(ShortFrequencyNear(m_cursor * tenthOfADecade, 1e-4));
             break;
         case Qt::Key_Home:
             moveCursorTo(m_from);
@@ -298,14 +319,56 @@ void ResponseChart::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// The short frequency within half a pixel of the place.
+double ResponseChart::frequencyUnder(double x) const {
+    const Layout layout = layoutIn(rect());
+    const double width = std::max(layout.magnitude.width(), 1.0);
+    const double fraction = (x - layout.magnitude.left()) / width;
+    return ShortFrequencyNear(LogValueAt(std::clamp(fraction, 0.0, 1.0), m_from, m_to),
+                              0.5 / width * (std::log(m_to) - std::log(m_from)));
+}
+
+// Hovering shows the mouse's own readout; the keyboard's stays where it was put.
 void ResponseChart::mouseMoveEvent(QMouseEvent* event) {
     if (!m_bar) {
         return;
     }
-    const Layout layout = layoutIn(rect());
-    const double fraction =
-        (event->position().x() - layout.magnitude.left()) / layout.magnitude.width();
-    moveCursorTo(LogValueAt(std::clamp(fraction, 0.0, 1.0), m_from, m_to));
+    m_hover = frequencyUnder(event->position().x());
+    update();
+}
+
+void ResponseChart::mousePressEvent(QMouseEvent* event) {
+    if (m_bar && event->button() == Qt::LeftButton) {
+        moveCursorTo(frequencyUnder(event->position().x()));
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void ResponseChart::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    m_hover.reset();
+    update();
+}
+
+QString ResponseChart::peakKeysHint() const {
+    return tr("Ctrl+Right and Ctrl+Left: the next and the previous peak.");
+}
+
+QString ResponseChart::hoverReadout() const {
+    if (!m_bar || !m_hover) {
+        return {};
+    }
+    const ResponseFactors factors = FactorsAt(*m_bar, *m_hover);
+    QStringList magnitudes;
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
+        const auto z = Impedance(*m_bar, factors, drive, m_unit);
+        magnitudes << (z && std::isfinite(std::abs(*z)) ? Number(std::abs(*z))
+                                                        : QStringLiteral("∞"));
+    }
+    return tr("%1 Hz: center %2, end %3 %4")
+        .arg(QString::fromStdString(ShortestText(*m_hover)), magnitudes[0], magnitudes[1],
+             UnitName(m_unit));
 }
 
 void ResponseChart::focusInEvent(QFocusEvent* event) {
@@ -379,6 +442,10 @@ void ResponseChart::paintEvent(QPaintEvent*) {
         const double x = Crisp(layout.x(m_cursor));
         painter.drawLine(QPointF(x, layout.magnitude.top()),
                          QPointF(x, layout.phase.bottom()));
+        if (m_hover) {
+            PaintHoverReadout(painter, layout.magnitude, layout.phase, layout.x(*m_hover),
+                              hoverReadout(), colours.text, colours.panel);
+        }
     }
 }
 

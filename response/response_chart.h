@@ -16,7 +16,8 @@
 // The response of a finite bar drawn over frequency: |Z| of the force at the center
 // and at the end on log axes, the infinite-bar values as dashed lines, the resonances
 // and antiresonances marked, and the phase below. Or, where there is no response to
-// draw, a message saying why. A readout follows the mouse and the arrow keys.
+// draw, a message saying why. A readout follows the keys, a typed frequency and a click;
+// the mouse shows its own while it hovers.
 class ResponseChart : public QWidget {
     Q_OBJECT
 
@@ -48,8 +49,18 @@ public:
     const Curve& curve(Drive drive) const;
     // The dashed lines' labels, with the window's numbers.
     QString infiniteBarLabel(Drive drive) const;
+    double from() const { return m_from; }
+    double to() const { return m_to; }
     double cursorFrequency() const { return m_cursor; }
+    // The keyboard's readout moved to a frequency, held to the range.
+    void setCursorFrequency(double frequency) { moveCursorTo(frequency); }
     QString readout() const;
+    // Where the mouse hovers over the plots, and its own readout there; none once it
+    // leaves.
+    std::optional<double> hoverFrequency() const { return m_hover; }
+    QString hoverReadout() const;
+    // The keys to the peaks, told to a screen reader after the readout.
+    QString peakKeysHint() const;
     // The peaks marked at the chart's size, and the note on those left unmarked
     // (empty where every peak is marked).
     PeakMarks marks() const;
@@ -85,6 +96,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -92,6 +105,7 @@ private:
     struct Layout;
     Layout layoutIn(const QRectF& area) const;
     void moveCursorTo(double frequency);
+    double frequencyUnder(double x) const;
     void paintMagnitudes(QPainter& painter, const Layout& layout) const;
     void paintPhases(QPainter& painter, const Layout& layout) const;
     void paintFrequencyAxis(QPainter& painter, const Layout& layout) const;
@@ -116,5 +130,6 @@ private:
     double m_low = 1, m_high = 10;  // the |Z| axis
     QString m_message;
     double m_cursor = 0;
+    std::optional<double> m_hover;
     std::optional<Measurement> m_measurement;
 };

@@ -52,6 +52,14 @@ constexpr const char* kPeaksHelp = QT_TRANSLATE_NOOP(
     "too many for the chart's columns the curve is exact at the outermost of each\r\n"
     "drive and kind in each column.\r\n");
 
+constexpr const char* kReadoutHelp = QT_TRANSLATE_NOOP(
+    "Strings",
+    "Ctrl+Right and Ctrl+Left move the readout to the next and the previous peak of\r\n"
+    "the table, exactly at its frequency. Readout at takes a frequency from From to\r\n"
+    "To, typed. A click moves the readout to the place; the mouse hovering shows its\r\n"
+    "own readout beside a dashed line and leaves the keyboard's where it was. The\r\n"
+    "frequency shown is the one evaluated, to every digit that sets it apart.\r\n");
+
 constexpr const char* kLimitsHelp = QT_TRANSLATE_NOOP(
     "Strings",
     "The chart shades the frequencies above which the thin bar no longer holds\r\n"
@@ -66,6 +74,7 @@ constexpr const char* kLimitsHelp = QT_TRANSLATE_NOOP(
 std::string ResponseHelp() {
     return (QCoreApplication::translate("Strings", kHelp) +
             QCoreApplication::translate("Strings", kPeaksHelp) +
+            QCoreApplication::translate("Strings", kReadoutHelp) +
             QCoreApplication::translate("Strings", kLimitsHelp))
         .toStdString();
 }

@@ -66,6 +66,7 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
                 marksNote->setText(text);
                 marksNote->setVisible(!text.isEmpty());
             });
+    layout->addWidget(buildReadoutAt());
     m_readout = new QLabel(content);
     m_readout->setObjectName(QStringLiteral("readout"));
     m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -185,6 +186,34 @@ QWidget* ResponseWindow::buildInputs() {
     connect(m_points, &QSpinBox::valueChanged, this, &ResponseWindow::recompute);
     grid->setColumnStretch(7, 1);
     return inputs;
+}
+
+// A frequency typed moves the readout there; one outside the range is marked.
+QWidget* ResponseWindow::buildReadoutAt() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* box = addNumberBox("readoutAt");
+    auto* label = new QLabel(tr("Rea&dout at:"), row);
+    label->setBuddy(box);
+    layout->addWidget(label);
+    layout->addWidget(box);
+    layout->addWidget(new QLabel(QStringLiteral("Hz"), row));
+    layout->addStretch(1);
+    const auto moveReadout = [this, box] {
+        const std::optional<double> at = box->number();
+        const bool inRange = at && m_chart->hasResponse() && *at >= m_chart->from() &&
+                             *at <= m_chart->to();
+        box->setProblem(box->text().trimmed().isEmpty() || inRange
+                            ? QString()
+                            : tr("Readout at: type a frequency from From to To."));
+        if (inRange) {
+            m_chart->setCursorFrequency(*at);
+        }
+    };
+    connect(box, &QLineEdit::textChanged, this, moveReadout);
+    connect(box, &QLineEdit::returnPressed, this, moveReadout);
+    return row;
 }
 
 QWidget* ResponseWindow::buildExports() {

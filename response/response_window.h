@@ -53,6 +53,7 @@ private:
     NumberBox* addNumberBox(const char* name);
     QWidget* buildInputs();
     QWidget* buildExports();
+    QWidget* buildReadoutAt();
     std::optional<double> readBox(NumberBox& box, bool (*valid)(double),
                                   const QString& problem, QStringList& problems) const;
     std::optional<BarShape> readShape(QStringList& problems) const;

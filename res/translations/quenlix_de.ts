@@ -460,6 +460,14 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
         <source>◯ around a mark: both drives at one peak</source>
         <translation>◯ um eine Marke: beide Anregungen an einer Spitze</translation>
     </message>
+    <message>
+        <source>Ctrl+Right and Ctrl+Left: the next and the previous peak.</source>
+        <translation>Strg+Rechts und Strg+Links: die nächste und die vorige Spitze.</translation>
+    </message>
+    <message>
+        <source>%1 Hz: center %2, end %3 %4</source>
+        <translation>%1 Hz: Mitte %2, Ende %3 %4</translation>
+    </message>
 </context>
 <context>
     <name>ResponseWindow</name>
@@ -590,6 +598,14 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>PNG &amp;scale:</source>
         <translation>PNG-&amp;Skalierung:</translation>
+    </message>
+    <message>
+        <source>Readout at: type a frequency from From to To.</source>
+        <translation>Anzeige bei: eine Frequenz zwischen Von und Bis eingeben.</translation>
+    </message>
+    <message>
+        <source>Rea&amp;dout at:</source>
+        <translation>&amp;Anzeige bei:</translation>
     </message>
 </context>
 <context>
@@ -938,6 +954,21 @@ Andere), und zieht eine gepunktete Linie in der Farbe einer Anregung, wo ihr |Z|
 darüber innerhalb von 10 % des unendlichen Stabs bleibt: die Zahlen<byte value="xd"/>
 valid_below_hz, center_safe_above_hz und edge_safe_above_hz jeder Zeile von CSV<byte value="xd"/>
 speichern.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+Right and Ctrl+Left move the readout to the next and the previous peak of<byte value="xd"/>
+the table, exactly at its frequency. Readout at takes a frequency from From to<byte value="xd"/>
+To, typed. A click moves the readout to the place; the mouse hovering shows its<byte value="xd"/>
+own readout beside a dashed line and leaves the keyboard&apos;s where it was. The<byte value="xd"/>
+frequency shown is the one evaluated, to every digit that sets it apart.<byte value="xd"/>
+</source>
+        <translation>Strg+Rechts und Strg+Links bewegen die Anzeige zur nächsten und zur vorigen<byte value="xd"/>
+Spitze der Tabelle, genau auf ihre Frequenz. Anzeige bei nimmt eine getippte<byte value="xd"/>
+Frequenz von Von bis Bis. Ein Klick bewegt die Anzeige an die Stelle; die Maus<byte value="xd"/>
+zeigt beim Darüberfahren ihre eigene Anzeige neben einer gestrichelten Linie und<byte value="xd"/>
+lässt die der Tastatur, wo sie war. Die gezeigte Frequenz ist die berechnete, mit<byte value="xd"/>
+jeder Ziffer, die sie unterscheidet.<byte value="xd"/>
 </translation>
     </message>
 </context>

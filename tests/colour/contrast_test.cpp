@@ -6,6 +6,7 @@
 #include <string>
 
 #include "colour/contrast.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ContrastCase{"Grey777777OnWhite", "#777777", "#ffffff", 4.48},
                       ContrastCase{"FusionHighlightOnWindow", "#308cc6", "#efefef",
                                    3.21}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct RingCase {
     const char* name;
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         RingCase{"PaleHighlight", "#efefef", "#ffffff", "#efefef", "#cce8ff", "#58646e"},
         // A highlight that stands out already is kept.
         RingCase{"ClearAlready", "#ffffff", "#ffffff", "#ffffff", "#1a4f80", "#1a4f80"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(FocusRingRule, StatesTheRatioTheRingWasDrawnAt) {
     EXPECT_EQ(kFocusRingContrast, kStated);

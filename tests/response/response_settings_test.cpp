@@ -12,6 +12,7 @@
 #include "calc/results.h"
 #include "calc/units.h"
 #include "response/response_window.h"
+#include "tests/case_name.h"
 #include "tests/ui/dialog_fixture.h"
 #include "widgets/kept_settings.h"
 
@@ -132,9 +133,11 @@ struct TornCase {
     Shown shown;
 };
 
+// Bytes no settings file holds, a NUL among them.
+constexpr char kGarbage[] = "\x00\xff[[[=\x01\n=\n\xfe\xfe\n[response\nlength";
+
 const TornCase kTorn[] = {
-    {"Garbage", QByteArray("\x00\xff[[[=\x01\n=\n\xfe\xfe\n[response\nlength", 31),
-     kDefaults},
+    {"Garbage", QByteArray(kGarbage, sizeof kGarbage - 1), kDefaults},
     {"WrongKindsAndLimits",
      "[response]\nformat=1\nlength=abc\nlengthUnit=7\nlossFactor=2\nends=\"1, 2\"\n"
      "from=-5\nto=1e12\nimpedanceUnit=1.5\npoints=0\n",
@@ -170,7 +173,6 @@ TEST_P(TornSettings, AreIgnoredValueByValueAndWrittenAnew) {
     EXPECT_EQ(Read(), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, TornSettings, ::testing::ValuesIn(kTorn),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, TornSettings, ::testing::ValuesIn(kTorn), CaseName());
 
 }  // namespace

@@ -123,16 +123,17 @@ TEST_F(ResponseWindowTest, TheReadoutFollowsTheKeys) {
     EXPECT_TRUE(
         Child<QLabel>("readout")->text().startsWith("Frequency: 10 Hz\nCenter: |Z| = "));
     QTest::keyClick(chart, Qt::Key_PageUp);
-    EXPECT_DOUBLE_EQ(Chart().cursorFrequency(), 10 * std::pow(10.0, 0.1));
+    EXPECT_EQ(Chart().cursorFrequency(), 12.59);
     QTest::keyClick(chart, Qt::Key_PageDown);
     QTest::keyClick(chart, Qt::Key_Right);
-    EXPECT_DOUBLE_EQ(Chart().cursorFrequency(), 10 * std::pow(1e4, 1.0 / 999));
+    EXPECT_EQ(Chart().cursorFrequency(), 10.1);
     QTest::keyClick(chart, Qt::Key_Left);
     QTest::keyClick(chart, Qt::Key_Left);  // not below the range
     EXPECT_DOUBLE_EQ(Chart().cursorFrequency(), 10.0);
     QTest::keyClick(chart, Qt::Key_End);
     EXPECT_EQ(Chart().cursorFrequency(), 100000.0);
-    EXPECT_EQ(chart->accessibleDescription(), Child<QLabel>("readout")->text());
+    EXPECT_EQ(chart->accessibleDescription(),
+              Child<QLabel>("readout")->text() + "\n" + Chart().peakKeysHint());
 }
 
 TEST_F(ResponseWindowTest, TheSavedCsvIsTheShells) {

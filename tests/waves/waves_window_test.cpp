@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "tests/case_name.h"
 #include "tests/waves/waves_fixture.h"
 #include "widgets/focus_ring.h"
 
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"plate.speed", "plate.wavelength", "plate.centerForce",
                   "plate.edgeForce", "plate.holdsBelow"},
                  {"", "", "", "needs a plate thickness"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // A round shaft: c_T = sqrt(G / rho), Z_M = sqrt(G J_T rho I_p) at an end; the
 // thin bar's limit f = c0 sqrt(1 - 0.99^2) / (2 pi nu r_p), r_p = d / sqrt(8).

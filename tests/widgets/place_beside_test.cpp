@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "tests/case_name.h"
 #include "tests/response/response_fixture.h"
 #include "widgets/place_beside.h"
 
@@ -87,7 +88,7 @@ TEST_P(PlaceBesideTable, PutsTheWindowWhereItLeavesTheOwnerInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, PlaceBesideTable, ::testing::ValuesIn(kPlaces),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // The owner's marked parts count, not those of a window it owns: here a window at
 // the screen's top left corner whose text is marked too.
