@@ -20,6 +20,9 @@ struct SinCos {
 // sin(pi t) and cos(pi t), exact where t is a multiple of 1/2: at a resonance or an
 // antiresonance without loss the impedance is then exactly zero or not finite.
 [[gnu::always_inline]] inline SinCos SinCosPi(double t) {
+    if (!std::isfinite(t)) {
+        return {t - t, t - t};  // NaN, and no quadrant to convert to an int
+    }
     const double r = t - 2.0 * std::nearbyint(t * 0.5);        // [-1, 1], exact
     const double quadrant = std::nearbyint(r * 2.0);           // -2 to 2
     const double a = std::numbers::pi * (r - quadrant * 0.5);  // [-pi/4, pi/4]

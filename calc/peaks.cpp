@@ -85,7 +85,9 @@ std::vector<Peak> DrivePeaks(const DriveModel& model, double from, double to,
     std::int64_t j =
         std::max<std::int64_t>(1, FirstAtOrAbove(model, from / model.shift) - 1);
     for (; j <= kLastPeakIndex && peaks.size() < maxCount; ++j) {
-        if (0.5 * model.shift * (RootOf(model, j - 1) + RootOf(model, j)) > to) {
+        // Not finite past the range of a double (a bar too short for its speed): the
+        // comparison fails then too, and the loop ends.
+        if (!(0.5 * model.shift * (RootOf(model, j - 1) + RootOf(model, j)) <= to)) {
             break;
         }
         const Peak peak = PeakAt(model, j);

@@ -418,3 +418,14 @@ TEST(PeakNames, AreTheProgramsWords) {
 }
 
 }  // namespace
+
+// A bar so short that c / L overflows has every peak past a double's range: none in
+// any range, and the search ends (it once ran on with NaN bounds).
+TEST(BarPeaks, OfABarTooShortForItsSpeedAreNone) {
+    for (const double loss : {0.0, 2.4e-319, 0.01}) {
+        const FiniteBar bar(196458.0802153192, 3.2e-318, loss, BarEnds::Free, 50.9,
+                            8913.6);
+        EXPECT_TRUE(BarPeaks(bar, 1.1e-317, 1.9e-310, 100).empty()) << loss;
+        EXPECT_TRUE(BarPeaks(bar, 1, 1e9, 100).empty()) << loss;
+    }
+}
