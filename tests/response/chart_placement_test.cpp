@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "tests/case_name.h"
 #include "tests/response/response_fixture.h"
 
 // The chart's legend, labels, phase frame and marks where they hide nothing, on the
@@ -119,7 +120,7 @@ TEST_P(ChartPlacement, NoPhaseLineRunsAlongTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(FortyInches, ChartPlacement,
                          ::testing::Values(EndsCase{"Free", 0}, EndsCase{"Fixed", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // With free ends every center resonance lies on an edge resonance: both show, the
 // later a ring around the earlier, and the legend says so.
