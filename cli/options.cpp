@@ -71,7 +71,7 @@ std::optional<std::string> CheckQuantity(std::string_view name) {
 }
 
 struct OptionRow {
-    OptionSpec spec;
+    OptionSpec option;
     // The command the option is part of (a bar's inputs are part of its response
     // too); none for one that goes with any.
     std::optional<Action> action;
@@ -138,7 +138,7 @@ static_assert(kOptions.size() <= kMostOptions);
 constexpr auto kSpecs = [] {
     std::array<OptionSpec, kOptions.size()> specs;
     for (std::size_t row = 0; row < kOptions.size(); ++row) {
-        specs[row] = kOptions[row].spec;
+        specs[row] = kOptions[row].option;
     }
     return specs;
 }();
