@@ -12,7 +12,7 @@ set(QUENLIX_LAYER_RULE [=[
     "calc/globals": {"uses": ["calc", "calc/text"], "qt": "none"},
     "cli":          {"uses": ["calc", "calc/text"], "headers": ["res/version.h"], "qt": "none"},
     "colour":       {"uses": [], "qt": "cpp and h"},
-    "widgets":      {"uses": ["calc", "calc/text", "colour"], "qt": "cpp and h"},
+    "widgets":      {"uses": ["calc", "calc/text", "colour", "companion"], "qt": "cpp and h"},
     "platform":     {"uses": ["platform/qt", "calc/text"], "qt": "cpp"},
     "platform/qt":  {"uses": ["widgets"],
                      "headers": ["platform/dialog_template.h", "platform/menu.h",
