@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "tests/calc/beam_elements.h"
+#include "tests/calc/beam_supports.h"
 #include "tests/case_name.h"
 
 namespace {
@@ -35,18 +36,6 @@ Complex Finite(const BendingBeam& beam, BeamEnds ends, BeamDrive drive, double f
     const auto z = FiniteBeamForceImpedance(beam, length, ends, drive, f);
     EXPECT_TRUE(z) << "blank at " << f << " Hz";
     return z.value_or(Complex());
-}
-
-Support SupportOf(BeamEnds ends) {
-    switch (ends) {
-        case BeamEnds::Free:
-            return Support::Free;
-        case BeamEnds::Pinned:
-            return Support::Pinned;
-        case BeamEnds::Clamped:
-            return Support::Clamped;
-    }
-    return Support::Free;
 }
 
 // The beam as Hermite elements: the drive at the center node, or at the free left

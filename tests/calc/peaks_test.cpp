@@ -12,6 +12,7 @@
 #include "calc/torsion.h"
 #include "calc/units.h"
 #include "tests/calc/beam_elements.h"
+#include "tests/calc/beam_supports.h"
 #include "tests/calc/spring_chain.h"
 #include "tests/calc/torsion_chain.h"
 #include "tests/case_name.h"
@@ -92,18 +93,6 @@ struct BeamCase {
     BeamEnds ends;
     PeakDrive drive;
 };
-
-Support SupportOf(BeamEnds ends) {
-    switch (ends) {
-        case BeamEnds::Free:
-            return Support::Free;
-        case BeamEnds::Pinned:
-            return Support::Pinned;
-        case BeamEnds::Clamped:
-            return Support::Clamped;
-    }
-    return Support::Free;
-}
 
 Model HermiteModel(const BendingBeam& beam, const BeamCase& c, int elements) {
     const Support far = SupportOf(c.ends);
