@@ -35,11 +35,6 @@ QString Number(double value) {
     return QString::fromStdString(TickLabel(value));
 }
 
-QString UnitName(ImpedanceUnit unit) {
-    return unit == ImpedanceUnit::LbfSecPerIn ? QStringLiteral("lbf sec/in")
-                                              : QStringLiteral("N sec/m");
-}
-
 struct Colours {
     QColor background, text, grid, center, edge, panel;
 };
@@ -141,6 +136,7 @@ double Crisp(double position) {
 struct ResponseChart::Layout {
     QRectF magnitude, phase;
     double from, to, low, high;
+    bool levels;  // the magnitude axis linear, in dB
 
     double x(double frequency) const {
         return magnitude.left() + LogFraction(frequency, from, to) * magnitude.width();
@@ -148,7 +144,10 @@ struct ResponseChart::Layout {
     // A value far above the axis is held just above it: the painter is given places
     // near the plot only, and the line into the plot keeps its slope within a pixel.
     double yMagnitude(double value) const {
-        const double fraction = value > 0 ? LogFraction(value, low, high) : -1.0;
+        const double fraction = value == HUGE_VAL ? kHighestFraction
+                                : levels          ? (value - low) / (high - low)
+                                : value > 0       ? LogFraction(value, low, high)
+                                                  : -1.0;
         return magnitude.bottom() -
                std::clamp(fraction, -0.01, kHighestFraction) * magnitude.height();
     }
@@ -180,28 +179,65 @@ void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
         Curve& curve = m_curves[static_cast<int>(drive)];
         curve.frequencies = frequencies;
         curve.impedances.clear();
+        curve.values.clear();
         for (const double f : frequencies) {
             curve.impedances.push_back(Impedance(bar, FactorsAt(bar, f), drive, unit));
-            if (const auto& z = curve.impedances.back();
-                z && std::abs(*z) > 0 && std::isfinite(std::abs(*z))) {
-                low = std::min(low, std::abs(*z));
-                high = std::max(high, std::abs(*z));
+            curve.values.push_back(QuantityAt(bar, f, drive, unit, m_shown.quantity));
+            if (const auto& v = curve.values.back();
+                v && std::abs(*v) > 0 && std::isfinite(std::abs(*v))) {
+                low = std::min(low, std::abs(*v));
+                high = std::max(high, std::abs(*v));
             }
         }
     }
-    const double center = InfiniteBarImpedance(bar, Drive::Center, unit);
-    const double edge = InfiniteBarImpedance(bar, Drive::Edge, unit);
-    const double reach = std::pow(10.0, kMostDecades / 2);
-    low = std::max(std::min(low, edge), edge / reach);
-    high = std::min(std::max(high, center), center * reach);
-    const LogRange range = DecadesAround(low, high);
-    m_low = range.low;
-    m_high = range.high;
+    setAxisRange(low, high);
     emit marksNoteChanged(marksNote(marks()));
     if (!(m_cursor >= from && m_cursor <= to)) {
         m_cursor = ShortFrequencyNear(LogValueAt(0.5, from, to), 1e-4);
     }
     moveCursorTo(m_cursor);
+}
+
+// Around the curves, at most kMostDecades around the infinite bar's values.
+void ResponseChart::setAxisRange(double low, double high) {
+    double infiniteLow = HUGE_VAL, infiniteHigh = 0;
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
+        for (const double f : {m_from, m_to}) {
+            const double value = QuantityMagnitude(
+                m_shown.quantity, InfiniteBarImpedance(*m_bar, drive, m_unit), f);
+            infiniteLow = std::min(infiniteLow, value);
+            infiniteHigh = std::max(infiniteHigh, value);
+        }
+    }
+    const double reach = std::pow(10.0, kMostDecades / 2);
+    low = std::max(std::min(low, infiniteLow), infiniteLow / reach);
+    high = std::min(std::max(high, infiniteHigh), infiniteHigh * reach);
+    const LogRange range = DecadesAround(low, high);
+    m_low = range.low;
+    m_high = range.high;
+    if (m_shown.decibels) {
+        const LevelRange levels = LevelsAround(AxisValue(m_shown, range.low, m_unit),
+                                               AxisValue(m_shown, range.high, m_unit));
+        m_low = levels.low;
+        m_high = levels.high;
+    }
+}
+
+void ResponseChart::setQuantity(ChartQuantity shown) {
+    m_shown = shown;
+    if (m_bar) {
+        setResponse(*m_bar, m_from, m_to, m_unit);
+    } else {
+        update();
+    }
+}
+
+double ResponseChart::infiniteBarValue(Drive drive, double frequency) const {
+    return AxisValue(
+        m_shown,
+        QuantityMagnitude(m_shown.quantity, InfiniteBarImpedance(*m_bar, drive, m_unit),
+                          frequency),
+        m_unit);
 }
 
 void ResponseChart::setMessage(const QString& message) {
@@ -224,36 +260,48 @@ QString ResponseChart::infiniteBarLabel(Drive drive) const {
     if (!m_bar) {
         return {};
     }
-    const QString value = Number(InfiniteBarImpedance(*m_bar, drive, m_unit));
-    return drive == Drive::Center
-               ? tr("2ρcA = %1 %2, infinite bar, center").arg(value, UnitName(m_unit))
-               : tr("ρcA = %1 %2, infinite bar, end").arg(value, UnitName(m_unit));
+    const bool center = drive == Drive::Center;
+    if (m_shown.quantity == Quantity::Accelerance) {
+        // Rising with frequency: no one number.
+        return center ? tr("jω/(2ρcA), infinite bar, center")
+                      : tr("jω/(ρcA), infinite bar, end");
+    }
+    const QString value = Number(infiniteBarValue(drive, m_to));
+    const QString unit = ValueUnit(m_shown, m_unit);
+    if (m_shown.quantity == Quantity::Mobility) {
+        return center ? tr("1/(2ρcA) = %1 %2, infinite bar, center").arg(value, unit)
+                      : tr("1/(ρcA) = %1 %2, infinite bar, end").arg(value, unit);
+    }
+    return center ? tr("2ρcA = %1 %2, infinite bar, center").arg(value, unit)
+                  : tr("ρcA = %1 %2, infinite bar, end").arg(value, unit);
 }
 
 QString ResponseChart::readout() const {
     if (!m_bar) {
         return m_message;
     }
-    const ResponseFactors factors = FactorsAt(*m_bar, m_cursor);
     // Every digit of the frequency evaluated, so that two places never read alike.
     QString text =
         tr("Frequency: %1 Hz").arg(QString::fromStdString(ShortestText(m_cursor)));
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         const QString name = drive == Drive::Center ? tr("Center") : tr("End");
-        const auto z = Impedance(*m_bar, factors, drive, m_unit);
-        if (!z && ImpedanceIsInfinite(*m_bar, m_cursor, drive)) {
+        const auto z = QuantityAt(*m_bar, m_cursor, drive, m_unit, m_shown.quantity);
+        if (!z && m_shown.quantity == Quantity::Impedance &&
+            ImpedanceIsInfinite(*m_bar, m_cursor, drive)) {
             text += QLatin1Char('\n') +
                     tr("%1: infinite (an antiresonance without loss)").arg(name);
             continue;
         }
-        if (!z || !std::isfinite(std::abs(*z))) {
+        const double value = z ? AxisValue(m_shown, std::abs(*z), m_unit) : NAN;
+        if (!std::isfinite(value)) {
             text += QLatin1Char('\n') + tr("%1: beyond the range of numbers").arg(name);
             continue;
         }
-        text += QLatin1Char('\n') +
-                tr("%1: |Z| = %2 %3, phase %4°, real %5, imaginary %6")
-                    .arg(name, Number(std::abs(*z)), UnitName(m_unit),
-                         Number(PhaseDegrees(*z)), Number(z->real()), Number(z->imag()));
+        text += QLatin1Char('\n') + tr("%1: %2 = %3 %4, phase %5°, real %6, imaginary %7")
+                                        .arg(name, MagnitudeSymbol(m_shown.quantity),
+                                             Number(value), ValueUnit(m_shown, m_unit),
+                                             Number(PhaseDegrees(*z)), Number(z->real()),
+                                             Number(z->imag()));
     }
     return text + MeasurementReadout(m_measurement, m_cursor, m_unit);
 }
@@ -359,16 +407,15 @@ QString ResponseChart::hoverReadout() const {
     if (!m_bar || !m_hover) {
         return {};
     }
-    const ResponseFactors factors = FactorsAt(*m_bar, *m_hover);
     QStringList magnitudes;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
-        const auto z = Impedance(*m_bar, factors, drive, m_unit);
-        magnitudes << (z && std::isfinite(std::abs(*z)) ? Number(std::abs(*z))
-                                                        : QStringLiteral("∞"));
+        const auto v = QuantityAt(*m_bar, *m_hover, drive, m_unit, m_shown.quantity);
+        const double value = v ? AxisValue(m_shown, std::abs(*v), m_unit) : HUGE_VAL;
+        magnitudes << (std::isfinite(value) ? Number(value) : QStringLiteral("∞"));
     }
     return tr("%1 Hz: center %2, end %3 %4")
         .arg(QString::fromStdString(ShortestText(*m_hover)), magnitudes[0], magnitudes[1],
-             UnitName(m_unit));
+             ValueUnit(m_shown, m_unit));
 }
 
 void ResponseChart::focusInEvent(QFocusEvent* event) {
@@ -409,6 +456,7 @@ ResponseChart::Layout ResponseChart::layoutIn(const QRectF& area) const {
     layout.to = m_to;
     layout.low = m_low;
     layout.high = m_high;
+    layout.levels = m_shown.decibels;
     return layout;
 }
 
@@ -512,7 +560,9 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
     const QFontMetricsF metrics(font());
     const QRectF& plot = layout.magnitude;
     double lastTop = HUGE_VAL;
-    for (const LogTick& tick : LogTicks(m_low, m_high)) {
+    const std::vector<LogTick> ticks =
+        m_shown.decibels ? LevelTicks(m_low, m_high) : LogTicks(m_low, m_high);
+    for (const LogTick& tick : ticks) {
         const double y = Crisp(layout.yMagnitude(tick.value));
         QColor grid = colours.grid;
         grid.setAlphaF(tick.decade ? grid.alphaF() : grid.alphaF() * 0.5f);
@@ -535,7 +585,7 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
                           metrics.height() * 0.9,
                       plot.center().y());
     painter.rotate(-90);
-    const QString title = tr("|Z| (%1)").arg(UnitName(m_unit));
+    const QString title = magnitudeAxisTitle();
     painter.drawText(QPointF(-metrics.horizontalAdvance(title) / 2, 0), title);
     painter.restore();
 
@@ -546,22 +596,24 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
     painter.setClipRect(inside);
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         const QColor& colour = ColourOf(colours, drive);
-        const double value = InfiniteBarImpedance(*m_bar, drive, m_unit);
-        const double y = layout.yMagnitude(value);
         painter.setPen(QPen(colour, 1.5, Qt::DashLine));
-        // Across the plot, where the value lies on the axis.
-        if (y >= inside.top() && y <= inside.bottom()) {
-            painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        }
+        // Straight on the axes: level for an impedance or a mobility, rising for an
+        // accelerance.
+        DrawClipped(
+            painter,
+            QPolygonF{
+                QPointF(plot.left(), layout.yMagnitude(infiniteBarValue(drive, m_from))),
+                QPointF(plot.right(), layout.yMagnitude(infiniteBarValue(drive, m_to)))},
+            inside);
         const Curve& curve = m_curves[static_cast<int>(drive)];
         std::vector<std::optional<QPointF>> points;
         for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
-            const auto& z = curve.impedances[i];
-            const double magnitude = z ? std::abs(*z) : NAN;
-            points.push_back(std::isfinite(magnitude)
-                                 ? PointAt(layout.x(curve.frequencies[i]),
-                                           layout.yMagnitude(magnitude))
-                                 : std::nullopt);
+            const auto& v = curve.values[i];
+            const double value = v ? AxisValue(m_shown, std::abs(*v), m_unit) : NAN;
+            points.push_back(
+                std::isfinite(value)
+                    ? PointAt(layout.x(curve.frequencies[i]), layout.yMagnitude(value))
+                    : std::nullopt);
         }
         painter.setPen(CurvePen(colour, painter));
         DrawThinned(painter, points, inside);
@@ -606,7 +658,7 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
         const Curve& curve = m_curves[static_cast<int>(drive)];
         std::vector<std::optional<QPointF>> points;
         for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
-            const auto& z = curve.impedances[i];
+            const auto& z = curve.values[i];
             points.push_back(z && std::abs(*z) > 0
                                  ? PointAt(layout.x(curve.frequencies[i]),
                                            layout.yPhase(PhaseDegrees(*z)))
@@ -638,7 +690,7 @@ QRectF ResponseChart::labelBoxIn(const Layout& layout, Drive drive,
     const QSizeF size(
         metrics.horizontalAdvance(infiniteBarLabel(drive)) + metrics.averageCharWidth(),
         metrics.height());
-    const double y = layout.yMagnitude(InfiniteBarImpedance(*m_bar, drive, m_unit));
+    const double y = layout.yMagnitude(infiniteBarValue(drive, m_to));
     const QRectF inner = layout.magnitude.adjusted(metrics.averageCharWidth(), 0,
                                                    -metrics.averageCharWidth(), 0);
     return LabelBeside(inner, size, y, drive == Drive::Center, ink);
@@ -687,11 +739,15 @@ std::vector<ResponseChart::Mark> ResponseChart::marksAt(const Layout& layout) co
     const QRectF& plot = layout.magnitude;
     std::vector<Mark> marks;
     for (const Peak& peak : marksIn(layout).marked) {
-        const double magnitude =
-            m_unit == ImpedanceUnit::NSecPerM ? peak.magnitudeSi : peak.magnitude;
+        const double value = AxisValue(
+            m_shown,
+            QuantityMagnitude(
+                m_shown.quantity,
+                m_unit == ImpedanceUnit::NSecPerM ? peak.magnitudeSi : peak.magnitude,
+                peak.frequencyHz),
+            m_unit);
         // A peak beyond the axis (or infinite, or zero) is marked at its edge.
-        const double y =
-            std::isfinite(magnitude) ? layout.yMagnitude(magnitude) : plot.top();
+        const double y = layout.yMagnitude(value);
         const QPointF at(layout.x(peak.frequencyHz),
                          std::clamp(y, plot.top(), plot.bottom()));
         const bool ring = std::any_of(marks.begin(), marks.end(), [&](const Mark& mark) {

@@ -10,6 +10,7 @@
 #include "calc/measurement.h"
 #include "calc/peaks.h"
 #include "response/chart_placement.h"
+#include "response/chart_quantity.h"
 #include "response/model_limits.h"
 #include "response/peak_marks.h"
 
@@ -22,15 +23,21 @@ class ResponseChart : public QWidget {
     Q_OBJECT
 
 public:
-    // One drive's curve, as drawn: its points, blank where the impedance is infinite.
+    // One drive's curve: its points, the impedance blank where it is infinite, and the
+    // quantity shown, blank where that is.
     struct Curve {
         std::vector<double> frequencies;
         std::vector<std::optional<std::complex<double>>> impedances;
+        std::vector<std::optional<std::complex<double>>> values;
     };
 
     explicit ResponseChart(QWidget* parent = nullptr);
 
     void setResponse(const FiniteBar& bar, double from, double to, ImpedanceUnit unit);
+    // What the curves, the axis and the readout show; the impedance's magnitude at first.
+    void setQuantity(ChartQuantity shown);
+    const ChartQuantity& quantity() const { return m_shown; }
+    QString magnitudeAxisTitle() const { return AxisTitle(m_shown, m_unit); }
     // A measured curve over the model's, or none (response/measurement_view.cpp).
     void setMeasurement(std::optional<Measurement> measurement);
     // calc's peaks the chart marks (thinned where they would touch) and draws the
@@ -120,14 +127,18 @@ private:
     QRectF labelBoxIn(const Layout& layout, Drive drive, const ChartInk& ink) const;
     QRectF legendBoxIn(const Layout& layout, const ChartInk& ink) const;
     bool anyRing(const Layout& layout) const;
+    // The infinite bar's quantity at a frequency, on the magnitude axis.
+    double infiniteBarValue(Drive drive, double frequency) const;
+    void setAxisRange(double low, double high);
 
     std::optional<FiniteBar> m_bar;
     double m_from = 10, m_to = 100000;
     ImpedanceUnit m_unit = ImpedanceUnit::LbfSecPerIn;
+    ChartQuantity m_shown;
     std::vector<Peak> m_peaks;
     ModelLimits m_limits;
     Curve m_curves[2];              // indexed by Drive
-    double m_low = 1, m_high = 10;  // the |Z| axis
+    double m_low = 1, m_high = 10;  // the magnitude axis, in dB where it shows levels
     QString m_message;
     double m_cursor = 0;
     std::optional<double> m_hover;

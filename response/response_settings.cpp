@@ -15,6 +15,8 @@ const KeptEntry kKept[] = {{"length", LengthIsValid},
                            {"to", FrequencyIsValid},
                            {"impedanceUnit"},
                            {"points"},
+                           {"quantity"},
+                           {"scale"},
                            {"pngScale"}};
 
 const QString kGroup = QStringLiteral("response");

@@ -114,6 +114,11 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
                 }
             });
     m_settingsKept = LoadResponseSettings(*this);
+    const auto showQuantity = [this] { m_chart->setQuantity(chartQuantity()); };
+    showQuantity();
+    for (QComboBox* box : {m_quantity, m_scale}) {
+        connect(box, &QComboBox::currentIndexChanged, this, showQuantity);
+    }
     for (NumberBox* box : {m_length, m_lossFactor, m_from, m_to}) {
         connect(box, &QLineEdit::textChanged, this, &ResponseWindow::recompute);
     }
@@ -184,7 +189,14 @@ QWidget* ResponseWindow::buildInputs() {
     label(tr("CSV p&oints:"), m_points, 2, 3);
     grid->addWidget(m_points, 2, 4);
     connect(m_points, &QSpinBox::valueChanged, this, &ResponseWindow::recompute);
-    grid->setColumnStretch(7, 1);
+    // In kQuantityNames' order.
+    m_quantity = combo("quantity", {tr("impedance"), tr("mobility"), tr("accelerance")});
+    m_scale = combo("scale", {tr("magnitude"), QStringLiteral("dB")});
+    label(tr("&Quantity:"), m_quantity, 2, 5);
+    grid->addWidget(m_quantity, 2, 6);
+    label(tr("Sc&ale:"), m_scale, 2, 7);
+    grid->addWidget(m_scale, 2, 8);
+    grid->setColumnStretch(9, 1);
     return inputs;
 }
 
@@ -358,6 +370,11 @@ void ResponseWindow::showResonances(const FiniteBar& bar) {
         }
     }
     m_resonances->setText(lines.join(QLatin1Char('\n')));
+}
+
+ChartQuantity ResponseWindow::chartQuantity() const {
+    return {static_cast<Quantity>(m_quantity->currentIndex()),
+            m_scale->currentIndex() == 1};
 }
 
 ChartExport::Paint ResponseWindow::chartPainting() const {

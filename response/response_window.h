@@ -7,6 +7,7 @@
 #include "calc/peaks.h"
 #include "calc/results.h"
 #include "calc/wave_rows.h"
+#include "response/chart_quantity.h"
 #include "response/model_limits.h"
 #include "widgets/chart_export.h"
 
@@ -70,6 +71,7 @@ private:
     QStringList caption() const;
     QString suggestedName(Export format) const;
     bool writeSweep(QIODevice& out) const;
+    ChartQuantity chartQuantity() const;
 
     RecalcInput m_input;
     std::optional<RecalcResult> m_results;
@@ -80,6 +82,8 @@ private:
     NumberBox* m_from;
     NumberBox* m_to;
     QComboBox* m_unit;
+    QComboBox* m_quantity;
+    QComboBox* m_scale;  // magnitude or dB
     QSpinBox* m_points;
     QCheckBox* m_withPeaks;
     QLabel* m_missedPeaks;

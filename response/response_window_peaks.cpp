@@ -73,7 +73,8 @@ bool ResponseWindow::writeSweep(QIODevice& out) const {
         return false;
     }
     const auto bar = FiniteBarOf(*m_results, *shape);
-    const SweepCsvColumns columns{limits(bar), m_withPeaks->isChecked()};
+    const SweepCsvColumns columns{limits(bar), m_withPeaks->isChecked(),
+                                  chartQuantity().quantity};
     // The shell's peaks, however many the table lists.
     const std::vector<Peak> peaks =
         columns.peaks && bar ? BarPeaks(*bar, range->from, range->to, kMostPeaks)
@@ -85,7 +86,8 @@ bool ResponseWindow::writeSweep(QIODevice& out) const {
         [&](std::string& rows, long /*i: the rows come in order*/) {
             SweepPoint point{};
             points.next(point);
-            AppendSweepCsvRow(rows, columns, ResponseRowAt(bar, point.frequency),
+            AppendSweepCsvRow(rows, columns,
+                              ResponseRowAt(bar, point.frequency, columns.quantity),
                               point.peak);
         });
 }
