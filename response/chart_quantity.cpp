@@ -5,10 +5,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ChartQuantity", text);
-}
-
 DecibelReference ReferenceOf(ImpedanceUnit unit) {
     return unit == ImpedanceUnit::NSecPerM ? DecibelReference::Si : DecibelReference::Us;
 }
@@ -67,7 +63,8 @@ QString MagnitudeSymbol(Quantity quantity) {
 
 QString ValueUnit(const ChartQuantity& shown, ImpedanceUnit unit) {
     if (shown.decibels) {
-        return Tr("dB re 1 %1").arg(UnitText(shown.quantity, unit));
+        return QCoreApplication::translate("ChartQuantity", "dB re 1 %1")
+            .arg(UnitText(shown.quantity, unit));
     }
     // The impedance in the chart unit's own words.
     if (shown.quantity == Quantity::Impedance) {

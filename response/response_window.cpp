@@ -194,7 +194,7 @@ QWidget* ResponseWindow::buildInputs() {
     m_scale = combo("scale", {tr("magnitude"), QStringLiteral("dB")});
     label(tr("&Quantity:"), m_quantity, 2, 5);
     grid->addWidget(m_quantity, 2, 6);
-    label(tr("Sc&ale:"), m_scale, 2, 7);
+    label(tr("&Y scale:"), m_scale, 2, 7);
     grid->addWidget(m_scale, 2, 8);
     grid->setColumnStretch(9, 1);
     return inputs;

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>ChartQuantity</name>
+    <message>
+        <source>dB re 1 %1</source>
+        <translation>dB bez. auf 1 %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>QT_SCALE_FACTOR must be a number from %g to %g, not %s</source>
@@ -417,16 +424,8 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
         <translation>%1: unendlich (eine Antiresonanz ohne Dämpfung)</translation>
     </message>
     <message>
-        <source>%1: |Z| = %2 %3, phase %4°, real %5, imaginary %6</source>
-        <translation>%1: |Z| = %2 %3, Phase %4°, Realteil %5, Imaginärteil %6</translation>
-    </message>
-    <message>
         <source>Frequency (Hz)</source>
         <translation>Frequenz (Hz)</translation>
-    </message>
-    <message>
-        <source>|Z| (%1)</source>
-        <translation>|Z| (%1)</translation>
     </message>
     <message>
         <source>%1°</source>
@@ -467,6 +466,26 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>%1 Hz: center %2, end %3 %4</source>
         <translation>%1 Hz: Mitte %2, Ende %3 %4</translation>
+    </message>
+    <message>
+        <source>jω/(2ρcA), infinite bar, center</source>
+        <translation>jω/(2ρcA), unendlicher Stab, Mitte</translation>
+    </message>
+    <message>
+        <source>jω/(ρcA), infinite bar, end</source>
+        <translation>jω/(ρcA), unendlicher Stab, Ende</translation>
+    </message>
+    <message>
+        <source>1/(2ρcA) = %1 %2, infinite bar, center</source>
+        <translation>1/(2ρcA) = %1 %2, unendlicher Stab, Mitte</translation>
+    </message>
+    <message>
+        <source>1/(ρcA) = %1 %2, infinite bar, end</source>
+        <translation>1/(ρcA) = %1 %2, unendlicher Stab, Ende</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 %4, phase %5°, real %6, imaginary %7</source>
+        <translation>%1: %2 = %3 %4, Phase %5°, Realteil %6, Imaginärteil %7</translation>
     </message>
 </context>
 <context>
@@ -606,6 +625,30 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>Rea&amp;dout at:</source>
         <translation>&amp;Anzeige bei:</translation>
+    </message>
+    <message>
+        <source>impedance</source>
+        <translation>Impedanz</translation>
+    </message>
+    <message>
+        <source>mobility</source>
+        <translation>Mobilität</translation>
+    </message>
+    <message>
+        <source>accelerance</source>
+        <translation>Akzeleranz</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>&amp;Quantity:</source>
+        <translation>Gr&amp;öße:</translation>
+    </message>
+    <message>
+        <source>&amp;Y scale:</source>
+        <translation>&amp;Y-Skala:</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@ protected:
 // from the chart's own background and the window's around it.
 TEST_F(FocusRingOfTheChart, IsOneRingOfOneColourAtTheStatedContrast) {
     QWidget* chart = Child<QWidget>("chart");
-    Child<QWidget>("points")->setFocus(Qt::TabFocusReason);  // the stop before
+    Child<QWidget>("scale")->setFocus(Qt::TabFocusReason);  // the stop before
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(chart->hasFocus());
     const QRect around =
