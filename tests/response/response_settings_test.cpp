@@ -11,6 +11,7 @@
 
 #include "calc/results.h"
 #include "calc/units.h"
+#include "response/response_chart.h"
 #include "response/response_window.h"
 #include "tests/case_name.h"
 #include "tests/ui/dialog_fixture.h"
@@ -27,6 +28,7 @@ struct Shown {
     QString from, to;
     int unit;
     int points;
+    int quantity, scale;
     bool operator==(const Shown&) const = default;
 };
 
@@ -34,10 +36,10 @@ void PrintTo(const Shown& shown, std::ostream* out) {
     *out << shown.length.toStdString() << " " << shown.lengthUnit << " "
          << shown.lossFactor.toStdString() << " " << shown.ends << " "
          << shown.from.toStdString() << " " << shown.to.toStdString() << " " << shown.unit
-         << " " << shown.points;
+         << " " << shown.points << " " << shown.quantity << " " << shown.scale;
 }
 
-const Shown kDefaults{"40", 0, "0.01", 0, "10", "1e+05", 0, 400};
+const Shown kDefaults{"40", 0, "0.01", 0, "10", "1e+05", 0, 400, 0, 0};
 
 QString SettingsFile() {
     return QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")))
@@ -74,7 +76,9 @@ protected:
                 Child("from")->text(),
                 Child("to")->text(),
                 Child<QComboBox>("impedanceUnit")->currentIndex(),
-                Child<QSpinBox>("points")->value()};
+                Child<QSpinBox>("points")->value(),
+                Child<QComboBox>("quantity")->currentIndex(),
+                Child<QComboBox>("scale")->currentIndex()};
     }
 
     std::unique_ptr<ResponseWindow> window;
@@ -99,9 +103,15 @@ TEST_F(ResponseSettings, ComeBackAtTheNextOpening) {
     QTest::keyClick(Child<QComboBox>("impedanceUnit"), Qt::Key_Down);
     Child<QSpinBox>("points")->selectAll();
     QTest::keyClicks(Child<QSpinBox>("points"), "800");
+    QTest::keyClick(Child<QComboBox>("quantity"), Qt::Key_Down);
+    QTest::keyClick(Child<QComboBox>("quantity"), Qt::Key_Down);
+    QTest::keyClick(Child<QComboBox>("scale"), Qt::Key_Down);
     Close();
     Open();
-    EXPECT_EQ(Read(), (Shown{"12.5", 1, "0.05", 1, "20", "5000", 1, 800}));
+    EXPECT_EQ(Read(), (Shown{"12.5", 1, "0.05", 1, "20", "5000", 1, 800, 2, 1}));
+    // The chart shows what was kept.
+    EXPECT_EQ(window->chart().quantity().quantity, Quantity::Accelerance);
+    EXPECT_TRUE(window->chart().quantity().decibels);
 }
 
 // The calculator's area in cm^2 suggests a first bar in cm, unless one was kept.
@@ -140,13 +150,14 @@ const TornCase kTorn[] = {
     {"Garbage", QByteArray(kGarbage, sizeof kGarbage - 1), kDefaults},
     {"WrongKindsAndLimits",
      "[response]\nformat=1\nlength=abc\nlengthUnit=7\nlossFactor=2\nends=\"1, 2\"\n"
-     "from=-5\nto=1e12\nimpedanceUnit=1.5\npoints=0\n",
+     "from=-5\nto=1e12\nimpedanceUnit=1.5\npoints=0\nquantity=3\nscale=-1\n",
      kDefaults},
     {"AListWhereANumberBelongs", "[response]\nformat=1\nlength=1, 2\n", kDefaults},
     {"ACommaWrittenNumber", "[response]\nformat=1\nlossFactor=\"0,05\"\n", kDefaults},
     {"GoodValuesAmongBadOnes",
-     "[response]\nformat=1\nlength=abc\nlossFactor=0.05\npoints=1000001\nends=1\n",
-     {"40", 0, "0.05", 1, "10", "1e+05", 0, 400}},
+     "[response]\nformat=1\nlength=abc\nlossFactor=0.05\npoints=1000001\nends=1\n"
+     "quantity=1\n",
+     {"40", 0, "0.05", 1, "10", "1e+05", 0, 400, 1, 0}},
     {"ANewerVersionsGroup", "[response]\nformat=2\nlength=12\nends=1\n", kDefaults},
     {"NoFormat", "[response]\nlength=12\n", kDefaults},
 };
