@@ -619,8 +619,11 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
         DrawThinned(painter, points, inside);
     }
     PaintMeasurement(
-        painter, palette(), m_measurement, m_unit, inside,
-        [&](double f, double z) { return QPointF(layout.x(f), layout.yMagnitude(z)); });
+        painter, palette(), m_measurement, m_unit, inside, [&](double f, double z) {
+            const double shown =
+                AxisValue(m_shown, QuantityMagnitude(m_shown.quantity, z, f), m_unit);
+            return QPointF(layout.x(f), layout.yMagnitude(shown));
+        });
     painter.restore();
 }
 
