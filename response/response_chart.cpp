@@ -760,10 +760,10 @@ std::vector<ResponseChart::Mark> ResponseChart::marksAt(const Layout& layout) co
         // A ring reaches no further past the plot than a mark does.
         const QRectF room =
             plot.adjusted(half - size, half - size, size - half, size - half);
-        const QPointF centre(std::clamp(at.x(), room.left(), room.right()),
+        const QPointF middle(std::clamp(at.x(), room.left(), room.right()),
                              std::clamp(at.y(), room.top(), room.bottom()));
         marks.push_back({peak,
-                         QRectF(centre.x() - half, centre.y() - half, 2 * half, 2 * half),
+                         QRectF(middle.x() - half, middle.y() - half, 2 * half, 2 * half),
                          ring});
     }
     return marks;

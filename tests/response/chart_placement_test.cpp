@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 
 #include "tests/case_name.h"
@@ -42,6 +43,19 @@ int PointsIn(const QRectF& box, const ChartInk& ink) {
         }
     }
     return count;
+}
+
+// The largest angle on the colour circle between two of `hues`: a red's edge pixels lie
+// on both sides of 0 and are close, a red and a blue are far.
+int WidestHueGap(const std::vector<int>& hues) {
+    int widest = 0;
+    for (const int a : hues) {
+        for (const int b : hues) {
+            const int apart = std::abs(a - b);
+            widest = std::max(widest, std::min(apart, 360 - apart));
+        }
+    }
+    return widest;
 }
 
 // The hues of the strongly coloured pixels of a box, in degrees.
@@ -136,9 +150,7 @@ TEST_F(ResponseFixture, CoincidingMarksShowBothColours) {
         ++rings;
         const std::vector<int> hues = HuesIn(image, mark.box.toAlignedRect());
         ASSERT_FALSE(hues.empty());
-        const auto [low, high] = std::minmax_element(hues.begin(), hues.end());
-        const int apart = std::min(*high - *low, 360 - (*high - *low));
-        EXPECT_GT(apart, 90) << "at " << mark.peak.frequencyHz << " Hz";
+        EXPECT_GT(WidestHueGap(hues), 90) << "at " << mark.peak.frequencyHz << " Hz";
     }
     EXPECT_GT(rings, 0);
 }
