@@ -4,9 +4,9 @@
 #include <QRectF>
 #include <vector>
 
-// What a box laid over the |Z| plot may cover: the curves as drawn (each part ordered
-// by x), the marks' squares, and boxes laid before it (the legend, a label), which it
-// covers only where no place is left.
+// What a box laid over the |Z| plot may cover: the curves and dashed lines as drawn
+// (each part ordered by x), the marks' squares, and boxes laid before it (the shade's
+// words, the legend, a label), which it covers only where no place is left.
 struct ChartInk {
     std::vector<QPolygonF> lines;
     std::vector<QRectF> marks;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QFont;
 class QPainter;
 
 // Where a chart's model and numbers hold: the frequency above which the model no
@@ -28,6 +29,11 @@ struct FrequencyAxis {
 // whole range.
 std::optional<QRectF> LimitShade(const QRectF& plot, const FrequencyAxis& axis,
                                  const ModelLimits& limits);
+
+// The box of the reason's words at the bottom right of the |Z| plot in `font`; none
+// where nothing is shaded. What is laid over the chart later keeps off it.
+std::optional<QRectF> LimitNoteBox(const QRectF& magnitude, const FrequencyAxis& axis,
+                                   const ModelLimits& limits, const QFont& font);
 
 // The shade over both plots with the reason on `panel` at the bottom right of the
 // first, and a dotted line in each drive's colour at its safe-above frequency, down

@@ -25,11 +25,17 @@ constexpr int kGridPoints = 1000;
 constexpr double kMostDecades = 10;
 // The highest place drawn on the |Z| axis, in its heights.
 constexpr double kHighestFraction = 2;
-// The phase axis reaches past a mass's and a spring's ±90° so their lines stay off
-// its frame.
+// The phase axis reaches past a mass's and a spring's ±90° around its middle so
+// their lines stay off its frame.
 constexpr double kPhaseReach = 100;
 // A mark standing on an earlier one is drawn as a ring this much larger.
 constexpr double kRingScale = 1.8;
+
+// The phase panel's middle: an accelerance's phase is an impedance's turned by 90°,
+// from 0° to 180°.
+double PhaseMiddle(Quantity quantity) {
+    return quantity == Quantity::Accelerance ? 90 : 0;
+}
 
 QString Number(double value) {
     return QString::fromStdString(TickLabel(value));
@@ -136,7 +142,8 @@ double Crisp(double position) {
 struct ResponseChart::Layout {
     QRectF magnitude, phase;
     double from, to, low, high;
-    bool levels;  // the magnitude axis linear, in dB
+    bool levels;         // the magnitude axis linear, in dB
+    double phaseMiddle;  // degrees
 
     double x(double frequency) const {
         return magnitude.left() + LogFraction(frequency, from, to) * magnitude.width();
@@ -151,8 +158,10 @@ struct ResponseChart::Layout {
         return magnitude.bottom() -
                std::clamp(fraction, -0.01, kHighestFraction) * magnitude.height();
     }
+    // A phase is drawn within half a turn of the panel's middle, where it is continuous.
     double yPhase(double degrees) const {
-        return phase.center().y() - degrees / kPhaseReach * phase.height() / 2;
+        const double off = std::remainder(degrees - phaseMiddle, 360.0);
+        return phase.center().y() - off / kPhaseReach * phase.height() / 2;
     }
 };
 
@@ -457,6 +466,7 @@ ResponseChart::Layout ResponseChart::layoutIn(const QRectF& area) const {
     layout.low = m_low;
     layout.high = m_high;
     layout.levels = m_shown.decibels;
+    layout.phaseMiddle = PhaseMiddle(m_shown.quantity);
     return layout;
 }
 
@@ -472,6 +482,11 @@ FrequencyAxis ResponseChart::axisOf(const Layout& layout) const {
 std::optional<QRectF> ResponseChart::limitShade() const {
     const Layout layout = layoutIn(rect());
     return LimitShade(layout.magnitude, axisOf(layout), m_limits);
+}
+
+std::optional<QRectF> ResponseChart::limitNoteBox() const {
+    const Layout layout = layoutIn(rect());
+    return LimitNoteBox(layout.magnitude, axisOf(layout), m_limits, font());
 }
 
 std::pair<QRectF, QRectF> ResponseChart::plotsIn(const QRectF& area) const {
@@ -631,11 +646,12 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
     const Colours colours = ColoursOf(palette());
     const QFontMetricsF metrics(font());
     const QRectF& plot = layout.phase;
-    for (const double degrees : {-90.0, -45.0, 0.0, 45.0, 90.0}) {
+    for (const double off : {-90.0, -45.0, 0.0, 45.0, 90.0}) {
+        const double degrees = layout.phaseMiddle + off;
         const double y = Crisp(layout.yPhase(degrees));
         painter.setPen(QPen(colours.grid, 1));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        if (degrees != -45 && degrees != 45) {
+        if (off != -45 && off != 45) {
             const QString label = tr("%1°").arg(Number(degrees));
             painter.setPen(colours.text);
             painter.drawText(QPointF(plot.left() - metrics.horizontalAdvance(label) -
@@ -795,16 +811,18 @@ void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
     painter.restore();
 }
 
+// The curves as drawn, the dashed lines, the marks and the shade's words.
 ChartInk ResponseChart::inkIn(const Layout& layout) const {
     ChartInk ink;
-    for (const Curve& curve : m_curves) {
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
+        const Curve& curve = m_curves[static_cast<int>(drive)];
         QPolygonF line;
         for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
-            const auto& z = curve.impedances[i];
-            const double magnitude = z ? std::abs(*z) : NAN;
-            if (std::isfinite(magnitude)) {
-                line.push_back(QPointF(layout.x(curve.frequencies[i]),
-                                       layout.yMagnitude(magnitude)));
+            const auto& v = curve.values[i];
+            const double value = v ? AxisValue(m_shown, std::abs(*v), m_unit) : NAN;
+            if (std::isfinite(value)) {
+                line.push_back(
+                    QPointF(layout.x(curve.frequencies[i]), layout.yMagnitude(value)));
             } else if (!line.empty()) {
                 ink.lines.push_back(std::exchange(line, {}));
             }
@@ -812,9 +830,18 @@ ChartInk ResponseChart::inkIn(const Layout& layout) const {
         if (!line.empty()) {
             ink.lines.push_back(line);
         }
+        ink.lines.push_back(
+            QPolygonF{QPointF(layout.magnitude.left(),
+                              layout.yMagnitude(infiniteBarValue(drive, m_from))),
+                      QPointF(layout.magnitude.right(),
+                              layout.yMagnitude(infiniteBarValue(drive, m_to)))});
     }
     for (const Mark& mark : marksAt(layout)) {
         ink.marks.push_back(mark.box);
+    }
+    if (const auto note =
+            LimitNoteBox(layout.magnitude, axisOf(layout), m_limits, font())) {
+        ink.boxes.push_back(*note);
     }
     return ink;
 }
