@@ -1,21 +1,37 @@
 #include "response/chart_placement.h"
 
-#include <QLineF>
 #include <algorithm>
-
-#include "widgets/clipped_polyline.h"
 
 namespace {
 
-// The places tried along a label's line.
+// The places tried along a label's line, and off it in steps of half its height.
 constexpr int kLabelPlaces = 24;
-// What covering a mark and a box laid before weigh against a segment of a curve: a
-// hidden mark hides a peak's place, a hidden label or legend its words.
-constexpr int kMarkWeight = 1000;
-constexpr int kBoxWeight = 100000;
+constexpr std::size_t kLabelSteps = 5;
+// The places tried across a plot where no corner is free.
+constexpr int kPlacesAcross = 12;
+constexpr int kPlacesDown = 8;
+// What covering a curve's segment, a mark and a box laid before weigh against a
+// guide's: a hidden mark hides a peak's place, a hidden label or legend its words.
+constexpr int kCurveWeight = 10;
+constexpr int kMarkWeight = 10000;
+constexpr int kBoxWeight = 1000000;
 
+// Separating axes: the box's two and the segment's normal. No allocation: a search
+// for a place tries many boxes.
 bool SegmentCrosses(const QPointF& a, const QPointF& b, const QRectF& box) {
-    return !ClippedPolyline(QPolygonF{a, b}, box).empty();
+    if (std::max(a.x(), b.x()) < box.left() || std::min(a.x(), b.x()) > box.right() ||
+        std::max(a.y(), b.y()) < box.top() || std::min(a.y(), b.y()) > box.bottom()) {
+        return false;
+    }
+    const QPointF along = b - a;
+    const auto side = [&](const QPointF& corner) {
+        const QPointF to = corner - a;
+        return along.x() * to.y() - along.y() * to.x();
+    };
+    const double sides[] = {side(box.topLeft()), side(box.topRight()),
+                            side(box.bottomLeft()), side(box.bottomRight())};
+    const auto [low, high] = std::minmax_element(std::begin(sides), std::end(sides));
+    return *low <= 0 && *high >= 0;
 }
 
 int SegmentsIn(const QPolygonF& line, const QRectF& box) {
@@ -40,7 +56,10 @@ int SegmentsIn(const QPolygonF& line, const QRectF& box) {
 int InkIn(const QRectF& box, const ChartInk& ink) {
     int count = 0;
     for (const QPolygonF& line : ink.lines) {
-        count += SegmentsIn(line, box);
+        count += SegmentsIn(line, box) * kCurveWeight;
+    }
+    for (const QPolygonF& guide : ink.guides) {
+        count += SegmentsIn(guide, box);
     }
     for (const QRectF& mark : ink.marks) {
         count += mark.intersects(box) ? kMarkWeight : 0;
@@ -51,45 +70,68 @@ int InkIn(const QRectF& box, const ChartInk& ink) {
     return count;
 }
 
-QRectF QuietestCorner(const QRectF& plot, const QSizeF& size, double inset,
-                      const ChartInk& ink) {
-    const QRectF inner = plot.adjusted(inset, inset, -inset, -inset);
-    const QPointF corners[] = {
-        inner.topLeft(), inner.topRight() - QPointF(size.width(), 0),
-        inner.bottomLeft() - QPointF(0, size.height()),
-        inner.bottomRight() - QPointF(size.width(), size.height())};
-    QRectF best;
+namespace {
+
+// The least inked of the boxes `at` gives for each index below `count`, in order; the
+// first that covers nothing ends the search.
+template <class BoxAt>
+Placed Least(std::size_t count, const ChartInk& ink, BoxAt at) {
+    Placed best;
     int least = -1;
-    for (const QPointF& corner : corners) {
-        const QRectF box(corner, size);
-        const int count = InkIn(box, ink);
-        if (least < 0 || count < least) {
-            best = box;
-            least = count;
+    for (std::size_t i = 0; i < count && least != 0; ++i) {
+        const auto [box, size] = at(i);
+        const int inked = InkIn(box, ink);
+        if (least < 0 || inked < least) {
+            best = {box, size};
+            least = inked;
         }
     }
     return best;
 }
 
-QRectF LabelBeside(const QRectF& plot, const QSizeF& size, double y, bool above,
-                   const ChartInk& ink) {
-    const double lowest = std::max(plot.top(), plot.bottom() - size.height());
-    const double tops[] = {above ? y - size.height() - 2 : y + 2,
-                           above ? y + 2 : y - size.height() - 2};
-    const double span = std::max(0.0, plot.width() - size.width());
-    QRectF best;
-    int least = -1;
-    for (const double top : tops) {
-        for (int i = kLabelPlaces - 1; i >= 0; --i) {
-            const QRectF box(QPointF(plot.left() + span * i / (kLabelPlaces - 1),
+}  // namespace
+
+Placed QuietestPlace(const QRectF& plot, const std::vector<QSizeF>& sizes, double inset,
+                     const ChartInk& ink) {
+    const QRectF inner = plot.adjusted(inset, inset, -inset, -inset);
+    // The corners, then a grid across.
+    constexpr int kCorners = 4;
+    constexpr int kAcross = kCorners + kPlacesAcross * kPlacesDown;
+    return Least(sizes.size() * kAcross, ink, [&](std::size_t i) {
+        const std::size_t size = i / kAcross;
+        const int place = static_cast<int>(i % kAcross);
+        const QSizeF& box = sizes[size];
+        const QPointF room(std::max(0.0, inner.width() - box.width()),
+                           std::max(0.0, inner.height() - box.height()));
+        const QPointF fraction =
+            place < kCorners
+                ? QPointF(place % 2, place / 2)
+                : QPointF(
+                      1.0 * ((place - kCorners) % kPlacesAcross) / (kPlacesAcross - 1),
+                      1.0 * ((place - kCorners) / kPlacesAcross) / (kPlacesDown - 1));
+        const QPointF corner =
+            inner.topLeft() + QPointF(room.x() * fraction.x(), room.y() * fraction.y());
+        return Placed{QRectF(corner, box), size};
+    });
+}
+
+Placed LabelBeside(const QRectF& plot, const std::vector<QSizeF>& sizes, double y,
+                   bool above, const ChartInk& ink) {
+    const std::size_t perSize = 2 * kLabelPlaces;
+    const std::size_t perStep = sizes.size() * perSize;
+    return Least(kLabelSteps * perStep, ink, [&](std::size_t i) {
+        const double step = static_cast<double>(i / perStep) / 2;
+        const std::size_t size = i % perStep / perSize;
+        const bool onAbove = (i % perSize < kLabelPlaces) == above;
+        const int place = kLabelPlaces - 1 - static_cast<int>(i % kLabelPlaces);
+        const QSizeF& box = sizes[size];
+        const double off = 2 + step * box.height();
+        const double top = onAbove ? y - box.height() - off : y + off;
+        const double lowest = std::max(plot.top(), plot.bottom() - box.height());
+        const double span = std::max(0.0, plot.width() - box.width());
+        return Placed{QRectF(QPointF(plot.left() + span * place / (kLabelPlaces - 1),
                                      std::clamp(top, plot.top(), lowest)),
-                             size);
-            const int count = InkIn(box, ink);
-            if (least < 0 || count < least) {
-                best = box;
-                least = count;
-            }
-        }
-    }
-    return best;
+                             box),
+                      size};
+    });
 }

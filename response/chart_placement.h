@@ -4,27 +4,37 @@
 #include <QRectF>
 #include <vector>
 
-// What a box laid over the |Z| plot may cover: the curves and dashed lines as drawn
-// (each part ordered by x), the marks' squares, and boxes laid before it (the shade's
-// words, the legend, a label), which it covers only where no place is left.
+// What a box laid over the |Z| plot may cover: the curves as drawn and the guides (the
+// dashed lines), each part ordered by x, the marks' squares, and boxes laid before it
+// (the shade's words, the legend, a label), which it covers only where no place is
+// left.
 struct ChartInk {
     std::vector<QPolygonF> lines;
+    std::vector<QPolygonF> guides;
     std::vector<QRectF> marks;
     std::vector<QRectF> boxes;
 };
 
-// How much ink a box covers: the segments of the lines through it, a mark as many as
-// a plot's width, a box laid before more still. Binary searches on x keep it to the
-// segments under the box.
+// How much ink a box covers: a guide's segment through it, a curve's as ten, a mark as
+// a plot's width of curve, a box laid before more still. Binary searches on x keep it
+// to the segments under the box.
 int InkIn(const QRectF& box, const ChartInk& ink);
 
-// Of the plot's four corners, `inset` in, the box of `size` covering the least ink;
-// the top left where several tie.
-QRectF QuietestCorner(const QRectF& plot, const QSizeF& size, double inset,
-                      const ChartInk& ink);
+// A box placed, and which of the sizes offered it has.
+struct Placed {
+    QRectF box;
+    std::size_t size = 0;
+};
 
-// A label of `size` just above or below a horizontal line at `y`, inside the plot, at
-// the place along it covering the least ink; towards the right and on the `above`
-// side where several tie.
-QRectF LabelBeside(const QRectF& plot, const QSizeF& size, double y, bool above,
-                   const ChartInk& ink);
+// Of the places in the plot, `inset` in, for a box of one of `sizes` (the first
+// preferred), the one covering the least ink: the corners first, then across the plot;
+// the earlier where several tie.
+Placed QuietestPlace(const QRectF& plot, const std::vector<QSizeF>& sizes, double inset,
+                     const ChartInk& ink);
+
+// A label of one of `sizes` (the first preferred) beside a horizontal line at `y`,
+// inside the plot: just above or below it, or up to two of its heights further off, at
+// the place covering the least ink; nearer the line, in the first size, on the `above`
+// side and towards the right where several tie.
+Placed LabelBeside(const QRectF& plot, const std::vector<QSizeF>& sizes, double y,
+                   bool above, const ChartInk& ink);

@@ -533,9 +533,9 @@ void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {
     paintMagnitudes(painter, layout);
     paintPhases(painter, layout);
     paintMarks(painter, layout);
-    ChartInk ink = inkIn(layout);
-    paintLegend(painter, layout, ink);
-    paintInfiniteBarLabels(painter, layout, ink);
+    const Overlays overlays = overlaysIn(layout, inkIn(layout));
+    paintInfiniteBarLabels(painter, overlays);
+    paintLegend(painter, layout, overlays.legend);
     painter.restore();
 }
 
@@ -689,30 +689,79 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
     painter.restore();
 }
 
-// Over the curves, each beside its dashed line where it covers the least of them.
-void ResponseChart::paintInfiniteBarLabels(QPainter& painter, const Layout& layout,
-                                           const ChartInk& ink) const {
+void ResponseChart::paintInfiniteBarLabels(QPainter& painter,
+                                           const Overlays& overlays) const {
     const Colours colours = ColoursOf(palette());
-    ChartInk placed = ink;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
-        const QRectF box = labelBoxIn(layout, drive, placed);
-        placed.boxes.push_back(box);
-        painter.fillRect(box, colours.panel);
+        const Placed& label = overlays.labels[static_cast<int>(drive)];
+        painter.fillRect(label.box, colours.panel);
         painter.setPen(ColourOf(colours, drive));
-        painter.drawText(box, Qt::AlignCenter, infiniteBarLabel(drive));
+        painter.drawText(label.box, Qt::AlignCenter, labelForms(drive)[label.size]);
     }
 }
 
-QRectF ResponseChart::labelBoxIn(const Layout& layout, Drive drive,
+// Each where it covers the least: the legend first, or where that leaves more covered,
+// the labels, which have fewer places.
+ResponseChart::Overlays ResponseChart::overlaysIn(const Layout& layout,
+                                                  const ChartInk& ink) const {
+    Overlays best;
+    int least = -1;
+    for (const bool legendFirst : {true, false}) {
+        ChartInk laid = ink;
+        Overlays overlays;
+        int covered = 0;
+        const auto lay = [&](Placed& placed, const Placed& found) {
+            placed = found;
+            covered += InkIn(found.box, laid);
+            laid.boxes.push_back(found.box);
+        };
+        if (legendFirst) {
+            lay(overlays.legend, legendBoxIn(layout, laid));
+        }
+        for (const Drive drive : {Drive::Center, Drive::Edge}) {
+            lay(overlays.labels[static_cast<int>(drive)],
+                labelBoxIn(layout, drive, laid));
+        }
+        if (!legendFirst) {
+            lay(overlays.legend, legendBoxIn(layout, laid));
+        }
+        if (least < 0 || covered < least) {
+            best = overlays;
+            least = covered;
+        }
+        if (least == 0) {
+            break;
+        }
+    }
+    return best;
+}
+
+// On one line, or where that finds no room, the value above what it is.
+std::vector<QString> ResponseChart::labelForms(Drive drive) const {
+    const QString line = infiniteBarLabel(drive);
+    std::vector<QString> forms{line};
+    if (const qsizetype comma = line.indexOf(QStringLiteral(", ")); comma > 0) {
+        forms.push_back(line.left(comma) + QLatin1Char('\n') + line.mid(comma + 2));
+    }
+    return forms;
+}
+
+Placed ResponseChart::labelBoxIn(const Layout& layout, Drive drive,
                                  const ChartInk& ink) const {
     const QFontMetricsF metrics(font());
-    const QSizeF size(
-        metrics.horizontalAdvance(infiniteBarLabel(drive)) + metrics.averageCharWidth(),
-        metrics.height());
+    std::vector<QSizeF> sizes;
+    for (const QString& form : labelForms(drive)) {
+        sizes.push_back(metrics.size(0, form) + QSizeF(metrics.averageCharWidth(), 0));
+    }
+    // On the side away from the other drive's line: a mobility's center line is the
+    // lower.
+    const Drive other = drive == Drive::Center ? Drive::Edge : Drive::Center;
     const double y = layout.yMagnitude(infiniteBarValue(drive, m_to));
+    const double otherY = layout.yMagnitude(infiniteBarValue(other, m_to));
+    const bool above = y < otherY || (y == otherY && drive == Drive::Center);
     const QRectF inner = layout.magnitude.adjusted(metrics.averageCharWidth(), 0,
                                                    -metrics.averageCharWidth(), 0);
-    return LabelBeside(inner, size, y, drive == Drive::Center, ink);
+    return LabelBeside(inner, sizes, y, above, ink);
 }
 
 QRectF ResponseChart::infiniteBarLabelBox(Drive drive) const {
@@ -720,12 +769,7 @@ QRectF ResponseChart::infiniteBarLabelBox(Drive drive) const {
         return {};
     }
     const Layout layout = layoutIn(rect());
-    ChartInk ink = inkIn(layout);
-    ink.boxes.push_back(legendBoxIn(layout, ink));
-    if (drive == Drive::Edge) {
-        ink.boxes.push_back(labelBoxIn(layout, Drive::Center, ink));
-    }
-    return labelBoxIn(layout, drive, ink);
+    return overlaysIn(layout, inkIn(layout)).labels[static_cast<int>(drive)].box;
 }
 
 namespace {
@@ -830,7 +874,7 @@ ChartInk ResponseChart::inkIn(const Layout& layout) const {
         if (!line.empty()) {
             ink.lines.push_back(line);
         }
-        ink.lines.push_back(
+        ink.guides.push_back(
             QPolygonF{QPointF(layout.magnitude.left(),
                               layout.yMagnitude(infiniteBarValue(drive, m_from))),
                       QPointF(layout.magnitude.right(),
@@ -857,27 +901,121 @@ void ResponseChart::resizeEvent(QResizeEvent* event) {
 
 namespace {
 
-QString MarksText() {
-    return ResponseChart::tr("○ resonance   □ antiresonance   - - infinite bar");
+// An entry of the legend: a drive's line before its words, or words alone.
+struct LegendEntry {
+    std::optional<Drive> drive;
+    QString text;
+};
+// A row of entries; a row that wraps is held to the width of the others.
+struct LegendRow {
+    std::vector<LegendEntry> entries;
+    bool wraps = false;
+};
+using LegendForm = std::vector<LegendRow>;
+
+// The legend in rows, from the widest (the marks on one row) to the tallest (each
+// entry on its own, the ring's words wrapped), for a plot with no corner free.
+std::vector<LegendForm> LegendForms(bool ring) {
+    const LegendRow drives[] = {
+        {{{Drive::Center, ResponseChart::tr("Force at the center")}}},
+        {{{Drive::Edge, ResponseChart::tr("Force at the end")}}}};
+    const LegendEntry resonance{std::nullopt, ResponseChart::tr("○ resonance")};
+    const LegendEntry antiresonance{std::nullopt, ResponseChart::tr("□ antiresonance")};
+    const LegendEntry infinite{std::nullopt, ResponseChart::tr("- - infinite bar")};
+    const std::vector<std::vector<LegendRow>> marks = {
+        {{{resonance, antiresonance, infinite}}},
+        {{{resonance, antiresonance}}, {{infinite}}},
+        {{{resonance}}, {{antiresonance}}, {{infinite}}}};
+    const LegendEntry both{std::nullopt,
+                           ResponseChart::tr("◯ around a mark: both drives at one peak")};
+    std::vector<LegendForm> forms;
+    for (const std::vector<LegendRow>& rows : marks) {
+        LegendForm form(std::begin(drives), std::end(drives));
+        form.insert(form.end(), rows.begin(), rows.end());
+        if (ring) {
+            form.push_back({{both}, forms.size() > 0});
+        }
+        forms.push_back(form);
+    }
+    return forms;
 }
 
-QString RingText() {
-    return ResponseChart::tr("◯ around a mark: both drives at one peak");
+double EntryWidth(const LegendEntry& entry, const QFontMetricsF& metrics) {
+    return (entry.drive ? metrics.height() * 2 : 0) +
+           metrics.horizontalAdvance(entry.text);
+}
+
+double Separation(const QFontMetricsF& metrics) {
+    return metrics.horizontalAdvance(QStringLiteral("   "));
+}
+
+// The width of the words: the widest row that does not wrap.
+double FormWidth(const LegendForm& form, const QFontMetricsF& metrics) {
+    double widest = 0;
+    for (const LegendRow& row : form) {
+        double width = -Separation(metrics);
+        for (const LegendEntry& entry : row.entries) {
+            width += EntryWidth(entry, metrics) + Separation(metrics);
+        }
+        widest = row.wraps ? widest : std::max(widest, width);
+    }
+    return widest;
+}
+
+double RowHeight(const LegendRow& row, double width, const QFontMetricsF& metrics) {
+    if (!row.wraps) {
+        return metrics.height();
+    }
+    return metrics
+        .boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap,
+                      row.entries.front().text)
+        .height();
+}
+
+QSizeF LegendSize(const LegendForm& form, const QFontMetricsF& metrics) {
+    const double line = metrics.height();
+    const double width = FormWidth(form, metrics);
+    double height = line * 0.2;
+    for (const LegendRow& row : form) {
+        height += RowHeight(row, width, metrics) + line * 0.1;
+    }
+    return {width + line * 0.6, height};
+}
+
+void PaintLegendForm(QPainter& painter, const QRectF& box, const LegendForm& form,
+                     const Colours& colours, const QFontMetricsF& metrics) {
+    const double line = metrics.height();
+    const double width = FormWidth(form, metrics);
+    painter.fillRect(box, colours.panel);
+    QPointF at = box.topLeft() + QPointF(line * 0.3, line * 0.2);
+    for (const LegendRow& row : form) {
+        const double height = RowHeight(row, width, metrics);
+        double x = at.x();
+        for (const LegendEntry& entry : row.entries) {
+            if (entry.drive) {
+                painter.setPen(QPen(ColourOf(colours, *entry.drive), 2));
+                painter.drawLine(QPointF(x, at.y() + line / 2),
+                                 QPointF(x + line * 1.6, at.y() + line / 2));
+                x += line * 2;
+            }
+            painter.setPen(colours.text);
+            painter.drawText(QRectF(x, at.y(), at.x() + width - x, height),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, entry.text);
+            x += metrics.horizontalAdvance(entry.text) + Separation(metrics);
+        }
+        at.ry() += height + line * 0.1;
+    }
 }
 
 }  // namespace
 
-QRectF ResponseChart::legendBoxIn(const Layout& layout, const ChartInk& ink) const {
+Placed ResponseChart::legendBoxIn(const Layout& layout, const ChartInk& ink) const {
     const QFontMetricsF metrics(font());
-    const double line = metrics.height();
-    const bool ring = anyRing(layout);
-    const double width =
-        std::max({metrics.horizontalAdvance(tr("Force at the center")) + line * 2,
-                  metrics.horizontalAdvance(tr("Force at the end")) + line * 2,
-                  metrics.horizontalAdvance(MarksText()),
-                  ring ? metrics.horizontalAdvance(RingText()) : 0.0});
-    const QSizeF size(width + line * 0.6, line * (ring ? 4.6 : 3.5));
-    return QuietestCorner(layout.magnitude, size, line * 0.3, ink);
+    std::vector<QSizeF> sizes;
+    for (const LegendForm& form : LegendForms(anyRing(layout))) {
+        sizes.push_back(LegendSize(form, metrics));
+    }
+    return QuietestPlace(layout.magnitude, sizes, metrics.height() * 0.3, ink);
 }
 
 QRectF ResponseChart::legendBox() const {
@@ -885,36 +1023,11 @@ QRectF ResponseChart::legendBox() const {
         return {};
     }
     const Layout layout = layoutIn(rect());
-    return legendBoxIn(layout, inkIn(layout));
+    return overlaysIn(layout, inkIn(layout)).legend.box;
 }
 
-// In the corner covering the least of the curves and marks; the labels, placed
-// after it, keep off it.
 void ResponseChart::paintLegend(QPainter& painter, const Layout& layout,
-                                ChartInk& ink) const {
-    const Colours colours = ColoursOf(palette());
-    const QFontMetricsF metrics(font());
-    const double line = metrics.height();
-    const QRectF box = legendBoxIn(layout, ink);
-    ink.boxes.push_back(box);
-    painter.fillRect(box, colours.panel);
-    QPointF at = box.topLeft() + QPointF(line * 0.3, line * 0.2);
-    const struct {
-        Drive drive;
-        QString text;
-    } entries[] = {{Drive::Center, tr("Force at the center")},
-                   {Drive::Edge, tr("Force at the end")}};
-    for (const auto& entry : entries) {
-        painter.setPen(QPen(ColourOf(colours, entry.drive), 2));
-        painter.drawLine(at + QPointF(0, line / 2), at + QPointF(line * 1.6, line / 2));
-        painter.setPen(colours.text);
-        painter.drawText(at + QPointF(line * 2, metrics.ascent()), entry.text);
-        at.ry() += line * 1.1;
-    }
-    painter.setPen(colours.text);
-    painter.drawText(at + QPointF(0, metrics.ascent()), MarksText());
-    if (anyRing(layout)) {
-        at.ry() += line * 1.1;
-        painter.drawText(at + QPointF(0, metrics.ascent()), RingText());
-    }
+                                const Placed& legend) const {
+    PaintLegendForm(painter, legend.box, LegendForms(anyRing(layout))[legend.size],
+                    ColoursOf(palette()), QFontMetricsF(font()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <complex>
 #include <optional>
 #include <utility>
@@ -118,16 +119,22 @@ private:
     void paintMagnitudes(QPainter& painter, const Layout& layout) const;
     void paintPhases(QPainter& painter, const Layout& layout) const;
     void paintFrequencyAxis(QPainter& painter, const Layout& layout) const;
-    void paintLegend(QPainter& painter, const Layout& layout, ChartInk& ink) const;
+    void paintLegend(QPainter& painter, const Layout& layout, const Placed& legend) const;
     FrequencyAxis axisOf(const Layout& layout) const;
     PeakMarks marksIn(const Layout& layout) const;
     void paintMarks(QPainter& painter, const Layout& layout) const;
-    void paintInfiniteBarLabels(QPainter& painter, const Layout& layout,
-                                const ChartInk& ink) const;
+    // The legend and the dashed lines' labels laid over the |Z| plot.
+    struct Overlays {
+        Placed legend;
+        std::array<Placed, 2> labels;  // indexed by Drive
+    };
+    Overlays overlaysIn(const Layout& layout, const ChartInk& ink) const;
+    void paintInfiniteBarLabels(QPainter& painter, const Overlays& overlays) const;
     std::vector<Mark> marksAt(const Layout& layout) const;
     ChartInk inkIn(const Layout& layout) const;
-    QRectF labelBoxIn(const Layout& layout, Drive drive, const ChartInk& ink) const;
-    QRectF legendBoxIn(const Layout& layout, const ChartInk& ink) const;
+    std::vector<QString> labelForms(Drive drive) const;
+    Placed labelBoxIn(const Layout& layout, Drive drive, const ChartInk& ink) const;
+    Placed legendBoxIn(const Layout& layout, const ChartInk& ink) const;
     bool anyRing(const Layout& layout) const;
     // The infinite bar's quantity at a frequency, on the magnitude axis.
     double infiniteBarValue(Drive drive, double frequency) const;

@@ -440,8 +440,16 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
         <translation>Kraft am Ende</translation>
     </message>
     <message>
-        <source>○ resonance   □ antiresonance   - - infinite bar</source>
-        <translation>○ Resonanz   □ Antiresonanz   - - unendlicher Stab</translation>
+        <source>○ resonance</source>
+        <translation>○ Resonanz</translation>
+    </message>
+    <message>
+        <source>□ antiresonance</source>
+        <translation>□ Antiresonanz</translation>
+    </message>
+    <message>
+        <source>- - infinite bar</source>
+        <translation>- - unendlicher Stab</translation>
     </message>
     <message>
         <source>%1: beyond the range of numbers</source>

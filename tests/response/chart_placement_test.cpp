@@ -10,23 +10,37 @@
 
 // The chart's legend, labels, phase frame and marks where they hide nothing, on the
 // window as it opens (40 in of aluminum); run in English and again in German.
+// The chart's legend, labels, phase frame and marks where they hide nothing, on the
+// window as it opens (40 in of aluminum) and as each quantity shows it; CTest runs these
+// at the layout tests' scales and screens, in English and again in German.
 namespace {
 
-struct EndsCase {
+struct ChartCase {
     const char* name;
-    int ends;  // the Ends box's row: free, fixed
+    int ends;      // the Ends box's row: free, fixed
+    int quantity;  // impedance, mobility, accelerance
+    int scale;     // magnitude, dB
 };
 
-void PrintTo(const EndsCase& c, std::ostream* os) {
+void PrintTo(const ChartCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// Each point of a segment at a tenth of its length apart.
+const ChartCase kCases[] = {
+    {"FreeImpedance", 0, 0, 0},       {"FixedImpedance", 1, 0, 0},
+    {"FreeMobilityInDb", 0, 1, 1},    {"FixedMobility", 1, 1, 0},
+    {"FreeAccelerance", 0, 2, 0},     {"FixedAccelerance", 1, 2, 0},
+    {"FixedAcceleranceInDb", 1, 2, 1}};
+
+// The points of a line a pixel or less apart.
 std::vector<QPointF> Along(const QPolygonF& line) {
     std::vector<QPointF> points;
     for (qsizetype i = 0; i + 1 < line.size(); ++i) {
-        for (int step = 0; step < 10; ++step) {
-            points.push_back(line[i] + (line[i + 1] - line[i]) * (step / 10.0));
+        const QPointF step = line[i + 1] - line[i];
+        const int steps =
+            std::max(1, static_cast<int>(std::ceil(std::hypot(step.x(), step.y()))));
+        for (int at = 0; at < steps; ++at) {
+            points.push_back(line[i] + step * (static_cast<double>(at) / steps));
         }
     }
     if (!line.isEmpty()) {
@@ -35,9 +49,10 @@ std::vector<QPointF> Along(const QPolygonF& line) {
     return points;
 }
 
-int PointsIn(const QRectF& box, const ChartInk& ink) {
+// The points of lines inside a box.
+int PointsIn(const QRectF& box, const std::vector<QPolygonF>& lines) {
     int count = 0;
-    for (const QPolygonF& line : ink.lines) {
+    for (const QPolygonF& line : lines) {
         for (const QPointF& point : Along(line)) {
             count += box.contains(point) ? 1 : 0;
         }
@@ -72,30 +87,59 @@ std::vector<int> HuesIn(const QImage& image, const QRect& box) {
     return hues;
 }
 
+// Whether a box holds a pixel of a curve: one not grey, if faintly coloured where the
+// two drives' lines blend.
+bool Inked(const QImage& image, const QRect& box) {
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) -
+                    std::min({c.red(), c.green(), c.blue()}) >=
+                16) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A box of the chart in the pixels of its picture, at any scale.
+QRect InPixels(const QRectF& box, const QImage& image) {
+    const double ratio = image.devicePixelRatio();
+    return QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
+}
+
 class ChartPlacement : public ResponseFixture,
-                       public ::testing::WithParamInterface<EndsCase> {
+                       public ::testing::WithParamInterface<ChartCase> {
 protected:
     void SetUp() override {
         ResponseFixture::SetUp();
         Type(dlg, IDC_AREA, "1");
         window->findChild<QComboBox*>("ends")->setCurrentIndex(GetParam().ends);
-        // A plot lower than this has no corner free of the curves for the legend.
-        if (Chart().height() < 300) {
-            GTEST_SKIP() << "run on a 1600x1200 screen (ChartPlacementEnglish/German)";
-        }
+        window->findChild<QComboBox*>("quantity")->setCurrentIndex(GetParam().quantity);
+        window->findChild<QComboBox*>("scale")->setCurrentIndex(GetParam().scale);
+        // Laid out as on the screen: a scroll bar the texts need appears after a paint.
+        Activate(window);
+        window->grab();
+        QCoreApplication::sendPostedEvents();
+        window->grab();
         ASSERT_TRUE(Chart().hasResponse());
+        ASSERT_TRUE(Chart().limitNoteBox().has_value());
     }
     QImage Picture() const {
         return const_cast<ResponseChart&>(Chart()).grab().toImage().convertToFormat(
             QImage::Format_RGB32);
     }
+    QRectF Magnitudes() const { return Chart().plotsIn(Chart().rect()).first; }
+    QRectF Phases() const { return Chart().plotsIn(Chart().rect()).second; }
 };
 
-TEST_P(ChartPlacement, TheLegendCoversNoCurveNoMarkNoLabel) {
+TEST_P(ChartPlacement, TheLegendCoversNoLineNoMarkNoLabelNoNote) {
     const QRectF legend = Chart().legendBox();
     const ChartInk ink = Chart().ink();
-    EXPECT_TRUE(Chart().plotsIn(Chart().rect()).first.contains(legend));
-    EXPECT_EQ(PointsIn(legend, ink), 0);
+    EXPECT_TRUE(Magnitudes().contains(legend));
+    EXPECT_EQ(PointsIn(legend, ink.lines), 0);
+    EXPECT_EQ(PointsIn(legend, ink.guides), 0);
     ASSERT_FALSE(ink.marks.empty());
     for (const QRectF& mark : ink.marks) {
         EXPECT_FALSE(mark.intersects(legend)) << mark.x() << " " << mark.y();
@@ -103,37 +147,76 @@ TEST_P(ChartPlacement, TheLegendCoversNoCurveNoMarkNoLabel) {
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         EXPECT_FALSE(Chart().infiniteBarLabelBox(drive).intersects(legend));
     }
+    EXPECT_FALSE(Chart().limitNoteBox()->intersects(legend));
 }
 
-// Where the curves cross a dashed line all along it (fixed ends, or a narrow window)
-// a label cannot keep off them; it keeps off the marks, the legend and the other.
-TEST_P(ChartPlacement, TheInfiniteBarLabelsCoverNoMarkNorEachOther) {
+// Where the two dashed lines lie close, a label may cross the other's; never a curve.
+TEST_P(ChartPlacement, TheInfiniteBarLabelsCoverNoCurveNoMarkNorEachOther) {
     const ChartInk ink = Chart().ink();
     const QRectF center = Chart().infiniteBarLabelBox(Drive::Center);
     const QRectF edge = Chart().infiniteBarLabelBox(Drive::Edge);
     EXPECT_FALSE(center.intersects(edge));
     for (const QRectF& label : {center, edge}) {
-        EXPECT_TRUE(Chart().plotsIn(Chart().rect()).first.contains(label));
+        EXPECT_TRUE(Magnitudes().contains(label));
+        EXPECT_EQ(PointsIn(label, ink.lines), 0) << label.x() << " " << label.y();
         for (const QRectF& mark : ink.marks) {
             EXPECT_FALSE(mark.intersects(label)) << mark.x() << " " << mark.y();
         }
+        EXPECT_FALSE(Chart().limitNoteBox()->intersects(label));
     }
 }
 
-// A mass's or a spring's ±90° line runs inside the frame: its rows stay grey.
+// What the legend and labels keep off is what is drawn: each point of a curve, away
+// from the marks and boxes drawn over it, lies on a pixel of a drive's colour.
+TEST_P(ChartPlacement, TheInkIsTheCurvesAsDrawn) {
+    const QImage image = Picture();
+    const ChartInk ink = Chart().ink();
+    std::vector<QRectF> boxes = ink.marks;
+    boxes.insert(boxes.end(),
+                 {Chart().legendBox(), Chart().infiniteBarLabelBox(Drive::Center),
+                  Chart().infiniteBarLabelBox(Drive::Edge), *Chart().limitNoteBox()});
+    const QRectF inside = Magnitudes().adjusted(2, 2, -2, -2);
+    int checked = 0;
+    for (const QPolygonF& line : ink.lines) {
+        for (const QPointF& point : line) {
+            const auto covered = [&](const QRectF& box) {
+                return box.adjusted(-2, -2, 2, 2).contains(point);
+            };
+            if (!inside.contains(point) ||
+                std::any_of(boxes.begin(), boxes.end(), covered)) {
+                continue;
+            }
+            const QRectF around(point - QPointF(1.5, 1.5), QSizeF(3, 3));
+            EXPECT_TRUE(Inked(image, InPixels(around, image)))
+                << point.x() << " " << point.y();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
+// A mass's or a spring's line runs inside the frame: its rows stay grey.
 TEST_P(ChartPlacement, NoPhaseLineRunsAlongTheFrame) {
     const QImage image = Picture();
-    const QRectF phase = Chart().plotsIn(Chart().rect()).second;
-    for (const double edge : {phase.top(), phase.bottom()}) {
-        const int y = static_cast<int>(std::floor(edge));
-        const QRect rows(static_cast<int>(phase.left()) + 2, y - 1,
-                         static_cast<int>(phase.width()) - 4, 3);
-        EXPECT_EQ(HuesIn(image, rows).size(), 0u) << "frame at " << edge;
+    for (const double edge : {Phases().top(), Phases().bottom()}) {
+        const QRectF rows(Phases().left() + 2, std::floor(edge) - 1, Phases().width() - 4,
+                          3);
+        EXPECT_EQ(HuesIn(image, InPixels(rows, image)).size(), 0u) << "frame at " << edge;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FortyInches, ChartPlacement,
-                         ::testing::Values(EndsCase{"Free", 0}, EndsCase{"Fixed", 1}),
+// Each quantity's phase lies inside the panel: every column shows a curve (or its
+// neighbour, where a steep line's smoothing leaves one pale).
+TEST_P(ChartPlacement, ThePhaseShowsInEveryColumn) {
+    const QImage image = Picture();
+    const QRect panel = InPixels(Phases().adjusted(2, 2, -2, -2), image);
+    for (int x = panel.left() + 1; x < panel.right(); ++x) {
+        EXPECT_TRUE(Inked(image, QRect(x - 1, panel.top(), 3, panel.height())))
+            << "column " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FortyInches, ChartPlacement, ::testing::ValuesIn(kCases),
                          CaseName());
 
 // With free ends every center resonance lies on an edge resonance: both show, the
