@@ -700,40 +700,19 @@ void ResponseChart::paintInfiniteBarLabels(QPainter& painter,
     }
 }
 
-// Each where it covers the least: the legend first, or where that leaves more covered,
-// the labels, which have fewer places.
+// Each where it covers the least: the legend first, which may lie anywhere, then the
+// labels, which keep off it.
 ResponseChart::Overlays ResponseChart::overlaysIn(const Layout& layout,
-                                                  const ChartInk& ink) const {
-    Overlays best;
-    int least = -1;
-    for (const bool legendFirst : {true, false}) {
-        ChartInk laid = ink;
-        Overlays overlays;
-        int covered = 0;
-        const auto lay = [&](Placed& placed, const Placed& found) {
-            placed = found;
-            covered += InkIn(found.box, laid);
-            laid.boxes.push_back(found.box);
-        };
-        if (legendFirst) {
-            lay(overlays.legend, legendBoxIn(layout, laid));
-        }
-        for (const Drive drive : {Drive::Center, Drive::Edge}) {
-            lay(overlays.labels[static_cast<int>(drive)],
-                labelBoxIn(layout, drive, laid));
-        }
-        if (!legendFirst) {
-            lay(overlays.legend, legendBoxIn(layout, laid));
-        }
-        if (least < 0 || covered < least) {
-            best = overlays;
-            least = covered;
-        }
-        if (least == 0) {
-            break;
-        }
+                                                  ChartInk ink) const {
+    Overlays overlays;
+    overlays.legend = legendBoxIn(layout, ink);
+    ink.boxes.push_back(overlays.legend.box);
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
+        Placed& label = overlays.labels[static_cast<int>(drive)];
+        label = labelBoxIn(layout, drive, ink);
+        ink.boxes.push_back(label.box);
     }
-    return best;
+    return overlays;
 }
 
 // On one line, or where that finds no room, the value above what it is.

@@ -128,7 +128,7 @@ private:
         Placed legend;
         std::array<Placed, 2> labels;  // indexed by Drive
     };
-    Overlays overlaysIn(const Layout& layout, const ChartInk& ink) const;
+    Overlays overlaysIn(const Layout& layout, ChartInk ink) const;
     void paintInfiniteBarLabels(QPainter& painter, const Overlays& overlays) const;
     std::vector<Mark> marksAt(const Layout& layout) const;
     ChartInk inkIn(const Layout& layout) const;
