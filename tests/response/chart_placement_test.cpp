@@ -9,8 +9,6 @@
 #include "tests/response/response_fixture.h"
 
 // The chart's legend, labels, phase frame and marks where they hide nothing, on the
-// window as it opens (40 in of aluminum); run in English and again in German.
-// The chart's legend, labels, phase frame and marks where they hide nothing, on the
 // window as it opens (40 in of aluminum) and as each quantity shows it; CTest runs these
 // at the layout tests' scales and screens, in English and again in German.
 namespace {
