@@ -2,6 +2,7 @@
 // keys, and on a click; the mouse hovering shows its own and moves nothing.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QTest>
 
 #include "calc/number_text.h"
@@ -114,6 +115,34 @@ TEST_F(ResponseReadout, TheShownFrequencyIsTheEvaluated) {
                       .arg(QString::fromStdString(ShortestText(now))));
         EXPECT_LE(ShortestText(now).size(), 6u) << now;
         last = now;
+    }
+}
+
+// A change of quantity or scale rewrites the keyboard's readout and the mouse's at once,
+// in the new quantity's symbol and unit, the mouse still where it was.
+TEST_F(ResponseReadout, BothReadoutsFollowTheQuantity) {
+    Activate(window);
+    Hover(0.5);
+    ASSERT_TRUE(Chart().hoverFrequency().has_value());
+    const struct {
+        int quantity, scale;
+        const char* symbol;
+        const char* unit;
+    } shown[] = {{1, 0, "|Y|", " in/(lbf s)"},
+                 {2, 1, "|A|", " dB re 1 in/(lbf s²)"},
+                 {0, 0, "|Z|", " lbf sec/in"}};
+    for (const auto& s : shown) {
+        SCOPED_TRACE(s.symbol);
+        Child<QComboBox>("quantity")->setCurrentIndex(s.quantity);
+        Child<QComboBox>("scale")->setCurrentIndex(s.scale);
+        const QString center = Readout().section(QLatin1Char('\n'), 1, 1);
+        EXPECT_TRUE(center.startsWith(QStringLiteral("Center: %1 = ").arg(s.symbol)))
+            << center.toStdString();
+        EXPECT_TRUE(
+            center.contains(QString::fromUtf8(s.unit) + QStringLiteral(", phase")))
+            << center.toStdString();
+        EXPECT_TRUE(Chart().hoverReadout().endsWith(QString::fromUtf8(s.unit)))
+            << Chart().hoverReadout().toStdString();
     }
 }
 
