@@ -14,12 +14,13 @@ std::optional<QRectF> LimitShade(const QRectF& plot, const FrequencyAxis& axis,
     return QRectF(QPointF(left, plot.top()), plot.bottomRight());
 }
 
-// At the plot's bottom right, under the peaks.
-std::optional<QRectF> LimitNoteBox(const QRectF& magnitude, const FrequencyAxis& axis,
-                                   const ModelLimits& limits, const QFont& font) {
+std::optional<QRectF> LimitReasonBox(const QFont& font, const QRectF& magnitude,
+                                     const FrequencyAxis& axis,
+                                     const ModelLimits& limits) {
     if (!LimitShade(magnitude, axis, limits)) {
         return std::nullopt;
     }
+    // At the plot's bottom right, under the peaks.
     const QFontMetricsF metrics(font);
     const double pad = metrics.averageCharWidth();
     const QSizeF size(metrics.horizontalAdvance(limits.reason) + 2 * pad,
@@ -42,7 +43,7 @@ void PaintModelLimits(QPainter& painter, const QRectF& magnitude, const QRectF& 
             painter.fillRect(*area, shade);
         }
     }
-    if (const auto box = LimitNoteBox(magnitude, axis, limits, painter.font())) {
+    if (const auto box = LimitReasonBox(painter.font(), magnitude, axis, limits)) {
         painter.fillRect(*box, panel);
         painter.setPen(text);
         painter.drawText(*box, Qt::AlignCenter, limits.reason);

@@ -30,14 +30,14 @@ struct FrequencyAxis {
 std::optional<QRectF> LimitShade(const QRectF& plot, const FrequencyAxis& axis,
                                  const ModelLimits& limits);
 
-// The box of the reason's words at the bottom right of the |Z| plot in `font`; none
-// where nothing is shaded. What is laid over the chart later keeps off it.
-std::optional<QRectF> LimitNoteBox(const QRectF& magnitude, const FrequencyAxis& axis,
-                                   const ModelLimits& limits, const QFont& font);
+// Where the reason stands, in a font: at the bottom right of the |Z| plot, where it is
+// shaded.
+std::optional<QRectF> LimitReasonBox(const QFont& font, const QRectF& magnitude,
+                                     const FrequencyAxis& axis,
+                                     const ModelLimits& limits);
 
-// The shade over both plots with the reason on `panel` at the bottom right of the
-// first, and a dotted line in each drive's colour at its safe-above frequency, down
-// both plots.
+// The shade over both plots with the reason on `panel` in its box, and a dotted line in
+// each drive's colour at its safe-above frequency, down both plots.
 void PaintModelLimits(QPainter& painter, const QRectF& magnitude, const QRectF& phase,
                       const FrequencyAxis& axis, const ModelLimits& limits,
                       const QColor& text, const QColor& panel,

@@ -484,9 +484,9 @@ std::optional<QRectF> ResponseChart::limitShade() const {
     return LimitShade(layout.magnitude, axisOf(layout), m_limits);
 }
 
-std::optional<QRectF> ResponseChart::limitNoteBox() const {
+std::optional<QRectF> ResponseChart::limitReasonBox() const {
     const Layout layout = layoutIn(rect());
-    return LimitNoteBox(layout.magnitude, axisOf(layout), m_limits, font());
+    return LimitReasonBox(font(), layout.magnitude, axisOf(layout), m_limits);
 }
 
 std::pair<QRectF, QRectF> ResponseChart::plotsIn(const QRectF& area) const {
@@ -834,7 +834,7 @@ void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
     painter.restore();
 }
 
-// The curves as drawn, the dashed lines, the marks and the shade's words.
+// The curves as drawn, the dashed lines and the marks.
 ChartInk ResponseChart::inkIn(const Layout& layout) const {
     ChartInk ink;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
@@ -862,9 +862,10 @@ ChartInk ResponseChart::inkIn(const Layout& layout) const {
     for (const Mark& mark : marksAt(layout)) {
         ink.marks.push_back(mark.box);
     }
-    if (const auto note =
-            LimitNoteBox(layout.magnitude, axisOf(layout), m_limits, font())) {
-        ink.boxes.push_back(*note);
+    // The legend and the labels keep off the limit's reason.
+    if (const auto reason =
+            LimitReasonBox(font(), layout.magnitude, axisOf(layout), m_limits)) {
+        ink.boxes.push_back(*reason);
     }
     return ink;
 }

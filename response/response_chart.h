@@ -49,8 +49,8 @@ public:
     const ModelLimits& limits() const { return m_limits; }
     // The shaded part of the |Z| plot at the chart's size.
     std::optional<QRectF> limitShade() const;
-    // The box of the shade's words at the chart's size, which nothing is laid over.
-    std::optional<QRectF> limitNoteBox() const;
+    // The box of the limit's reason at the chart's size, which nothing is laid over.
+    std::optional<QRectF> limitReasonBox() const;
     // No curve, and this instead.
     void setMessage(const QString& message);
 

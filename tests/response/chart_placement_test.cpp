@@ -122,7 +122,7 @@ protected:
         QCoreApplication::sendPostedEvents();
         window->grab();
         ASSERT_TRUE(Chart().hasResponse());
-        ASSERT_TRUE(Chart().limitNoteBox().has_value());
+        ASSERT_TRUE(Chart().limitReasonBox().has_value());
     }
     QImage Picture() const {
         return const_cast<ResponseChart&>(Chart()).grab().toImage().convertToFormat(
@@ -145,7 +145,7 @@ TEST_P(ChartPlacement, TheLegendCoversNoLineNoMarkNoLabelNoNote) {
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         EXPECT_FALSE(Chart().infiniteBarLabelBox(drive).intersects(legend));
     }
-    EXPECT_FALSE(Chart().limitNoteBox()->intersects(legend));
+    EXPECT_FALSE(Chart().limitReasonBox()->intersects(legend));
 }
 
 // Where the two dashed lines lie close, a label may cross the other's; never a curve.
@@ -160,7 +160,7 @@ TEST_P(ChartPlacement, TheInfiniteBarLabelsCoverNoCurveNoMarkNorEachOther) {
         for (const QRectF& mark : ink.marks) {
             EXPECT_FALSE(mark.intersects(label)) << mark.x() << " " << mark.y();
         }
-        EXPECT_FALSE(Chart().limitNoteBox()->intersects(label));
+        EXPECT_FALSE(Chart().limitReasonBox()->intersects(label));
     }
 }
 
@@ -172,7 +172,7 @@ TEST_P(ChartPlacement, TheInkIsTheCurvesAsDrawn) {
     std::vector<QRectF> boxes = ink.marks;
     boxes.insert(boxes.end(),
                  {Chart().legendBox(), Chart().infiniteBarLabelBox(Drive::Center),
-                  Chart().infiniteBarLabelBox(Drive::Edge), *Chart().limitNoteBox()});
+                  Chart().infiniteBarLabelBox(Drive::Edge), *Chart().limitReasonBox()});
     const QRectF inside = Magnitudes().adjusted(2, 2, -2, -2);
     int checked = 0;
     for (const QPolygonF& line : ink.lines) {
