@@ -164,16 +164,16 @@ ResponseChart::ResponseChart(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Frequency response chart"));
 }
 
-void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
+void ResponseChart::setResponse(const ChartMember& member, double from, double to,
                                 ImpedanceUnit unit) {
-    m_bar = bar;
-    m_peaks = ChartPeaks(bar, from, to);
+    m_member = member;
+    m_peaks = ChartPeaks(member, from, to);
     m_from = from;
     m_to = to;
     m_unit = unit;
     m_message.clear();
     const std::vector<double> frequencies =
-        CurveFrequencies(bar, from, to, kGridPoints, m_peaks);
+        CurveFrequencies(member, from, to, kGridPoints, m_peaks);
     double low = HUGE_VAL, high = 0;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         Curve& curve = m_curves[static_cast<int>(drive)];
@@ -181,8 +181,8 @@ void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
         curve.impedances.clear();
         curve.values.clear();
         for (const double f : frequencies) {
-            curve.impedances.push_back(Impedance(bar, FactorsAt(bar, f), drive, unit));
-            curve.values.push_back(QuantityAt(bar, f, drive, unit, m_shown.quantity));
+            curve.impedances.push_back(MemberImpedance(member, f, drive, unit));
+            curve.values.push_back(QuantityAt(member, f, drive, unit, m_shown.quantity));
             if (const auto& v = curve.values.back();
                 v && std::abs(*v) > 0 && std::isfinite(std::abs(*v))) {
                 low = std::min(low, std::abs(*v));
@@ -198,13 +198,14 @@ void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
     moveCursorTo(m_cursor);
 }
 
-// Around the curves, at most kMostDecades around the infinite bar's values.
+// Around the curves, at most kMostDecades around the infinite member's values.
 void ResponseChart::setAxisRange(double low, double high) {
     double infiniteLow = HUGE_VAL, infiniteHigh = 0;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         for (const double f : {m_from, m_to}) {
             const double value = QuantityMagnitude(
-                m_shown.quantity, InfiniteBarImpedance(*m_bar, drive, m_unit), f);
+                m_shown.quantity,
+                std::abs(InfiniteMemberImpedance(*m_member, drive, m_unit, f)), f);
             infiniteLow = std::min(infiniteLow, value);
             infiniteHigh = std::max(infiniteHigh, value);
         }
@@ -225,23 +226,24 @@ void ResponseChart::setAxisRange(double low, double high) {
 
 void ResponseChart::setQuantity(ChartQuantity shown) {
     m_shown = shown;
-    if (m_bar) {
-        setResponse(*m_bar, m_from, m_to, m_unit);
+    if (m_member) {
+        setResponse(*m_member, m_from, m_to, m_unit);
     } else {
         update();
     }
 }
 
 double ResponseChart::infiniteBarValue(Drive drive, double frequency) const {
-    return AxisValue(
-        m_shown,
-        QuantityMagnitude(m_shown.quantity, InfiniteBarImpedance(*m_bar, drive, m_unit),
-                          frequency),
-        m_unit);
+    return AxisValue(m_shown,
+                     QuantityMagnitude(m_shown.quantity,
+                                       std::abs(InfiniteMemberImpedance(
+                                           *m_member, drive, m_unit, frequency)),
+                                       frequency),
+                     m_unit);
 }
 
 void ResponseChart::setMessage(const QString& message) {
-    m_bar.reset();
+    m_member.reset();
     m_hover.reset();
     m_message = message;
     for (Curve& curve : m_curves) {
@@ -256,9 +258,43 @@ const ResponseChart::Curve& ResponseChart::curve(Drive drive) const {
     return m_curves[static_cast<int>(drive)];
 }
 
+// A beam's or a shaft's: its formula in the quantity, and the number where it holds
+// one over the range.
+QString ResponseChart::infiniteMemberLabel(Drive drive) const {
+    const bool center = drive == Drive::Center;
+    const bool beam = m_member->wave == MemberWave::Bending;
+    const QString impedance =
+        beam
+            ? (center ? QStringLiteral("2(1+j)m′c_B") : QStringLiteral("(1+j)m′c_B/2"))
+            : (center ? QStringLiteral("2√(GJ_T ρI_p)") : QStringLiteral("√(GJ_T ρI_p)"));
+    const QString formula = m_shown.quantity == Quantity::Impedance ? impedance
+                            : m_shown.quantity == Quantity::Mobility
+                                ? QStringLiteral("1/(%1)").arg(impedance)
+                                : QStringLiteral("jω/(%1)").arg(impedance);
+    const QString where =
+        beam ? (center ? tr("infinite beam, center") : tr("free end"))
+             : (center ? tr("infinite shaft, center") : tr("semi-infinite shaft, end"));
+    if (beam) {
+        // Growing as sqrt(f), falling for a mobility: no one number.
+        const QString growth = m_shown.quantity == Quantity::Mobility
+                                   ? QStringLiteral("∝ 1/√f")
+                                   : QStringLiteral("∝ √f");
+        return tr("%1 %2, %3").arg(formula, growth, where);
+    }
+    if (m_shown.quantity == Quantity::Accelerance) {
+        return tr("%1 %2, %3").arg(formula, QStringLiteral("∝ f"), where);
+    }
+    return tr("%1 = %2 %3, %4")
+        .arg(formula, Number(infiniteBarValue(drive, m_to)),
+             ValueUnit(m_shown, m_unit, moment()), where);
+}
+
 QString ResponseChart::infiniteBarLabel(Drive drive) const {
-    if (!m_bar) {
+    if (!m_member) {
         return {};
+    }
+    if (m_member->wave != MemberWave::Longitudinal) {
+        return infiniteMemberLabel(drive);
     }
     const bool center = drive == Drive::Center;
     if (m_shown.quantity == Quantity::Accelerance) {
@@ -267,7 +303,7 @@ QString ResponseChart::infiniteBarLabel(Drive drive) const {
                       : tr("jω/(ρcA), infinite bar, end");
     }
     const QString value = Number(infiniteBarValue(drive, m_to));
-    const QString unit = ValueUnit(m_shown, m_unit);
+    const QString unit = ValueUnit(m_shown, m_unit, moment());
     if (m_shown.quantity == Quantity::Mobility) {
         return center ? tr("1/(2ρcA) = %1 %2, infinite bar, center").arg(value, unit)
                       : tr("1/(ρcA) = %1 %2, infinite bar, end").arg(value, unit);
@@ -277,7 +313,7 @@ QString ResponseChart::infiniteBarLabel(Drive drive) const {
 }
 
 QString ResponseChart::readout() const {
-    if (!m_bar) {
+    if (!m_member) {
         return m_message;
     }
     // Every digit of the frequency evaluated, so that two places never read alike.
@@ -285,9 +321,9 @@ QString ResponseChart::readout() const {
         tr("Frequency: %1 Hz").arg(QString::fromStdString(ShortestText(m_cursor)));
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         const QString name = drive == Drive::Center ? tr("Center") : tr("End");
-        const auto z = QuantityAt(*m_bar, m_cursor, drive, m_unit, m_shown.quantity);
+        const auto z = QuantityAt(*m_member, m_cursor, drive, m_unit, m_shown.quantity);
         if (!z && m_shown.quantity == Quantity::Impedance &&
-            ImpedanceIsInfinite(*m_bar, m_cursor, drive)) {
+            MemberImpedanceIsInfinite(*m_member, m_cursor, drive)) {
             text += QLatin1Char('\n') +
                     tr("%1: infinite (an antiresonance without loss)").arg(name);
             continue;
@@ -297,11 +333,11 @@ QString ResponseChart::readout() const {
             text += QLatin1Char('\n') + tr("%1: beyond the range of numbers").arg(name);
             continue;
         }
-        text += QLatin1Char('\n') + tr("%1: %2 = %3 %4, phase %5°, real %6, imaginary %7")
-                                        .arg(name, MagnitudeSymbol(m_shown.quantity),
-                                             Number(value), ValueUnit(m_shown, m_unit),
-                                             Number(PhaseDegrees(*z)), Number(z->real()),
-                                             Number(z->imag()));
+        text += QLatin1Char('\n') +
+                tr("%1: %2 = %3 %4, phase %5°, real %6, imaginary %7")
+                    .arg(name, MagnitudeSymbol(m_shown.quantity), Number(value),
+                         ValueUnit(m_shown, m_unit, moment()), Number(PhaseDegrees(*z)),
+                         Number(z->real()), Number(z->imag()));
     }
     return text + MeasurementReadout(m_measurement, m_cursor, m_unit);
 }
@@ -319,7 +355,7 @@ void ResponseChart::moveCursorTo(double frequency) {
 }
 
 void ResponseChart::keyPressEvent(QKeyEvent* event) {
-    if (!m_bar) {
+    if (!m_member) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -378,7 +414,7 @@ double ResponseChart::frequencyUnder(double x) const {
 
 // Hovering shows the mouse's own readout; the keyboard's stays where it was put.
 void ResponseChart::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_bar) {
+    if (!m_member) {
         return;
     }
     m_hover = frequencyUnder(event->position().x());
@@ -386,7 +422,7 @@ void ResponseChart::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ResponseChart::mousePressEvent(QMouseEvent* event) {
-    if (m_bar && event->button() == Qt::LeftButton) {
+    if (m_member && event->button() == Qt::LeftButton) {
         moveCursorTo(frequencyUnder(event->position().x()));
         return;
     }
@@ -404,18 +440,18 @@ QString ResponseChart::peakKeysHint() const {
 }
 
 QString ResponseChart::hoverReadout() const {
-    if (!m_bar || !m_hover) {
+    if (!m_member || !m_hover) {
         return {};
     }
     QStringList magnitudes;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
-        const auto v = QuantityAt(*m_bar, *m_hover, drive, m_unit, m_shown.quantity);
+        const auto v = QuantityAt(*m_member, *m_hover, drive, m_unit, m_shown.quantity);
         const double value = v ? AxisValue(m_shown, std::abs(*v), m_unit) : HUGE_VAL;
         magnitudes << (std::isfinite(value) ? Number(value) : QStringLiteral("∞"));
     }
     return tr("%1 Hz: center %2, end %3 %4")
         .arg(QString::fromStdString(ShortestText(*m_hover)), magnitudes[0], magnitudes[1],
-             ValueUnit(m_shown, m_unit));
+             ValueUnit(m_shown, m_unit, moment()));
 }
 
 void ResponseChart::focusInEvent(QFocusEvent* event) {
@@ -483,7 +519,7 @@ void ResponseChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintChart(painter, rect());
     const Colours colours = ColoursOf(palette());
-    if (m_bar) {
+    if (m_member) {
         const Layout layout = layoutIn(rect());
         QPen pen(colours.text, 1, Qt::DotLine);
         painter.setPen(pen);
@@ -502,7 +538,7 @@ void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {
     painter.save();
     painter.setFont(font());
     painter.fillRect(area, colours.background);
-    if (!m_bar) {
+    if (!m_member) {
         painter.setPen(colours.text);
         const double margin = QFontMetricsF(font()).height();
         painter.drawText(area.adjusted(margin, margin, -margin, -margin),
@@ -597,8 +633,8 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         const QColor& colour = ColourOf(colours, drive);
         painter.setPen(QPen(colour, 1.5, Qt::DashLine));
-        // Straight on the axes: level for an impedance or a mobility, rising for an
-        // accelerance.
+        // Straight on the axes: level for a bar's or a shaft's impedance or mobility,
+        // rising for an accelerance, sloped as sqrt(f) for a beam.
         DrawClipped(
             painter,
             QPolygonF{
@@ -700,7 +736,7 @@ QRectF ResponseChart::labelBoxIn(const Layout& layout, Drive drive,
 }
 
 QRectF ResponseChart::infiniteBarLabelBox(Drive drive) const {
-    if (!m_bar) {
+    if (!m_member) {
         return {};
     }
     const Layout layout = layoutIn(rect());
@@ -770,7 +806,7 @@ std::vector<ResponseChart::Mark> ResponseChart::marksAt(const Layout& layout) co
 }
 
 std::vector<ResponseChart::Mark> ResponseChart::markBoxes() const {
-    return m_bar ? marksAt(layoutIn(rect())) : std::vector<Mark>{};
+    return m_member ? marksAt(layoutIn(rect())) : std::vector<Mark>{};
 }
 
 bool ResponseChart::anyRing(const Layout& layout) const {
@@ -820,7 +856,7 @@ ChartInk ResponseChart::inkIn(const Layout& layout) const {
 }
 
 ChartInk ResponseChart::ink() const {
-    return m_bar ? inkIn(layoutIn(rect())) : ChartInk{};
+    return m_member ? inkIn(layoutIn(rect())) : ChartInk{};
 }
 
 void ResponseChart::resizeEvent(QResizeEvent* event) {
@@ -830,31 +866,44 @@ void ResponseChart::resizeEvent(QResizeEvent* event) {
 
 namespace {
 
-QString MarksText() {
-    return ResponseChart::tr("○ resonance   □ antiresonance   - - infinite bar");
-}
-
 QString RingText() {
     return ResponseChart::tr("◯ around a mark: both drives at one peak");
 }
 
 }  // namespace
 
+QString ResponseChart::legendText(Drive drive) const {
+    const bool center = drive == Drive::Center;
+    if (moment()) {
+        return center ? tr("Moment at the center") : tr("Moment at the end");
+    }
+    return center ? tr("Force at the center") : tr("Force at the end");
+}
+
+QString ResponseChart::marksText() const {
+    const MemberWave wave = m_member ? m_member->wave : MemberWave::Longitudinal;
+    return wave == MemberWave::Bending
+               ? tr("○ resonance   □ antiresonance   - - infinite beam")
+           : wave == MemberWave::Torsion
+               ? tr("○ resonance   □ antiresonance   - - infinite shaft")
+               : tr("○ resonance   □ antiresonance   - - infinite bar");
+}
+
 QRectF ResponseChart::legendBoxIn(const Layout& layout, const ChartInk& ink) const {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
     const bool ring = anyRing(layout);
     const double width =
-        std::max({metrics.horizontalAdvance(tr("Force at the center")) + line * 2,
-                  metrics.horizontalAdvance(tr("Force at the end")) + line * 2,
-                  metrics.horizontalAdvance(MarksText()),
+        std::max({metrics.horizontalAdvance(legendText(Drive::Center)) + line * 2,
+                  metrics.horizontalAdvance(legendText(Drive::Edge)) + line * 2,
+                  metrics.horizontalAdvance(marksText()),
                   ring ? metrics.horizontalAdvance(RingText()) : 0.0});
     const QSizeF size(width + line * 0.6, line * (ring ? 4.6 : 3.5));
     return QuietestCorner(layout.magnitude, size, line * 0.3, ink);
 }
 
 QRectF ResponseChart::legendBox() const {
-    if (!m_bar) {
+    if (!m_member) {
         return {};
     }
     const Layout layout = layoutIn(rect());
@@ -875,8 +924,8 @@ void ResponseChart::paintLegend(QPainter& painter, const Layout& layout,
     const struct {
         Drive drive;
         QString text;
-    } entries[] = {{Drive::Center, tr("Force at the center")},
-                   {Drive::Edge, tr("Force at the end")}};
+    } entries[] = {{Drive::Center, legendText(Drive::Center)},
+                   {Drive::Edge, legendText(Drive::Edge)}};
     for (const auto& entry : entries) {
         painter.setPen(QPen(ColourOf(colours, entry.drive), 2));
         painter.drawLine(at + QPointF(0, line / 2), at + QPointF(line * 1.6, line / 2));
@@ -885,7 +934,7 @@ void ResponseChart::paintLegend(QPainter& painter, const Layout& layout,
         at.ry() += line * 1.1;
     }
     painter.setPen(colours.text);
-    painter.drawText(at + QPointF(0, metrics.ascent()), MarksText());
+    painter.drawText(at + QPointF(0, metrics.ascent()), marksText());
     if (anyRing(layout)) {
         at.ry() += line * 1.1;
         painter.drawText(at + QPointF(0, metrics.ascent()), RingText());

@@ -9,6 +9,7 @@
 #include "calc/wave_rows.h"
 #include "response/chart_quantity.h"
 #include "response/model_limits.h"
+#include "response/response_member.h"
 #include "widgets/chart_export.h"
 
 class NumberBox;
@@ -21,10 +22,11 @@ class QPushButton;
 class QSpinBox;
 class ResponseChart;
 
-// A finite bar's frequency response, beside the calculator: its own inputs (length,
-// loss factor, ends, the range, the chart's unit), the chart of the calculator's bar
-// for them, a readout and the first resonances, and the chart or its numbers to copy
-// and save. It follows the calculator on every keystroke.
+// A finite member's frequency response, beside the calculator: its own inputs (the
+// wave, length, loss factor, ends, the range, the chart's unit), the chart of the
+// calculator's bar, or of a beam or a shaft of the waves window's section, for them, a
+// readout and the first resonances, and the chart or its numbers to copy and save. It
+// follows the calculator on every keystroke.
 class ResponseWindow : public QWidget {
     Q_OBJECT
 
@@ -60,8 +62,13 @@ private:
     std::optional<BarShape> readShape(QStringList& problems) const;
     std::optional<Range> readRange(QStringList& problems) const;
     void recompute();
-    void showResonances(const FiniteBar& bar);
-    void showPeaks(const FiniteBar& bar, const Range& range);
+    MemberWave wave() const;
+    BeamEnds beamEnds() const;
+    void showEndsOfWave();
+    // What the chart draws for the chosen wave, or why it cannot.
+    ResponseMember drawnMember(const std::optional<BarShape>& shape) const;
+    void showResonances(const ChartMember& member);
+    void showPeaks(const ResponseMember& drawn, const Range& range);
     void showMissedPeaks();
     std::optional<BarLimitRow> limits(const std::optional<FiniteBar>& bar) const;
     ModelLimits modelLimits(const std::optional<FiniteBar>& bar) const;
@@ -71,6 +78,8 @@ private:
     QStringList caption() const;
     QString suggestedName(Export format) const;
     bool writeSweep(QIODevice& out) const;
+    bool writeMemberSweep(QIODevice& out, const WaveMember& member,
+                          const Range& range) const;
     ChartQuantity chartQuantity() const;
 
     RecalcInput m_input;
@@ -78,7 +87,10 @@ private:
     NumberBox* m_length;
     QComboBox* m_lengthUnit;
     NumberBox* m_lossFactor;
-    QComboBox* m_ends;
+    QComboBox* m_ends;      // a bar's and a shaft's
+    QComboBox* m_beamEnds;  // a beam's
+    QLabel* m_endsLabel;
+    QComboBox* m_wave;
     NumberBox* m_from;
     NumberBox* m_to;
     QComboBox* m_unit;
@@ -90,6 +102,7 @@ private:
     PeakTable* m_peakTable;
     std::optional<std::size_t> m_missed;  // of the peak table's, by the even points
     QLabel* m_problems;
+    QLabel* m_memberNote;  // what a drawn beam's chart lacks, and where to give it
     ResponseChart* m_chart;
     QLabel* m_readout;
     QLabel* m_resonances;
