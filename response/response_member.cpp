@@ -98,8 +98,9 @@ void AddBeamLimit(ResponseMember& out, BendingMember& beam, const RecalcResult& 
     }
 }
 
-ResponseMember Beam(const RecalcResult& result, const MemberElasticity& elasticity,
-                    const Section& inches, double length, double loss, BeamEnds ends) {
+ResponseMember BeamMember(const RecalcResult& result, const MemberElasticity& elasticity,
+                          const Section& inches, double length, double loss,
+                          BeamEnds ends) {
     ResponseMember out;
     BendingMember beam;
     beam.beam =
@@ -113,9 +114,9 @@ ResponseMember Beam(const RecalcResult& result, const MemberElasticity& elastici
     return out;
 }
 
-ResponseMember Shaft(const RecalcInput& input, const RecalcResult& result,
-                     const MemberElasticity& elasticity, const Section& inches,
-                     double length, double loss, BarEnds ends) {
+ResponseMember ShaftMember(const RecalcInput& input, const RecalcResult& result,
+                           const MemberElasticity& elasticity, const Section& inches,
+                           double length, double loss, BarEnds ends) {
     ResponseMember out;
     if (!elasticity.shearModulusPsi) {
         const bool laminate =
@@ -163,10 +164,11 @@ ResponseMember ResponseMemberOf(MemberWave wave, const RecalcInput& input,
     const MemberElasticity elasticity = MemberElasticityOf(
         input.material, result.read.modulusPsi, input.modulusUnit, entries);
     const double length = LengthInches(shape.length, shape.lengthUnit);
-    return wave == MemberWave::Bending ? Beam(result, elasticity, *entries.inches, length,
-                                              shape.lossFactor, beamEnds)
-                                       : Shaft(input, result, elasticity, *entries.inches,
-                                               length, shape.lossFactor, shape.ends);
+    return wave == MemberWave::Bending
+               ? BeamMember(result, elasticity, *entries.inches, length, shape.lossFactor,
+                            beamEnds)
+               : ShaftMember(input, result, elasticity, *entries.inches, length,
+                             shape.lossFactor, shape.ends);
 }
 
 ChartMember ChartMemberOf(const WaveMember& member) {

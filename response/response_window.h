@@ -83,6 +83,7 @@ private:
     ChartQuantity chartQuantity() const;
 
     RecalcInput m_input;
+    MemberEntries m_entries;
     std::optional<RecalcResult> m_results;
     NumberBox* m_length;
     QComboBox* m_lengthUnit;
