@@ -87,7 +87,6 @@ private:
     ChartQuantity chartQuantity() const;
 
     RecalcInput m_input;
-    MemberEntries m_entries;
     std::optional<RecalcResult> m_results;
     MemberEntries m_entries;
     NumberBox* m_length;
