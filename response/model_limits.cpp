@@ -14,6 +14,23 @@ std::optional<QRectF> LimitShade(const QRectF& plot, const FrequencyAxis& axis,
     return QRectF(QPointF(left, plot.top()), plot.bottomRight());
 }
 
+std::optional<QRectF> LimitReasonBox(const QFont& font, const QRectF& magnitude,
+                                     const FrequencyAxis& axis,
+                                     const ModelLimits& limits) {
+    if (!LimitShade(magnitude, axis, limits)) {
+        return std::nullopt;
+    }
+    // At the plot's bottom right, under the peaks.
+    const QFontMetricsF metrics(font);
+    const double pad = metrics.averageCharWidth();
+    const QSizeF size(metrics.horizontalAdvance(limits.reason) + 2 * pad,
+                      metrics.height());
+    return QRectF(
+        QPointF(std::max(magnitude.left(), magnitude.right() - size.width() - pad),
+                magnitude.bottom() - size.height() * 1.2),
+        size);
+}
+
 void PaintModelLimits(QPainter& painter, const QRectF& magnitude, const QRectF& phase,
                       const FrequencyAxis& axis, const ModelLimits& limits,
                       const QColor& text, const QColor& panel,
@@ -26,19 +43,10 @@ void PaintModelLimits(QPainter& painter, const QRectF& magnitude, const QRectF& 
             painter.fillRect(*area, shade);
         }
     }
-    if (LimitShade(magnitude, axis, limits)) {
-        // At the plot's bottom right, under the peaks and clear of the legend.
-        const QFontMetricsF metrics(painter.font());
-        const double pad = metrics.averageCharWidth();
-        const QSizeF size(metrics.horizontalAdvance(limits.reason) + 2 * pad,
-                          metrics.height());
-        const QRectF box(
-            QPointF(std::max(magnitude.left(), magnitude.right() - size.width() - pad),
-                    magnitude.bottom() - size.height() * 1.2),
-            size);
-        painter.fillRect(box, panel);
+    if (const auto box = LimitReasonBox(painter.font(), magnitude, axis, limits)) {
+        painter.fillRect(*box, panel);
         painter.setPen(text);
-        painter.drawText(box, Qt::AlignCenter, limits.reason);
+        painter.drawText(*box, Qt::AlignCenter, limits.reason);
     }
     for (std::size_t drive = 0; drive < 2; ++drive) {
         const auto& safe = limits.safeAboveHz[drive];

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QFont;
 class QPainter;
 
 // Where a chart's model and numbers hold: the frequency above which the model no
@@ -29,9 +30,14 @@ struct FrequencyAxis {
 std::optional<QRectF> LimitShade(const QRectF& plot, const FrequencyAxis& axis,
                                  const ModelLimits& limits);
 
-// The shade over both plots with the reason on `panel` at the bottom right of the
-// first, and a dotted line in each drive's colour at its safe-above frequency, down
-// both plots.
+// Where the reason stands, in a font: at the bottom right of the |Z| plot, where it is
+// shaded.
+std::optional<QRectF> LimitReasonBox(const QFont& font, const QRectF& magnitude,
+                                     const FrequencyAxis& axis,
+                                     const ModelLimits& limits);
+
+// The shade over both plots with the reason on `panel` in its box, and a dotted line in
+// each drive's colour at its safe-above frequency, down both plots.
 void PaintModelLimits(QPainter& painter, const QRectF& magnitude, const QRectF& phase,
                       const FrequencyAxis& axis, const ModelLimits& limits,
                       const QColor& text, const QColor& panel,

@@ -852,6 +852,11 @@ ChartInk ResponseChart::inkIn(const Layout& layout) const {
     for (const Mark& mark : marksAt(layout)) {
         ink.marks.push_back(mark.box);
     }
+    // The legend and the labels keep off the limit's reason.
+    if (const auto reason =
+            LimitReasonBox(font(), layout.magnitude, axisOf(layout), m_limits)) {
+        ink.boxes.push_back(*reason);
+    }
     return ink;
 }
 

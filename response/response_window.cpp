@@ -119,9 +119,8 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
                 }
             });
     m_settingsKept = LoadResponseSettings(*this);
-    showEndsOfWave();
-    connect(m_wave, &QComboBox::currentIndexChanged, this,
-            &ResponseWindow::showEndsOfWave);
+    showWave();
+    connect(m_wave, &QComboBox::currentIndexChanged, this, &ResponseWindow::showWave);
     const auto showQuantity = [this] { m_chart->setQuantity(chartQuantity()); };
     showQuantity();
     for (QComboBox* box : {m_quantity, m_scale}) {
@@ -348,8 +347,14 @@ BeamEnds ResponseWindow::beamEnds() const {
     return static_cast<BeamEnds>(m_beamEnds->currentIndex());
 }
 
-// A beam's ends are three, a bar's and a shaft's two: the wave's list in one place.
-void ResponseWindow::showEndsOfWave() {
+// A beam's ends are three, a bar's and a shaft's two: the wave's list in one place. A
+// shaft's chart unit is a moment's.
+void ResponseWindow::showWave() {
+    const bool moment = wave() == MemberWave::Torsion;
+    m_unit->setItemText(
+        0, moment ? QStringLiteral("lbf in sec") : QStringLiteral("lbf sec/in"));
+    m_unit->setItemText(1,
+                        moment ? QStringLiteral("N m sec") : QStringLiteral("N sec/m"));
     const bool beam = wave() == MemberWave::Bending;
     QComboBox* shown = beam ? m_beamEnds : m_ends;
     QComboBox* hidden = beam ? m_ends : m_beamEnds;

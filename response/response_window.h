@@ -68,7 +68,7 @@ private:
     void recompute();
     MemberWave wave() const;
     BeamEnds beamEnds() const;
-    void showEndsOfWave();
+    void showWave();
     // What the chart draws for the chosen wave, or why it cannot.
     ResponseMember drawnMember(const std::optional<BarShape>& shape) const;
     void showResonances(const ChartMember& member);
