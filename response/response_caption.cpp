@@ -32,7 +32,9 @@ QString EndsName(const BarShape& shape, const CaptionWave& wave, bool shown) {
         return shown ? QCoreApplication::translate("ResponseCaption", name)
                      : QString::fromLatin1(name);
     }
-    const char* name = shape.ends == BarEnds::Fixed ? "fixed" : "free";
+    const char* name = shape.ends == BarEnds::Fixed
+                           ? QT_TRANSLATE_NOOP("ResponseCaption", "fixed")
+                           : QT_TRANSLATE_NOOP("ResponseCaption", "free");
     return shown ? QCoreApplication::translate("ResponseCaption", name)
                  : QString::fromLatin1(name);
 }

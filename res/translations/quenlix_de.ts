@@ -373,10 +373,6 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
 <context>
     <name>ResponseCaption</name>
     <message>
-        <source>fixed</source>
-        <translation>eingespannt</translation>
-    </message>
-    <message>
         <source>free</source>
         <translation>frei</translation>
     </message>
@@ -391,6 +387,30 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>Wave: longitudinal, force at the center and at the end</source>
         <translation>Welle: Längswelle, Kraft in der Mitte und am Ende</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>gelenkig</translation>
+    </message>
+    <message>
+        <source>clamped</source>
+        <translation>eingespannt</translation>
+    </message>
+    <message>
+        <source>Wave: bending, force at the center and at the end</source>
+        <translation>Welle: Biegewelle, Kraft in der Mitte und am Ende</translation>
+    </message>
+    <message>
+        <source>Wave: torsion, moment at the center and at the end</source>
+        <translation>Welle: Torsionswelle, Moment in der Mitte und am Ende</translation>
+    </message>
+    <message>
+        <source>Section (Waves window): %1; length %2 %3; η = %4; ends %5</source>
+        <translation>Querschnitt (Fenster Wellen): %1; Länge %2 %3; η = %4; Enden %5</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>eingespannt</translation>
     </message>
 </context>
 <context>
@@ -486,6 +506,97 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>%1: %2 = %3 %4, phase %5°, real %6, imaginary %7</source>
         <translation>%1: %2 = %3 %4, Phase %5°, Realteil %6, Imaginärteil %7</translation>
+    </message>
+    <message>
+        <source>infinite beam, center</source>
+        <translation>unendlicher Balken, Mitte</translation>
+    </message>
+    <message>
+        <source>free end</source>
+        <translation>freies Ende</translation>
+    </message>
+    <message>
+        <source>infinite shaft, center</source>
+        <translation>unendliche Welle, Mitte</translation>
+    </message>
+    <message>
+        <source>semi-infinite shaft, end</source>
+        <translation>halbunendliche Welle, Ende</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3, %4</source>
+        <translation>%1 = %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>Moment at the center</source>
+        <translation>Moment in der Mitte</translation>
+    </message>
+    <message>
+        <source>Moment at the end</source>
+        <translation>Moment am Ende</translation>
+    </message>
+    <message>
+        <source>○ resonance   □ antiresonance   - - infinite beam</source>
+        <translation>○ Resonanz   □ Antiresonanz   - - unendlicher Balken</translation>
+    </message>
+    <message>
+        <source>○ resonance   □ antiresonance   - - infinite shaft</source>
+        <translation>○ Resonanz   □ Antiresonanz   - - unendliche Welle</translation>
+    </message>
+</context>
+<context>
+    <name>ResponseMember</name>
+    <message>
+        <source>The section typed in the Waves window cannot be used: mend it there (Ctrl+B).</source>
+        <translation>Der im Fenster Wellen eingegebene Querschnitt ist nicht brauchbar: Berichtigen Sie ihn dort (Strg+B).</translation>
+    </message>
+    <message>
+        <source>Bending needs the section&apos;s second moment I, which the calculator&apos;s area does not give: choose a section in the Waves window (Ctrl+B).</source>
+        <translation>Biegung braucht das Flächenträgheitsmoment I des Querschnitts, das die Fläche des Rechners nicht liefert: Wählen Sie einen Querschnitt im Fenster Wellen (Strg+B).</translation>
+    </message>
+    <message>
+        <source>Torsion needs the section&apos;s torsion constant J_T and polar moment I_p: choose or type a section with them in the Waves window (Ctrl+B).</source>
+        <translation>Torsion braucht die Torsionskonstante J_T und das polare Trägheitsmoment I_p des Querschnitts: Wählen Sie im Fenster Wellen einen Querschnitt mit ihnen oder geben Sie sie dort ein (Strg+B).</translation>
+    </message>
+    <message>
+        <source>a laminate&apos;s shear modulus is not E/(2(1+ν)): type it in the Waves window (Ctrl+B)</source>
+        <translation>der Schubmodul eines Laminats ist nicht E/(2(1+ν)): Geben Sie ihn im Fenster Wellen ein (Strg+B)</translation>
+    </message>
+    <message>
+        <source>the shear modulus typed in the Waves window cannot be used: mend it there (Ctrl+B)</source>
+        <translation>der im Fenster Wellen eingegebene Schubmodul ist nicht brauchbar: Berichtigen Sie ihn dort (Strg+B)</translation>
+    </message>
+    <message>
+        <source>type Poisson&apos;s ratio or the shear modulus in the Waves window (Ctrl+B)</source>
+        <translation>geben Sie im Fenster Wellen die Querkontraktionszahl oder den Schubmodul ein (Strg+B)</translation>
+    </message>
+    <message>
+        <source>type Poisson&apos;s ratio in the Waves window (Ctrl+B)</source>
+        <translation>geben Sie im Fenster Wellen die Querkontraktionszahl ein (Strg+B)</translation>
+    </message>
+    <message>
+        <source>give the section&apos;s height and shear coefficient in the Waves window (Ctrl+B)</source>
+        <translation>geben Sie im Fenster Wellen die Höhe und den Schubkorrekturfaktor des Querschnitts an (Strg+B)</translation>
+    </message>
+    <message>
+        <source>Euler–Bernoulli: shear and rotary inertia above %1</source>
+        <translation>Euler–Bernoulli: Schub und Drehträgheit oberhalb %1</translation>
+    </message>
+    <message>
+        <source>Where Euler–Bernoulli&apos;s beam stops holding is not shown: %1.</source>
+        <translation>Wo der Euler-Bernoulli-Balken nicht mehr gilt, ist nicht gezeigt: %1.</translation>
+    </message>
+    <message>
+        <source>Torsion needs %1&apos;s shear modulus, which is not E/(2(1+ν)) for a laminate: type it in the Waves window (Ctrl+B).</source>
+        <translation>Torsion braucht den Schubmodul von %1, der bei einem Laminat nicht E/(2(1+ν)) ist: Geben Sie ihn im Fenster Wellen ein (Strg+B).</translation>
+    </message>
+    <message>
+        <source>Torsion needs the shear modulus: %1.</source>
+        <translation>Torsion braucht den Schubmodul: %1.</translation>
     </message>
 </context>
 <context>
@@ -649,6 +760,34 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>&amp;Y scale:</source>
         <translation>&amp;Y-Skala:</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>gelenkig</translation>
+    </message>
+    <message>
+        <source>clamped</source>
+        <translation>eingespannt</translation>
+    </message>
+    <message>
+        <source>longitudinal</source>
+        <translation>Längsschwingung</translation>
+    </message>
+    <message>
+        <source>bending</source>
+        <translation>Biegeschwingung</translation>
+    </message>
+    <message>
+        <source>torsion</source>
+        <translation>Torsionsschwingung</translation>
+    </message>
+    <message>
+        <source>Vi&amp;bration:</source>
+        <translation>Sch&amp;wingung:</translation>
+    </message>
+    <message>
+        <source>The calculator shows no speed: choose a material, or type a modulus and a density there.</source>
+        <translation>Der Rechner zeigt keine Geschwindigkeit: Wählen Sie dort einen Werkstoff oder geben Sie Elastizitätsmodul und Dichte ein.</translation>
     </message>
 </context>
 <context>
