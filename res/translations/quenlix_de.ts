@@ -1153,6 +1153,38 @@ lässt die der Tastatur, wo sie war. Die gezeigte Frequenz ist die berechnete, m
 jeder Ziffer, die sie unterscheidet.<byte value="xd"/>
 </translation>
     </message>
+    <message>
+        <source>Vibration chooses the wave: longitudinal (the bar above), bending or torsion.<byte value="xd"/>
+Bending and torsion take the section, Poisson&apos;s ratio and the shear modulus<byte value="xd"/>
+given in the Waves window (Ctrl+B), with the calculator&apos;s material; where one<byte value="xd"/>
+is missing the chart says which, and where to give it. A beam (Euler-Bernoulli,<byte value="xd"/>
+B = EI (1 + jη)) has its ends free, pinned or clamped, the force at the end on<byte value="xd"/>
+a free end; its peaks are roots such as cos x cosh x = ±1 and tan x = ±tanh x<byte value="xd"/>
+(x = kL), its dashed lines 2(1+j)m&apos;c_B at the center and (1+j)m&apos;c_B/2 at a free<byte value="xd"/>
+end, which grow as √f. Above the frequency where Timoshenko&apos;s beam (shear and<byte value="xd"/>
+rotary inertia) departs by 5 % from the infinite beam&apos;s Z the chart is shaded.<byte value="xd"/>
+A shaft (Saint-Venant, G (1 + jη)) has the bar&apos;s algebra, with the torsion<byte value="xd"/>
+speed √(G J_T/(ρ I_p)) and √(G J_T ρ I_p) in place of c and ρcA: its chart is<byte value="xd"/>
+the moment impedance M/Ω, in lbf in sec or N m sec. Save CSV writes what<byte value="xd"/>
+quenlix-calc --wave bending|torsion --length L --ends E --sweep ... writes.<byte value="xd"/>
+</source>
+        <translation>Schwingung wählt die Welle: Längsschwingung (der Stab oben), Biege- oder<byte value="xd"/>
+Torsionsschwingung. Biegung und Torsion nehmen den Querschnitt, die<byte value="xd"/>
+Querkontraktionszahl und den Schubmodul aus dem Fenster Wellen (Strg+B), mit dem<byte value="xd"/>
+Werkstoff des Rechners; fehlt eine Angabe, nennt das Diagramm sie und wo sie<byte value="xd"/>
+einzugeben ist. Ein Balken (Euler-Bernoulli, B = EI (1 + jη)) hat freie,<byte value="xd"/>
+gelenkige oder eingespannte Enden, die Kraft am Ende an einem freien Ende; seine<byte value="xd"/>
+Spitzen sind Wurzeln wie cos x cosh x = ±1 und tan x = ±tanh x (x = kL), seine<byte value="xd"/>
+gestrichelten Linien 2(1+j)m&apos;c_B in der Mitte und (1+j)m&apos;c_B/2 am freien Ende,<byte value="xd"/>
+die mit √f wachsen. Oberhalb der Frequenz, bei der Timoshenkos Balken (Schub und<byte value="xd"/>
+Drehträgheit) um 5 % vom Z des unendlichen Balkens abweicht, ist das Diagramm<byte value="xd"/>
+schattiert. Eine Welle (Saint-Venant, G (1 + jη)) folgt der Algebra des Stabes,<byte value="xd"/>
+mit der Torsionsgeschwindigkeit √(G J_T/(ρ I_p)) und √(G J_T ρ I_p) statt c und<byte value="xd"/>
+ρcA: ihr Diagramm ist die Momentimpedanz M/Ω, in lbf in sec oder N m sec. CSV<byte value="xd"/>
+speichern schreibt, was quenlix-calc --wave bending|torsion --length L --ends E<byte value="xd"/>
+--sweep ... schreibt.<byte value="xd"/>
+</translation>
+    </message>
 </context>
 <context>
     <name>WaveRows</name>
