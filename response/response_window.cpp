@@ -481,17 +481,23 @@ ChartExport::Write ResponseWindow::writer(Export format) const {
     return [this](QIODevice& out) { return writeSweep(out); };
 }
 
+CaptionWave ResponseWindow::captionWave() const {
+    return {wave(), beamEnds(), m_entries.inches};
+}
+
 QStringList ResponseWindow::caption() const {
     QStringList problems;
     const auto shape = readShape(problems);
-    return m_results && shape ? ResponseCaption(m_input, *m_results, *shape)
-                              : QStringList();
+    return m_results && shape
+               ? ResponseCaption(m_input, *m_results, *shape, captionWave())
+               : QStringList();
 }
 
 QString ResponseWindow::suggestedName(Export format) const {
     QStringList problems;
     const auto shape = readShape(problems);
-    return shape ? SuggestedResponseName(m_input, *shape, format) : QString();
+    return shape ? SuggestedResponseName(m_input, *shape, format, captionWave())
+                 : QString();
 }
 
 QString ResponseWindow::save(Export format, const QString& path) const {

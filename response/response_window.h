@@ -10,6 +10,7 @@
 #include "calc/wave_rows.h"
 #include "response/chart_quantity.h"
 #include "response/model_limits.h"
+#include "response/response_caption.h"
 #include "response/response_member.h"
 #include "widgets/chart_export.h"
 
@@ -79,6 +80,7 @@ private:
     void chooseAndSave(Export format);
     ChartExport::Paint chartPainting() const;
     ChartExport::Write writer(Export format) const;
+    CaptionWave captionWave() const;
     QStringList caption() const;
     QString suggestedName(Export format) const;
     bool writeSweep(QIODevice& out) const;
