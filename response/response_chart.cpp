@@ -213,7 +213,12 @@ void ResponseChart::setAxisRange(double low, double high) {
     const double reach = std::pow(10.0, kMostDecades / 2);
     low = std::max(std::min(low, infiniteLow), infiniteLow / reach);
     high = std::min(std::max(high, infiniteHigh), infiniteHigh * reach);
-    const LogRange range = DecadesAround(low, high);
+    LogRange range = DecadesAround(low, high);
+    if (m_member->wave != MemberWave::Longitudinal) {
+        // A beam's and a shaft's antiresonances stand near the top, each marked: a
+        // decade above them leaves the legend a corner clear of the marks.
+        range.high *= 10;
+    }
     m_low = range.low;
     m_high = range.high;
     if (m_shown.decibels) {
