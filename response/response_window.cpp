@@ -362,8 +362,6 @@ void ResponseWindow::showWave() {
     hidden->hide();
     shown->show();
     m_endsLabel->setBuddy(shown);
-    setTabOrder(m_lossFactor, shown);
-    setTabOrder(shown, m_wave);
     if (focused) {
         shown->setFocus();
     }
