@@ -73,17 +73,26 @@ QRectF QuietestCorner(const QRectF& plot, const QSizeF& size, double inset,
 
 QRectF LabelBeside(const QRectF& plot, const QSizeF& size, double y, bool above,
                    const ChartInk& ink) {
+    return LabelBeside(
+        plot, size, [y](double) { return y; }, above, ink);
+}
+
+QRectF LabelBeside(const QRectF& plot, const QSizeF& size,
+                   const std::function<double(double)>& y, bool above,
+                   const ChartInk& ink) {
     const double lowest = std::max(plot.top(), plot.bottom() - size.height());
-    const double tops[] = {above ? y - size.height() - 2 : y + 2,
-                           above ? y + 2 : y - size.height() - 2};
     const double span = std::max(0.0, plot.width() - size.width());
     QRectF best;
     int least = -1;
-    for (const double top : tops) {
+    for (const bool side : {above, !above}) {
         for (int i = kLabelPlaces - 1; i >= 0; --i) {
-            const QRectF box(QPointF(plot.left() + span * i / (kLabelPlaces - 1),
-                                     std::clamp(top, plot.top(), lowest)),
-                             size);
+            const double left = plot.left() + span * i / (kLabelPlaces - 1);
+            // The line's highest and lowest place under the label.
+            const double atLeft = y(left), atRight = y(left + size.width());
+            const double high = std::min(atLeft, atRight),
+                         low = std::max(atLeft, atRight);
+            const double top = side ? high - size.height() - 2 : low + 2;
+            const QRectF box(QPointF(left, std::clamp(top, plot.top(), lowest)), size);
             const int count = InkIn(box, ink);
             if (least < 0 || count < least) {
                 best = box;

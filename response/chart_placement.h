@@ -2,6 +2,7 @@
 
 #include <QPolygonF>
 #include <QRectF>
+#include <functional>
 #include <vector>
 
 // What a box laid over the |Z| plot may cover: the curves as drawn (each part ordered
@@ -27,4 +28,8 @@ QRectF QuietestCorner(const QRectF& plot, const QSizeF& size, double inset,
 // the place along it covering the least ink; towards the right and on the `above`
 // side where several tie.
 QRectF LabelBeside(const QRectF& plot, const QSizeF& size, double y, bool above,
+                   const ChartInk& ink);
+// The same beside a line that slopes, at `y(x)`: the label clear of it over its width.
+QRectF LabelBeside(const QRectF& plot, const QSizeF& size,
+                   const std::function<double(double)>& y, bool above,
                    const ChartInk& ink);

@@ -215,9 +215,9 @@ void ResponseChart::setAxisRange(double low, double high) {
     high = std::min(std::max(high, infiniteHigh), infiniteHigh * reach);
     LogRange range = DecadesAround(low, high);
     if (m_member->wave != MemberWave::Longitudinal) {
-        // A beam's and a shaft's antiresonances stand near the top, each marked: a
-        // decade above them leaves the legend a corner clear of the marks.
-        range.high *= 10;
+        // A beam's and a shaft's antiresonances stand near the top, each marked: two
+        // decades above them leave the legend a corner clear of the marks.
+        range.high *= 100;
     }
     m_low = range.low;
     m_high = range.high;
@@ -734,9 +734,25 @@ QRectF ResponseChart::labelBoxIn(const Layout& layout, Drive drive,
     const QSizeF size(
         metrics.horizontalAdvance(infiniteBarLabel(drive)) + metrics.averageCharWidth(),
         metrics.height());
-    const double y = layout.yMagnitude(infiniteBarValue(drive, m_to));
     const QRectF inner = layout.magnitude.adjusted(metrics.averageCharWidth(), 0,
                                                    -metrics.averageCharWidth(), 0);
+    if (!InfiniteMemberGrows(*m_member) && m_shown.quantity != Quantity::Accelerance) {
+        // Each on its own side of its line, off the other's.
+        const Drive other = drive == Drive::Center ? Drive::Edge : Drive::Center;
+        const double y = layout.yMagnitude(infiniteBarValue(drive, m_to));
+        const double yOther = layout.yMagnitude(infiniteBarValue(other, m_to));
+        ChartInk withOther = ink;
+        withOther.boxes.push_back(
+            QRectF(layout.magnitude.left(), yOther - 1, layout.magnitude.width(), 2));
+        return LabelBeside(inner, size, y, drive == Drive::Center, withOther);
+    }
+    // Beside the sloping line where the label stands.
+    const QRectF& plot = layout.magnitude;
+    const auto y = [&](double x) {
+        const double fraction = std::clamp((x - plot.left()) / plot.width(), 0.0, 1.0);
+        return layout.yMagnitude(
+            infiniteBarValue(drive, LogValueAt(fraction, m_from, m_to)));
+    };
     return LabelBeside(inner, size, y, drive == Drive::Center, ink);
 }
 

@@ -367,4 +367,62 @@ TEST_F(ResponseMembers, TheSavedShaftsMobilityIsTheShells) {
     EXPECT_NE(shell.find("center_moment_real_per_lbf_in_sec"), std::string::npos);
 }
 
+// The legend and the dashed lines' labels of a beam's and a shaft's chart, on a
+// window as it opens on a 1600x1200 screen (ChartPlacementEnglish and German).
+struct PlacedCase {
+    const char* name;
+    MemberWave wave;
+    int ends;  // in the wave's list
+};
+
+void PrintTo(const PlacedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MemberChartPlacement : public ResponseMembers,
+                             public ::testing::WithParamInterface<PlacedCase> {
+protected:
+    void SetUp() override {
+        ResponseMembers::SetUp();
+        ChooseRoundBar();
+        ChooseWave(GetParam().wave);
+        Choose(GetParam().wave == MemberWave::Bending ? "beamEnds" : "ends",
+               GetParam().ends);
+        // A plot lower than this has no corner free of the curves for the legend.
+        if (Chart().height() < 300) {
+            GTEST_SKIP() << "run on a 1600x1200 screen (ChartPlacementEnglish/German)";
+        }
+        ASSERT_TRUE(Chart().hasResponse());
+    }
+};
+
+TEST_P(MemberChartPlacement, TheLegendAndLabelsCoverNoMarkNorEachOther) {
+    const QRectF plot = Chart().plotsIn(Chart().rect()).first;
+    const QRectF legend = Chart().legendBox();
+    const QRectF center = Chart().infiniteBarLabelBox(Drive::Center);
+    const QRectF edge = Chart().infiniteBarLabelBox(Drive::Edge);
+    const ChartInk ink = Chart().ink();
+    ASSERT_FALSE(ink.marks.empty());
+    EXPECT_FALSE(center.intersects(edge));
+    for (const QRectF& box : {legend, center, edge}) {
+        EXPECT_TRUE(plot.contains(box));
+        for (const QRectF& mark : ink.marks) {
+            EXPECT_FALSE(mark.intersects(box)) << mark.x() << " " << mark.y();
+        }
+        // The limit's reason, where the chart is shaded.
+        for (const QRectF& laid : ink.boxes) {
+            EXPECT_FALSE(laid.intersects(box));
+        }
+    }
+    EXPECT_FALSE(legend.intersects(center) || legend.intersects(edge));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FortyInches, MemberChartPlacement,
+    ::testing::Values(PlacedCase{"BeamFree", MemberWave::Bending, 0},
+                      PlacedCase{"BeamClamped", MemberWave::Bending, 2},
+                      PlacedCase{"ShaftFree", MemberWave::Torsion, 0},
+                      PlacedCase{"ShaftFixed", MemberWave::Torsion, 1}),
+    CaseName());
+
 }  // namespace
