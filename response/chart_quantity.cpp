@@ -13,10 +13,12 @@ DecibelReference ReferenceOf(ImpedanceUnit unit) {
 QString UnitText(Quantity quantity, ImpedanceUnit unit, bool moment) {
     const bool si = unit == ImpedanceUnit::NSecPerM;
     if (moment) {
+        // Joined, not arg(): QString reads "%1²" as a twelfth argument.
         const QString z = si ? QStringLiteral("N m s") : QStringLiteral("lbf in s");
-        return quantity == Quantity::Impedance  ? z
-               : quantity == Quantity::Mobility ? QStringLiteral("1/(%1)").arg(z)
-                                                : QStringLiteral("1/(%1²)").arg(z);
+        return quantity == Quantity::Impedance ? z
+               : quantity == Quantity::Mobility
+                   ? QStringLiteral("1/(%1)").arg(z)
+                   : QStringLiteral("1/(") + z + QStringLiteral("²)");
     }
     switch (quantity) {
         case Quantity::Impedance:

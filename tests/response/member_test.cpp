@@ -178,6 +178,28 @@ TEST_F(ResponseMembers, TheShadeStartsWhereTheShellSaysEulerBernoulliStops) {
     EXPECT_TRUE(MemberNote().isEmpty());
 }
 
+// The chart's quantity and scale serve a beam's force and a shaft's moment alike.
+TEST_F(ResponseMembers, TheQuantityShownIsTheMembersOwn) {
+    ChooseRoundBar();
+    ChooseWave(MemberWave::Torsion);
+    Choose("quantity", 2);
+    Choose("scale", 1);
+    EXPECT_EQ(Chart().magnitudeAxisTitle(),
+              QStringLiteral("|A| (dB re 1 1/(lbf in s²))"));
+    EXPECT_EQ(Chart().infiniteBarLabel(Drive::Edge),
+              QStringLiteral("jω/(√(GJ_T ρI_p)) ∝ f, semi-infinite shaft, end"));
+    ChooseWave(MemberWave::Bending);
+    Choose("quantity", 1);
+    EXPECT_EQ(Chart().magnitudeAxisTitle(), QStringLiteral("|Y| (dB re 1 in/(lbf s))"));
+    EXPECT_EQ(Chart().infiniteBarLabel(Drive::Center),
+              QStringLiteral("1/(2(1+j)m′c_B) ∝ 1/√f, infinite beam, center"));
+    const ResponseChart::Curve& curve = Chart().curve(Drive::Edge);
+    for (std::size_t i = 0; i < curve.frequencies.size(); i += 61) {
+        EXPECT_EQ(curve.values[i], QuantityOf(Quantity::Mobility, *curve.impedances[i],
+                                              curve.frequencies[i]));
+    }
+}
+
 // The marks, the table and the curve's points at the peaks, for each wave and ends.
 struct MarksCase {
     const char* name;
