@@ -118,7 +118,7 @@ std::string PeakTable::csv(bool selectedOnly) const {
         rows.insert(index.row());
     }
     std::string text;
-    AppendPeakCsvHeader(text);
+    AppendPeakCsvHeader(text, m_model->moment());
     const std::vector<Peak>& all = peaks();
     for (int row = 0; row < int(all.size()); ++row) {
         if (!selectedOnly || rows.empty() || rows.contains(row)) {

@@ -20,6 +20,7 @@ public:
 
     void setPeaks(std::vector<Peak> peaks, bool moment);
     const std::vector<Peak>& peaks() const { return m_peaks; }
+    bool moment() const { return m_moment; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -263,6 +263,19 @@ INSTANTIATE_TEST_SUITE_P(
                   AluminumShaftMember(BarEnds::Fixed)}),
     CaseName());
 
+// The peak table's CSV, as Save Peaks CSV and Copy Peaks write it.
+TEST_F(ResponseMembers, TheShaftsPeakTableIsTheShellsInAMomentsUnits) {
+    ChooseRoundBar();
+    ChooseWave(MemberWave::Torsion);
+    const std::string shell = ShellOutput(
+        {"--material", "Aluminum", "--wave", "torsion", "--section", "round",
+         "--diameter", "1", "--length", "40", "--peaks", "10:100000", "--format", "csv"},
+        Wave);
+    EXPECT_TRUE(window->peakTable().csv(false) == shell);
+    EXPECT_EQ(shell.substr(0, shell.find('\n')),
+              "frequency_hz,drive,kind,magnitude_lbf_in_sec,magnitude_n_m_sec");
+}
+
 TEST_F(ResponseMembers, TorsionDrawsTheShaftsMomentImpedanceAsAChainOfDiscs) {
     ChooseRoundBar();
     ChooseWave(MemberWave::Torsion);
