@@ -272,6 +272,11 @@ void ResponseWindow::follow(const RecalcInput& input, const RecalcResult& result
     recompute();
 }
 
+void ResponseWindow::followEntries(const MemberEntries& entries) {
+    m_entries = entries;
+    recompute();
+}
+
 std::optional<double> ResponseWindow::readBox(NumberBox& box, bool (*valid)(double),
                                               const QString& problem,
                                               QStringList& problems) const {

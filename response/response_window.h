@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calc/finite_bar.h"
+#include "calc/member_entries.h"
 #include "calc/peaks.h"
 #include "calc/results.h"
 #include "calc/wave_rows.h"
@@ -35,6 +36,9 @@ public:
     ~ResponseWindow() override;  // keeps the settings
 
     void follow(const RecalcInput& input, const RecalcResult& result);
+    // The section, Poisson's ratio and shear modulus the waves window shared last.
+    void followEntries(const MemberEntries& entries);
+    const MemberEntries& memberEntries() const { return m_entries; }
     // Writes the chart or the sweep to `path` through a temporary file, so that a
     // failed save leaves an old file whole; refuses, touching nothing, anything but a
     // file or a new name. Empty when it worked; else what to say.
@@ -75,6 +79,7 @@ private:
 
     RecalcInput m_input;
     std::optional<RecalcResult> m_results;
+    MemberEntries m_entries;
     NumberBox* m_length;
     QComboBox* m_lengthUnit;
     NumberBox* m_lossFactor;
