@@ -354,6 +354,22 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
         <source>|Z|, %1</source>
         <translation>|Z|, %1</translation>
     </message>
+    <message>
+        <source>center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>resonance</source>
+        <translation>Resonanz</translation>
+    </message>
+    <message>
+        <source>antiresonance</source>
+        <translation>Antiresonanz</translation>
+    </message>
 </context>
 <context>
     <name>PeakTable</name>
