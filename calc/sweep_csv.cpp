@@ -96,8 +96,7 @@ std::size_t PeaksMissedBySweep(const FiniteBar& bar, double from, double to, lon
 std::size_t PeaksMissedBySweep(const WaveMember& member, double from, double to,
                                long count, const std::vector<Peak>& peaks) {
     if (const auto* m = std::get_if<BendingMember>(&member); m && m->length) {
-        const FiniteBeam beam = FiniteBeamOf(m->beam, *m->length, m->ends);
-        const Magnitude magnitude = [beam](PeakDrive drive, double f) {
+        const Magnitude magnitude = [beam = m->worked](PeakDrive drive, double f) {
             return AbsOf(FiniteBeamForceImpedance(
                 beam, drive == PeakDrive::Center ? BeamDrive::Center : BeamDrive::Edge,
                 f));

@@ -50,7 +50,7 @@ std::complex<double> InfiniteMemberImpedance(const ChartMember& member, Drive dr
     if (const auto* bar = std::get_if<FiniteBar>(&member.model)) {
         return InfiniteBarImpedance(*bar, drive, unit);
     }
-    const BendingBeam& beam = std::get<FiniteBeam>(member.model).beam;
+    const FiniteBeam& beam = std::get<FiniteBeam>(member.model);
     return InUnit(drive == Drive::Center ? InfiniteBeamForceImpedance(beam, frequency)
                                          : FreeEndForceImpedance(beam, frequency),
                   unit);

@@ -65,8 +65,10 @@ QString ShearModulusProblem(ShearModulusMissing missing) {
 }
 
 // Euler-Bernoulli's limit, as the shell writes it; or why it is not known.
-void AddBeamLimit(ResponseMember& out, BendingMember& beam, const RecalcResult& result,
-                  const MemberElasticity& elasticity, const Section& inches) {
+std::optional<double> AddBeamLimit(ResponseMember& out, const RecalcResult& result,
+                                   const MemberElasticity& elasticity,
+                                   const Section& inches) {
+    std::optional<double> limit;
     QString missing;
     if (!elasticity.shearModulusPsi) {
         missing = ShearModulusProblem(elasticity.shearModulusMissing);
@@ -74,42 +76,40 @@ void AddBeamLimit(ResponseMember& out, BendingMember& beam, const RecalcResult& 
         missing = QCoreApplication::translate(
             "ResponseMember", "type Poisson's ratio in the Waves window (Ctrl+B)");
     } else {
-        beam.validBelowHz =
+        limit =
             EulerBernoulliLimitHz(result.read.modulusPsi, *elasticity.shearModulusPsi,
                                   result.read.densityLbmIn3, *elasticity.poisson, inches);
-        if (!beam.validBelowHz) {
+        if (!limit) {
             missing = QCoreApplication::translate(
                 "ResponseMember",
                 "give the section's height and shear coefficient in the Waves "
                 "window (Ctrl+B)");
         }
     }
-    if (beam.validBelowHz) {
-        out.limits.validBelowHz = beam.validBelowHz;
+    if (limit) {
+        out.limits.validBelowHz = limit;
         out.limits.reason =
             QCoreApplication::translate(
                 "ResponseMember", "Euler–Bernoulli: shear and rotary inertia above %1")
-                .arg(FrequencyWords(*beam.validBelowHz));
+                .arg(FrequencyWords(*limit));
     } else {
         out.note = QCoreApplication::translate(
                        "ResponseMember",
                        "Where Euler–Bernoulli's beam stops holding is not shown: %1.")
                        .arg(missing);
     }
+    return limit;
 }
 
 ResponseMember BeamMember(const RecalcResult& result, const MemberElasticity& elasticity,
                           const Section& inches, double length, double loss,
                           BeamEnds ends) {
     ResponseMember out;
-    BendingMember beam;
-    beam.beam =
-        *BendingBeamOf(result.read.modulusPsi, result.read.densityLbmIn3, inches, loss);
-    beam.length = length;
-    beam.ends = ends;
-    AddBeamLimit(out, beam, result, elasticity, inches);
-    out.limits.safeAboveHz = {SafeAboveHz(beam.beam, length, BeamDrive::Center),
-                              SafeAboveHz(beam.beam, length, BeamDrive::Edge)};
+    const std::optional<double> limit = AddBeamLimit(out, result, elasticity, inches);
+    const BendingMember beam(
+        *BendingBeamOf(result.read.modulusPsi, result.read.densityLbmIn3, inches, loss),
+        limit, length, ends);
+    out.limits.safeAboveHz = {beam.centerSafeAboveHz, beam.edgeSafeAboveHz};
     out.wave = beam;
     return out;
 }
@@ -173,7 +173,7 @@ ResponseMember ResponseMemberOf(MemberWave wave, const RecalcInput& input,
 
 ChartMember ChartMemberOf(const WaveMember& member) {
     if (const auto* beam = std::get_if<BendingMember>(&member)) {
-        return ChartMember(FiniteBeamOf(beam->beam, *beam->length, beam->ends));
+        return ChartMember(beam->worked);
     }
     const auto& shaft = std::get<TorsionMember>(member);
     return ChartMember(FiniteShaft(shaft.shaft, *shaft.length, shaft.ends),
