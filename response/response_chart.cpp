@@ -344,6 +344,11 @@ QString ResponseChart::readout() const {
                          ValueUnit(m_shown, m_unit, moment()), Number(PhaseDegrees(*z)),
                          Number(z->real()), Number(z->imag()));
     }
+    if (m_measurement && moment()) {
+        // A measured force's impedance has no place on a shaft's moments.
+        return text + QLatin1Char('\n') +
+               tr("Measured: a force's impedance, not drawn over a shaft's moments");
+    }
     return text + MeasurementReadout(m_measurement, m_cursor, m_unit);
 }
 
@@ -659,12 +664,12 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
         painter.setPen(CurvePen(colour, painter));
         DrawThinned(painter, points, inside);
     }
-    PaintMeasurement(
-        painter, palette(), m_measurement, m_unit, inside, [&](double f, double z) {
-            const double shown =
-                AxisValue(m_shown, QuantityMagnitude(m_shown.quantity, z, f), m_unit);
-            return QPointF(layout.x(f), layout.yMagnitude(shown));
-        });
+    PaintMeasurement(painter, palette(), moment() ? std::nullopt : m_measurement, m_unit,
+                     inside, [&](double f, double z) {
+                         const double shown = AxisValue(
+                             m_shown, QuantityMagnitude(m_shown.quantity, z, f), m_unit);
+                         return QPointF(layout.x(f), layout.yMagnitude(shown));
+                     });
     painter.restore();
 }
 

@@ -563,6 +563,10 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
         <source>○ resonance   □ antiresonance   - - infinite shaft</source>
         <translation>○ Resonanz   □ Antiresonanz   - - unendliche Welle</translation>
     </message>
+    <message>
+        <source>Measured: a force&apos;s impedance, not drawn over a shaft&apos;s moments</source>
+        <translation>Gemessen: eine Impedanz einer Kraft, nicht über den Momenten einer Welle gezeichnet</translation>
+    </message>
 </context>
 <context>
     <name>ResponseMember</name>

@@ -5,6 +5,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <cmath>
@@ -20,6 +23,7 @@
 #include "tests/calc/beam_supports.h"
 #include "tests/calc/torsion_chain.h"
 #include "tests/case_name.h"
+#include "tests/popup_helpers.h"
 #include "tests/response/response_fixture.h"
 #include "tests/response/shell_output.h"
 
@@ -313,6 +317,34 @@ TEST_F(ResponseMembers, TorsionDrawsTheShaftsMomentImpedanceAsAChainOfDiscs) {
     // Saint-Venant's shaft states no limit: nothing is shaded.
     EXPECT_FALSE(Chart().limits().validBelowHz);
     EXPECT_FALSE(Chart().limitShade());
+}
+
+// A measured force's impedance over a beam's forces, not over a shaft's moments.
+TEST_F(ResponseMembers, AMeasurementIsDrawnOverForcesOnly) {
+    ChooseRoundBar();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("measured.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "frequency_hz,edge_magnitude_lbf_sec_in,edge_phase_deg\n100,5,0\n1e4,5,0\n");
+    file.close();
+    WhenOpened([] { return QApplication::activeModalWidget(); },
+               [path](QWidget* opened) {
+                   auto* name =
+                       opened->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                   ASSERT_NE(name, nullptr);
+                   name->setText(path);
+                   QTest::keyClick(name, Qt::Key_Return);
+               });
+    QTest::mouseClick(Child<QPushButton>("loadMeasurement"), Qt::LeftButton);
+    ChooseWave(MemberWave::Bending);
+    EXPECT_TRUE(Chart().readout().endsWith("Measured, end: |Z| = 5 lbf sec/in, phase 0°"))
+        << Chart().readout().toStdString();
+    ChooseWave(MemberWave::Torsion);
+    EXPECT_TRUE(Chart().readout().endsWith(
+        "\nMeasured: a force's impedance, not drawn over a shaft's moments"))
+        << Chart().readout().toStdString();
 }
 
 TEST_F(ResponseMembers, TheCalculatorsAreaBlanksOnlyTheMembersThatNeedASection) {
