@@ -4,10 +4,11 @@
 //   bar: a lossy bar of 40 in with free ends, both drives, Z = j Z0' tan(k'l),
 //        l = L / 2 twice at the center;
 //   beam: a force at the center of a lossy clamped-clamped beam,
-//        Z = -2 j m' c_B (T + H) / (-(1 - 1 / (cos cosh))) at k L / 2.
+//        Z = -2 j m' c_B (T + H) / (-(1 - 1 / (cos cosh))) at k L / 2;
+//   beam_rows: the shell's whole row of that beam at each frequency.
 // "bending_sweep_bench" times each with Google Benchmark; "bending_sweep_bench
-// SWEEP REPEATS" (bar, bar_floor, bar_lean_floor, beam, beam_floor) runs one sweep
-// REPEATS times with callgrind counting only those
+// SWEEP REPEATS" (bar, bar_floor, bar_lean_floor, beam, beam_floor, beam_rows) runs one
+// sweep REPEATS times with callgrind counting only those
 // (CALLGRIND_START/STOP_INSTRUMENTATION).
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
@@ -17,10 +18,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "calc/bending.h"
 #include "calc/finite_bar.h"
 #include "calc/results.h"
+#include "calc/wave_rows.h"
 
 namespace {
 
@@ -121,6 +125,19 @@ double Frequency(long i) {
     return sum;
 }
 
+// The shell's rows of a clamped-clamped beam of 40 in: both finite force impedances,
+// the infinite beam's moment impedances, the wave and the limits at each frequency.
+[[gnu::noinline]] Complex BeamRowsSweep() {
+    const BendingMember member(Beam(), std::nullopt, kLength, BeamEnds::Clamped);
+    std::vector<std::optional<double>> values;
+    Complex sum;
+    for (long i = 0; i < kCount; ++i) {
+        WaveRowAt(member, Frequency(i), values);
+        sum += values[6].value_or(0);
+    }
+    return sum;
+}
+
 struct Sweep {
     const char* name;
     Complex (*run)();
@@ -129,7 +146,8 @@ constexpr Sweep kSweeps[] = {{"bar", BarSweep},
                              {"bar_floor", BarFloorSweep},
                              {"bar_lean_floor", BarLeanFloorSweep},
                              {"beam", BeamSweep},
-                             {"beam_floor", BeamFloorSweep}};
+                             {"beam_floor", BeamFloorSweep},
+                             {"beam_rows", BeamRowsSweep}};
 
 void Timed(benchmark::State& state, Complex (*run)()) {
     for (auto _ : state) {

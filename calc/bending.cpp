@@ -24,20 +24,30 @@ Complex LossRoot(double lossFactor) {
     return std::pow(Complex(1.0, lossFactor), -0.25);
 }
 
+// The beam's powers for one frequency's numbers: its length and ends are not asked.
+FiniteBeam Worked(const BendingBeam& beam) {
+    return FiniteBeamOf(beam, 0, BeamEnds::Free);
+}
+
+Complex Wavenumber(const FiniteBeam& beam, double w) {
+    return (std::sqrt(w) * beam.wavenumberScale) * beam.lossRoot;
+}
+
 // m' c_B = m' w / k.
 Complex MassSpeed(const BendingBeam& beam, double w, Complex k) {
     return beam.massPerLength * w / k;
 }
 
-Complex MassSpeed(const BendingBeam& beam, double frequency) {
-    return MassSpeed(beam, AngularFrequency(frequency),
-                     BendingWavenumber(beam, frequency));
+Complex MassSpeed(const FiniteBeam& beam, double frequency) {
+    const double w = AngularFrequency(frequency);
+    return MassSpeed(beam.beam, w, Wavenumber(beam, w));
 }
 
 // B (1 + j eta) k / w.
-Complex RigidityOverSpeed(const BendingBeam& beam, double frequency) {
-    return beam.rigidity * Complex(1.0, beam.lossFactor) *
-           BendingWavenumber(beam, frequency) / AngularFrequency(frequency);
+Complex RigidityOverSpeed(const FiniteBeam& beam, double frequency) {
+    const double w = AngularFrequency(frequency);
+    return beam.beam.rigidity * Complex(1.0, beam.beam.lossFactor) * Wavenumber(beam, w) /
+           w;
 }
 
 // 1 / cosh z from e^{-|Re z|}, which cannot overflow.
@@ -137,7 +147,7 @@ double SafeDecay() {
 Complex FiniteBeamZ(const FiniteBeam& finite, double l, bool center, double frequency) {
     const BendingBeam& beam = finite.beam;
     const double w = AngularFrequency(frequency);
-    const Complex k = (std::sqrt(w) * finite.wavenumberScale) * finite.lossRoot;
+    const Complex k = Wavenumber(finite, w);
     const Complex x = k * l;
     const Complex scale = (center ? 2.0 : 1.0) * -kJ;
     if (std::abs(x) < kSeriesRadius) {
@@ -166,32 +176,53 @@ std::optional<BendingBeam> BendingBeamOf(double modulusPsi, double densityLbmIn3
 }
 
 std::complex<double> BendingWavenumber(const BendingBeam& beam, double frequency) {
-    const double lossless = std::sqrt(AngularFrequency(frequency)) *
-                            std::sqrt(std::sqrt(beam.massPerLength / beam.rigidity));
-    return lossless * LossRoot(beam.lossFactor);
+    return Wavenumber(Worked(beam), AngularFrequency(frequency));
 }
 
 BendingWave BendingWaveAt(const BendingBeam& beam, double frequency) {
-    const double k = BendingWavenumber(beam, frequency).real();
-    const double speed = AngularFrequency(frequency) / k;
+    return BendingWaveAt(Worked(beam), frequency);
+}
+
+BendingWave BendingWaveAt(const FiniteBeam& beam, double frequency) {
+    const double w = AngularFrequency(frequency);
+    const double k = Wavenumber(beam, w).real();
+    const double speed = w / k;
     return {speed, 2 * speed, 2 * std::numbers::pi / k};
 }
 
 std::complex<double> InfiniteBeamForceImpedance(const BendingBeam& beam,
                                                 double frequency) {
+    return InfiniteBeamForceImpedance(Worked(beam), frequency);
+}
+
+std::complex<double> InfiniteBeamForceImpedance(const FiniteBeam& beam,
+                                                double frequency) {
     return Complex(2.0, 2.0) * MassSpeed(beam, frequency);
 }
 
 std::complex<double> FreeEndForceImpedance(const BendingBeam& beam, double frequency) {
+    return FreeEndForceImpedance(Worked(beam), frequency);
+}
+
+std::complex<double> FreeEndForceImpedance(const FiniteBeam& beam, double frequency) {
     return Complex(0.5, 0.5) * MassSpeed(beam, frequency);
 }
 
 std::complex<double> InfiniteBeamMomentImpedance(const BendingBeam& beam,
                                                  double frequency) {
+    return InfiniteBeamMomentImpedance(Worked(beam), frequency);
+}
+
+std::complex<double> InfiniteBeamMomentImpedance(const FiniteBeam& beam,
+                                                 double frequency) {
     return Complex(2.0, -2.0) * RigidityOverSpeed(beam, frequency);
 }
 
 std::complex<double> FreeEndMomentImpedance(const BendingBeam& beam, double frequency) {
+    return FreeEndMomentImpedance(Worked(beam), frequency);
+}
+
+std::complex<double> FreeEndMomentImpedance(const FiniteBeam& beam, double frequency) {
     return Complex(0.5, -0.5) * RigidityOverSpeed(beam, frequency);
 }
 

@@ -56,8 +56,9 @@ std::optional<std::complex<double>> FiniteBeamForceImpedance(const BendingBeam& 
                                                              BeamDrive drive,
                                                              double frequency);
 
-// A finite beam with what a sweep need not work out at every frequency: (1 + j eta)
-// to the -1/4 and (m' / B)^(1/4). The same numbers as the function above.
+// A beam with what a sweep need not work out at every frequency: (1 + j eta) to the
+// -1/4 and (m' / B)^(1/4); its length and ends serve the finite beam's impedance
+// alone. The functions on it give every bit those above give on its beam.
 struct FiniteBeam {
     BendingBeam beam;
     double length;  // in
@@ -69,6 +70,12 @@ FiniteBeam FiniteBeamOf(const BendingBeam& beam, double length, BeamEnds ends);
 std::optional<std::complex<double>> FiniteBeamForceImpedance(const FiniteBeam& beam,
                                                              BeamDrive drive,
                                                              double frequency);
+BendingWave BendingWaveAt(const FiniteBeam& beam, double frequency);
+std::complex<double> InfiniteBeamForceImpedance(const FiniteBeam& beam, double frequency);
+std::complex<double> FreeEndForceImpedance(const FiniteBeam& beam, double frequency);
+std::complex<double> InfiniteBeamMomentImpedance(const FiniteBeam& beam,
+                                                 double frequency);
+std::complex<double> FreeEndMomentImpedance(const FiniteBeam& beam, double frequency);
 
 // The frequency in Hz above which a finite beam's |Z| stays within 10 % of the
 // infinite beam's (center) or the free end's (edge), whatever its ends; nothing

@@ -112,6 +112,24 @@ double Quarter(const FiniteBar& bar, Drive drive) {
     return (drive == Drive::Center ? 2.0 * bar.fundamental : bar.fundamental) * 0.25;
 }
 
+// Below this many wavelengths in the bar tan and cot are their argument and its
+// reciprocal to every digit: a factor is then linear in the frequency (a mass) or in
+// its reciprocal (a spring), and may be worked out at a frequency scaled by a power
+// of two, the scale kept apart.
+constexpr double kLinearCycles = 0x1p-600;
+constexpr int kLinearShift = 600;
+
+[[gnu::always_inline]] inline ResponseFactors FactorsOfCycles(const FiniteBar& bar,
+                                                              double cycles) {
+    // k'L / pi for half the bar: the center drives two halves side by side.
+    const Complex half = cycles * bar.inverseLossRoot;
+    const Angle halfAngle = AngleOf(half);
+    // Without loss each angle on its own, so that a resonance is exactly zero and an
+    // antiresonance exactly infinite.
+    const Angle whole = bar.lossFactor > 0 ? Doubled(halfAngle) : AngleOf(2.0 * half);
+    return {2.0 * EndFactor(bar, halfAngle), EndFactor(bar, whole)};
+}
+
 }  // namespace
 
 bool LengthIsValid(double length) {
@@ -152,20 +170,37 @@ std::optional<FiniteBar> FiniteBarOf(const RecalcResult& results, const BarShape
 
 ResponseFactors FactorsAt(const FiniteBar& bar, double frequency) {
     const double cycles = frequency / bar.fundamental;  // wavelengths in L
-    // k'L / pi for half the bar: the center drives two halves side by side.
-    const Complex half = cycles * bar.inverseLossRoot;
-    const Angle halfAngle = AngleOf(half);
-    // Without loss each angle on its own, so that a resonance is exactly zero and an
-    // antiresonance exactly infinite.
-    const Angle whole = bar.lossFactor > 0 ? Doubled(halfAngle) : AngleOf(2.0 * half);
-    return {2.0 * EndFactor(bar, halfAngle), EndFactor(bar, whole)};
+    if (!(std::abs(cycles) < kLinearCycles)) {
+        return FactorsOfCycles(bar, cycles);
+    }
+    // Far below: cycles = ratio 2^(f - c), worked out at ratio 2^-kLinearShift, where
+    // neither it nor a factor leaves the normal doubles.
+    int f = 0, c = 0;
+    const double ratio = std::frexp(frequency, &f) / std::frexp(bar.fundamental, &c);
+    ResponseFactors factors = FactorsOfCycles(bar, std::ldexp(ratio, -kLinearShift));
+    const int shift = f - c + kLinearShift;
+    factors.exponent = bar.ends == BarEnds::Free ? shift : -shift;
+    return factors;
+}
+
+std::complex<double> FactorTimes(double edgeImpedance, const ResponseFactors& factors,
+                                 Drive drive) {
+    const Complex factor = drive == Drive::Center ? factors.center : factors.edge;
+    if (factors.exponent == 0) {
+        return edgeImpedance * factor;
+    }
+    // Z0's own exponent added to the factors', so that the product rounds only once.
+    int e = 0;
+    const Complex product = std::frexp(edgeImpedance, &e) * factor;
+    return {std::ldexp(product.real(), e + factors.exponent),
+            std::ldexp(product.imag(), e + factors.exponent)};
 }
 
 std::optional<std::complex<double>> Impedance(const FiniteBar& bar,
                                               const ResponseFactors& factors, Drive drive,
                                               ImpedanceUnit unit) {
-    const Complex factor = drive == Drive::Center ? factors.center : factors.edge;
-    const Complex z = bar.edgeImpedance[static_cast<int>(unit)] * factor;
+    const Complex z =
+        FactorTimes(bar.edgeImpedance[static_cast<int>(unit)], factors, drive);
     if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) {
         return std::nullopt;
     }

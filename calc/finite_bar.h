@@ -59,12 +59,19 @@ struct FiniteBar {
 // shape is out of its limits.
 std::optional<FiniteBar> FiniteBarOf(const RecalcResult& results, const BarShape& shape);
 
-// Z / Z0 at a frequency for each drive: the same in both impedance units. Not finite
-// where the impedance is infinite (no loss, at an antiresonance).
+// Z / Z0 at a frequency for each drive: the same in both impedance units, each times
+// 2^exponent. The exponent is 0 but far below the first resonance, where a mass's
+// factor would underflow, a spring's overflow, before Z0 is applied. Not finite where
+// the impedance is infinite (no loss, at an antiresonance).
 struct ResponseFactors {
     std::complex<double> center, edge;
+    int exponent = 0;
 };
 ResponseFactors FactorsAt(const FiniteBar& bar, double frequency);
+
+// Z0 times a drive's factor, rounded once: not finite beyond the range of a double.
+std::complex<double> FactorTimes(double edgeImpedance, const ResponseFactors& factors,
+                                 Drive drive);
 
 // The impedance of one drive in one unit, or nothing where it is not finite.
 std::optional<std::complex<double>> Impedance(const FiniteBar& bar,

@@ -215,8 +215,8 @@ std::int64_t BeamIndexBelow(const BendingBeam& beam, double part, double hz) {
 
 DriveModel BeamModel(const BendingBeam& beam, double length, BeamEnds ends,
                      PeakDrive drive) {
-    const auto impedance = [&beam, length, ends, drive](double hz) {
-        return FiniteBeamForceImpedance(beam, length, ends, BeamDriveOf(drive), hz);
+    const auto impedance = [finite = FiniteBeamOf(beam, length, ends), drive](double hz) {
+        return FiniteBeamForceImpedance(finite, BeamDriveOf(drive), hz);
     };
     DriveModel model{drive,
                      beam.lossFactor,

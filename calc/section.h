@@ -10,6 +10,7 @@
 struct ShearCoefficient {
     double a, b, c, d;
     double At(double poisson) const { return (a + b * poisson) / (c + d * poisson); }
+    friend bool operator==(const ShearCoefficient&, const ShearCoefficient&) = default;
 };
 
 struct Section {
@@ -19,6 +20,7 @@ struct Section {
     std::optional<double> polarMoment;      // I_p about the centroid
     std::optional<double> height;           // in the plane of bending
     std::optional<ShearCoefficient> shear;  // for Timoshenko's beam
+    friend bool operator==(const Section&, const Section&) = default;
 };
 
 // Each is nothing where a dimension is not positive and finite, or a tube's wall is

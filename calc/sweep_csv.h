@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/peaks.h"
 #include "calc/response_rows.h"
@@ -25,3 +26,17 @@ void AppendSweepCsvRow(std::string& out, const SweepCsvColumns& columns,
 // infinite, is always missed).
 std::size_t PeaksMissedBySweep(const FiniteBar& bar, double from, double to, long count,
                                const std::vector<Peak>& peaks);
+
+// A finite beam's or shaft's sweep as CSV, byte for byte as the shell writes it: the
+// member's columns for the quantity (WaveColumns), then where asked the column `peak`.
+void AppendWaveCsvHeader(std::string& out, const WaveMember& member, Quantity quantity,
+                         bool peaks);
+// The row at a frequency, its values WaveRowAt's, kept in `values` between rows; true
+// where one is beyond a double's range.
+bool AppendWaveCsvRow(std::string& out, const WaveMember& member, Quantity quantity,
+                      bool peaks, double frequency, const Peak* peak,
+                      std::vector<std::optional<double>>& values);
+
+// As above for a finite beam or shaft (MemberPeaks' peaks): none for anything else.
+std::size_t PeaksMissedBySweep(const WaveMember& member, double from, double to,
+                               long count, const std::vector<Peak>& peaks);

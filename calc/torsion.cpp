@@ -44,7 +44,8 @@ FiniteBar FiniteShaft(const Shaft& shaft, double length, BarEnds ends) {
 MomentImpedances FiniteShaftImpedances(const FiniteBar& shaft, double frequency) {
     const ResponseFactors factors = FactorsAt(shaft, frequency);
     const double z0 = shaft.edgeImpedance[static_cast<int>(ImpedanceUnit::LbfSecPerIn)];
-    return {z0 * factors.center, z0 * factors.edge};
+    return {FactorTimes(z0, factors, Drive::Center),
+            FactorTimes(z0, factors, Drive::Edge)};
 }
 
 SafeAbove FiniteShaftSafeAbove(const Shaft& shaft, double length) {

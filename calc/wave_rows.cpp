@@ -108,27 +108,27 @@ double MomentToSi() {
 }
 
 void PutBending(RowBuilder& row, const BendingMember& m, double f) {
-    const BendingWave wave = BendingWaveAt(m.beam, f);
+    const FiniteBeam& beam = m.worked;
+    const BendingWave wave = BendingWaveAt(beam, f);
     row.putWave(f, wave.phaseSpeed, wave.wavelength);
     const bool lossless = !(m.beam.lossFactor > 0);
     for (const BeamDrive drive : {BeamDrive::Center, BeamDrive::Edge}) {
         if (m.length) {
-            row.putImpedance(
-                FiniteBeamForceImpedance(m.beam, *m.length, m.ends, drive, f),
-                ForceToSi(), lossless);
+            row.putImpedance(FiniteBeamForceImpedance(beam, drive, f), ForceToSi(),
+                             lossless);
         } else {
             row.putImpedance(drive == BeamDrive::Center
-                                 ? InfiniteBeamForceImpedance(m.beam, f)
-                                 : FreeEndForceImpedance(m.beam, f),
+                                 ? InfiniteBeamForceImpedance(beam, f)
+                                 : FreeEndForceImpedance(beam, f),
                              ForceToSi(), false);
         }
     }
-    row.putImpedance(InfiniteBeamMomentImpedance(m.beam, f), MomentToSi(), false);
-    row.putImpedance(FreeEndMomentImpedance(m.beam, f), MomentToSi(), false);
+    row.putImpedance(InfiniteBeamMomentImpedance(beam, f), MomentToSi(), false);
+    row.putImpedance(FreeEndMomentImpedance(beam, f), MomentToSi(), false);
     row.put(m.validBelowHz);
     if (m.length) {
-        row.put(SafeAboveHz(m.beam, *m.length, BeamDrive::Center));
-        row.put(SafeAboveHz(m.beam, *m.length, BeamDrive::Edge));
+        row.put(m.centerSafeAboveHz);
+        row.put(m.edgeSafeAboveHz);
     }
 }
 
@@ -162,6 +162,19 @@ void PutPlate(RowBuilder& row, const PlateMember& m, double f) {
 }
 
 }  // namespace
+
+BendingMember::BendingMember(const BendingBeam& beam, std::optional<double> validBelowHz,
+                             std::optional<double> length, BeamEnds ends)
+    : beam(beam),
+      validBelowHz(validBelowHz),
+      length(length),
+      ends(ends),
+      worked(FiniteBeamOf(beam, length.value_or(0), ends)) {
+    if (length) {
+        centerSafeAboveHz = SafeAboveHz(beam, *length, BeamDrive::Center);
+        edgeSafeAboveHz = SafeAboveHz(beam, *length, BeamDrive::Edge);
+    }
+}
 
 PlateMember::PlateMember(const Plate& p)
     : plate(p), impedances(PlateForceImpedances(p)) {}

@@ -23,11 +23,16 @@
 
 // A beam, and with a length (inches) a finite one: its force impedances are then the
 // finite beam's, its moment impedances still the infinite beam's and the free end's.
+// What does not change with frequency is worked out once, for every row of a sweep.
 struct BendingMember {
+    BendingMember(const BendingBeam& beam, std::optional<double> validBelowHz,
+                  std::optional<double> length, BeamEnds ends);
     BendingBeam beam;
     std::optional<double> validBelowHz;  // Euler-Bernoulli's limit, where known
     std::optional<double> length;
-    BeamEnds ends = BeamEnds::Free;
+    BeamEnds ends;
+    FiniteBeam worked;  // the beam's complex powers, of its length or 0
+    std::optional<double> centerSafeAboveHz, edgeSafeAboveHz;  // of a finite one
 };
 
 // A shaft, and with a length (inches) a finite one.

@@ -49,25 +49,6 @@ void AppendTextRow(std::string& out, const ResponseRow& row) {
     out += '\n';
 }
 
-// CSV fields, each the shortest text that reads back as the same double or nothing
-// for a blank, and the line's end; or the names.
-void AppendCsvValues(std::string& out, std::span<const std::optional<double>> values) {
-    for (const auto& value : values) {
-        if (value) {
-            AppendShortestText(out, *value);
-        }
-        out += ',';
-    }
-    out.back() = '\n';
-}
-
-void AppendCsvNames(std::string& out, std::span<const std::string_view> names) {
-    for (const std::string_view name : names) {
-        out.append(name) += ',';
-    }
-    out.back() = '\n';
-}
-
 // JSON: one object for a single row, an array of them for a sweep.
 void AppendJsonRow(std::string& out, bool array, long i,
                    std::span<const std::string_view> names,
@@ -97,16 +78,11 @@ void AppendPeakField(std::string& out, Format format, const Peak* peak) {
     }
 }
 
-// A member's row's peak field, where asked: CSV always (empty for an even point).
-void AppendWavePeakField(std::string& out, Format format, const Peak* peak) {
-    if (format == Format::Json) {
-        out.pop_back();  // the object's closing brace
-        AppendPeakField(out, format, peak);
-        out += '}';
-        return;
-    }
-    out.back() = ',';
-    out.append(peak ? PeakLabel(*peak) : std::string()) += '\n';
+// A member's JSON row's peak field, where asked.
+void AppendWavePeakField(std::string& out, const Peak* peak) {
+    out.pop_back();  // the object's closing brace
+    AppendPeakField(out, Format::Json, peak);
+    out += '}';
 }
 
 void AppendResponseHeader(Format format, std::string& out,
@@ -235,11 +211,7 @@ long WriteWave(Format format, OutputSink& sink, const WaveRequest& request) {
     std::string& out = sink.text();
     const bool array = format == Format::Json && asked.sweep;
     if (format == Format::Csv) {
-        AppendCsvNames(out, names);
-        if (asked.withPeaks) {
-            out.back() = ',';
-            out.append(kPeakColumn) += '\n';
-        }
+        AppendWaveCsvHeader(out, request.member, asked.quantity, asked.withPeaks);
     } else if (array) {
         out += '[';
     }
@@ -251,14 +223,17 @@ long WriteWave(Format format, OutputSink& sink, const WaveRequest& request) {
     long beyondRange = 0;
     SweepPoint point;
     for (long i = 0; points.next(point); ++i) {
-        beyondRange += WaveRowAt(request.member, point.frequency, values, asked.quantity);
         if (format == Format::Csv) {
-            AppendCsvValues(out, values);
+            beyondRange +=
+                AppendWaveCsvRow(out, request.member, asked.quantity, asked.withPeaks,
+                                 point.frequency, point.peak, values);
         } else {
+            beyondRange +=
+                WaveRowAt(request.member, point.frequency, values, asked.quantity);
             AppendJsonRow(out, array, i, names, values);
-        }
-        if (asked.withPeaks) {
-            AppendWavePeakField(out, format, point.peak);
+            if (asked.withPeaks) {
+                AppendWavePeakField(out, point.peak);
+            }
         }
         if (!sink.write()) {
             return beyondRange;

@@ -164,22 +164,25 @@ std::variant<WaveMember, std::string> ReadBending(const Common& c) {
         return std::move(*error);
     }
     const Section& inches = std::get<Section>(section);
-    BendingMember member;
-    member.beam = *BendingBeamOf(c.modulusPsi, c.densityLbmIn3, inches, c.lossFactor);
     const auto shear = ReadShearModulus(c);
     if (const auto* error = std::get_if<std::string>(&shear)) {
         return *error;
     }
+    std::optional<double> validBelowHz;
     if (const auto g = std::get<std::optional<double>>(shear); g && c.poisson) {
-        member.validBelowHz =
+        validBelowHz =
             EulerBernoulliLimitHz(c.modulusPsi, *g, c.densityLbmIn3, *c.poisson, inches);
     }
     constexpr std::array<std::string_view, 3> kNames{"free", "pinned", "clamped"};
     constexpr std::array kEnds{BeamEnds::Free, BeamEnds::Pinned, BeamEnds::Clamped};
-    if (Error error = ReadFinitePart(c, kNames, kEnds, member.length, member.ends)) {
+    std::optional<double> length;
+    BeamEnds ends = BeamEnds::Free;
+    if (Error error = ReadFinitePart(c, kNames, kEnds, length, ends)) {
         return *error;
     }
-    return member;
+    return BendingMember(
+        *BendingBeamOf(c.modulusPsi, c.densityLbmIn3, inches, c.lossFactor), validBelowHz,
+        length, ends);
 }
 
 std::variant<WaveMember, std::string> ReadTorsion(const Common& c) {

@@ -115,8 +115,9 @@ Placed QuietestPlace(const QRectF& plot, const std::vector<QSizeF>& sizes, doubl
     });
 }
 
-Placed LabelBeside(const QRectF& plot, const std::vector<QSizeF>& sizes, double y,
-                   bool above, const ChartInk& ink) {
+Placed LabelBeside(const QRectF& plot, const std::vector<QSizeF>& sizes,
+                   const std::function<double(double)>& y, bool above,
+                   const ChartInk& ink) {
     const std::size_t perSize = 2 * kLabelPlaces;
     const std::size_t perStep = sizes.size() * perSize;
     return Least(kLabelSteps * perStep, ink, [&](std::size_t i) {
@@ -125,13 +126,15 @@ Placed LabelBeside(const QRectF& plot, const std::vector<QSizeF>& sizes, double 
         const bool onAbove = (i % perSize < kLabelPlaces) == above;
         const int place = kLabelPlaces - 1 - static_cast<int>(i % kLabelPlaces);
         const QSizeF& box = sizes[size];
-        const double off = 2 + step * box.height();
-        const double top = onAbove ? y - box.height() - off : y + off;
-        const double lowest = std::max(plot.top(), plot.bottom() - box.height());
         const double span = std::max(0.0, plot.width() - box.width());
-        return Placed{QRectF(QPointF(plot.left() + span * place / (kLabelPlaces - 1),
-                                     std::clamp(top, plot.top(), lowest)),
-                             box),
+        const double left = plot.left() + span * place / (kLabelPlaces - 1);
+        // The line's highest and lowest place under the label.
+        const double atLeft = y(left), atRight = y(left + box.width());
+        const double off = 2 + step * box.height();
+        const double top = onAbove ? std::min(atLeft, atRight) - box.height() - off
+                                   : std::max(atLeft, atRight) + off;
+        const double lowest = std::max(plot.top(), plot.bottom() - box.height());
+        return Placed{QRectF(QPointF(left, std::clamp(top, plot.top(), lowest)), box),
                       size};
     });
 }

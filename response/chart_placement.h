@@ -2,6 +2,7 @@
 
 #include <QPolygonF>
 #include <QRectF>
+#include <functional>
 #include <vector>
 
 // What a box laid over the |Z| plot may cover: the curves as drawn and the guides (the
@@ -32,9 +33,10 @@ struct Placed {
 Placed QuietestPlace(const QRectF& plot, const std::vector<QSizeF>& sizes, double inset,
                      const ChartInk& ink);
 
-// A label of one of `sizes` (the first preferred) beside a horizontal line at `y`,
-// inside the plot: just above or below it, or up to two of its heights further off, at
-// the place covering the least ink; nearer the line, in the first size, on the `above`
-// side and towards the right where several tie.
-Placed LabelBeside(const QRectF& plot, const std::vector<QSizeF>& sizes, double y,
-                   bool above, const ChartInk& ink);
+// A label of one of `sizes` (the first preferred) beside a line at `y(x)`, which may
+// slope, inside the plot: just above or below it over the label's width, or up to two
+// of its heights further off, at the place covering the least ink; nearer the line, in
+// the first size, on the `above` side and towards the right where several tie.
+Placed LabelBeside(const QRectF& plot, const std::vector<QSizeF>& sizes,
+                   const std::function<double(double)>& y, bool above,
+                   const ChartInk& ink);

@@ -10,8 +10,16 @@ DecibelReference ReferenceOf(ImpedanceUnit unit) {
 }
 
 // The unit as the dB reference names it.
-QString UnitText(Quantity quantity, ImpedanceUnit unit) {
+QString UnitText(Quantity quantity, ImpedanceUnit unit, bool moment) {
     const bool si = unit == ImpedanceUnit::NSecPerM;
+    if (moment) {
+        // Joined, not arg(): QString reads "%1²" as a twelfth argument.
+        const QString z = si ? QStringLiteral("N m s") : QStringLiteral("lbf in s");
+        return quantity == Quantity::Impedance ? z
+               : quantity == Quantity::Mobility
+                   ? QStringLiteral("1/(%1)").arg(z)
+                   : QStringLiteral("1/(") + z + QStringLiteral("²)");
+    }
     switch (quantity) {
         case Quantity::Impedance:
             return si ? QStringLiteral("N s/m") : QStringLiteral("lbf s/in");
@@ -25,15 +33,16 @@ QString UnitText(Quantity quantity, ImpedanceUnit unit) {
 
 }  // namespace
 
-std::optional<std::complex<double>> QuantityAt(const FiniteBar& bar, double frequency,
-                                               Drive drive, ImpedanceUnit unit,
-                                               Quantity quantity) {
-    const auto z = Impedance(bar, FactorsAt(bar, frequency), drive, unit);
+std::optional<std::complex<double>> QuantityAt(const ChartMember& member,
+                                               double frequency, Drive drive,
+                                               ImpedanceUnit unit, Quantity quantity) {
+    const auto z = MemberImpedance(member, frequency, drive, unit);
     if (z) {
         return QuantityOf(quantity, *z, frequency);
     }
-    return ImpedanceIsInfinite(bar, frequency, drive) ? QuantityOfInfinite(quantity)
-                                                      : std::nullopt;
+    return MemberImpedanceIsInfinite(member, frequency, drive)
+               ? QuantityOfInfinite(quantity)
+               : std::nullopt;
 }
 
 double QuantityMagnitude(Quantity quantity, double impedance, double frequency) {
@@ -61,22 +70,23 @@ QString MagnitudeSymbol(Quantity quantity) {
                                             : QStringLiteral("|A|");
 }
 
-QString ValueUnit(const ChartQuantity& shown, ImpedanceUnit unit) {
+QString ValueUnit(const ChartQuantity& shown, ImpedanceUnit unit, bool moment) {
     if (shown.decibels) {
         return QCoreApplication::translate("ChartQuantity", "dB re 1 %1")
-            .arg(UnitText(shown.quantity, unit));
+            .arg(UnitText(shown.quantity, unit, moment));
     }
     // The impedance in the chart unit's own words.
     if (shown.quantity == Quantity::Impedance) {
-        return unit == ImpedanceUnit::LbfSecPerIn ? QStringLiteral("lbf sec/in")
-                                                  : QStringLiteral("N sec/m");
+        const bool us = unit == ImpedanceUnit::LbfSecPerIn;
+        return moment ? (us ? QStringLiteral("lbf in sec") : QStringLiteral("N m sec"))
+                      : (us ? QStringLiteral("lbf sec/in") : QStringLiteral("N sec/m"));
     }
-    return UnitText(shown.quantity, unit);
+    return UnitText(shown.quantity, unit, moment);
 }
 
-QString AxisTitle(const ChartQuantity& shown, ImpedanceUnit unit) {
+QString AxisTitle(const ChartQuantity& shown, ImpedanceUnit unit, bool moment) {
     return QStringLiteral("%1 (%2)").arg(MagnitudeSymbol(shown.quantity),
-                                         ValueUnit(shown, unit));
+                                         ValueUnit(shown, unit, moment));
 }
 
 LevelRange LevelsAround(double low, double high) {

@@ -7,6 +7,7 @@
 
 #include "calc/finite_bar.h"
 #include "calc/quantity.h"
+#include "response/chart_member.h"
 #include "widgets/log_axes.h"
 
 // What the response chart shows of a drive: a quantity, as a magnitude on a log axis
@@ -18,9 +19,9 @@ struct ChartQuantity {
 
 // The quantity of a drive at a frequency, in the reciprocal of `unit` where it is not
 // the impedance; none where it is not finite.
-std::optional<std::complex<double>> QuantityAt(const FiniteBar& bar, double frequency,
-                                               Drive drive, ImpedanceUnit unit,
-                                               Quantity quantity);
+std::optional<std::complex<double>> QuantityAt(const ChartMember& member,
+                                               double frequency, Drive drive,
+                                               ImpedanceUnit unit, Quantity quantity);
 
 // The quantity's magnitude where the impedance's is `impedance` (infinite, zero or
 // finite), infinite where the quantity is.
@@ -31,9 +32,10 @@ double QuantityMagnitude(Quantity quantity, double impedance, double frequency);
 double AxisValue(const ChartQuantity& shown, double magnitude, ImpedanceUnit unit);
 
 // The axis title ("|Y| (m/(N s))", "|Z| (dB re 1 N s/m)"), the unit a value is read in
-// ("m/(N s)", "dB re 1 m/(N s)") and the quantity's symbol ("|Y|").
-QString AxisTitle(const ChartQuantity& shown, ImpedanceUnit unit);
-QString ValueUnit(const ChartQuantity& shown, ImpedanceUnit unit);
+// ("m/(N s)", "dB re 1 m/(N s)") and the quantity's symbol ("|Y|"); a moment's
+// ("|Z| (N m sec)", "1/(N m s)") where `moment`.
+QString AxisTitle(const ChartQuantity& shown, ImpedanceUnit unit, bool moment = false);
+QString ValueUnit(const ChartQuantity& shown, ImpedanceUnit unit, bool moment = false);
 QString MagnitudeSymbol(Quantity quantity);
 
 // A dB axis: whole tens around [low, high], and its ticks, at most about ten.

@@ -12,7 +12,7 @@ constexpr double kAroundAPeak[] = {0.125, 0.25, 0.5, 1, 1.5, 2, 3, 5, 8, 14, 25}
 // Without loss a peak has no width: points this close, relatively, instead.
 constexpr double kAroundALosslessPeak[] = {1e-4, 3e-4, 1e-3, 3e-3, 1e-2};
 
-void AddAround(std::vector<double>& frequencies, const FiniteBar& bar, double peak,
+void AddAround(std::vector<double>& frequencies, double lossFactor, double peak,
                double from, double to) {
     const auto add = [&](double relative) {
         for (const double f : {peak * (1 - relative), peak * (1 + relative)}) {
@@ -21,7 +21,7 @@ void AddAround(std::vector<double>& frequencies, const FiniteBar& bar, double pe
             }
         }
     };
-    const double halfWidth = bar.lossFactor / 2;
+    const double halfWidth = lossFactor / 2;
     if (halfWidth > 0) {
         for (const double k : kAroundAPeak) {
             add(std::min(k * halfWidth, 0.2));
@@ -35,9 +35,9 @@ void AddAround(std::vector<double>& frequencies, const FiniteBar& bar, double pe
 
 }  // namespace
 
-std::vector<Peak> ChartPeaks(const FiniteBar& bar, double from, double to) {
+std::vector<Peak> ChartPeaks(const ChartMember& member, double from, double to) {
     constexpr std::size_t kMost = 4 * std::size_t{kCurveColumns};
-    std::vector<Peak> all = BarPeaks(bar, from, to, kMost + 1);
+    std::vector<Peak> all = MemberPeaksIn(member, from, to, kMost + 1);
     if (all.size() <= kMost) {
         return all;
     }
@@ -47,7 +47,7 @@ std::vector<Peak> ChartPeaks(const FiniteBar& bar, double from, double to) {
         const double high = LogScaleAt(from, to, double(column + 1) / kCurveColumns);
         // The lowest of each drive and kind, in a stretch that holds more.
         std::set<std::pair<PeakDrive, PeakKind>> seen;
-        for (const Peak& peak : BarPeaks(bar, low, high, 8)) {
+        for (const Peak& peak : MemberPeaksIn(member, low, high, 8)) {
             if (peak.frequencyHz < high && seen.insert({peak.drive, peak.kind}).second) {
                 taken.push_back(peak);
             }
@@ -56,7 +56,7 @@ std::vector<Peak> ChartPeaks(const FiniteBar& bar, double from, double to) {
     return taken;
 }
 
-std::vector<double> CurveFrequencies(const FiniteBar& bar, double from, double to,
+std::vector<double> CurveFrequencies(const ChartMember& member, double from, double to,
                                      int gridPoints, const std::vector<Peak>& peaks) {
     std::vector<double> frequencies;
     for (int i = 0; i < gridPoints; ++i) {
@@ -65,7 +65,7 @@ std::vector<double> CurveFrequencies(const FiniteBar& bar, double from, double t
     for (const Peak& peak : peaks) {
         frequencies.push_back(peak.frequencyHz);
         if (peaks.size() <= std::size_t(gridPoints)) {
-            AddAround(frequencies, bar, peak.frequencyHz, from, to);
+            AddAround(frequencies, LossFactorOf(member), peak.frequencyHz, from, to);
         }
     }
     std::sort(frequencies.begin(), frequencies.end());

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "calc/finite_bar.h"
 #include "calc/peaks.h"
+#include "response/chart_member.h"
 
 // The stretches of the log axis, evenly spaced, in each of which the curve is exact at
 // the highest antiresonance and the lowest resonance of each drive: about a column of
@@ -16,12 +16,12 @@ inline constexpr int kCurveColumns = 1024;
 // both sides of each out to several times its width, so that a peak a thousandth of
 // its frequency wide is drawn whole. At most gridPoints + max(23 gridPoints,
 // 4 kCurveColumns) points; sorted, from `from` to `to`.
-std::vector<double> CurveFrequencies(const FiniteBar& bar, double from, double to,
+std::vector<double> CurveFrequencies(const ChartMember& member, double from, double to,
                                      int gridPoints, const std::vector<Peak>& peaks);
 
-// The peaks a chart of the bar from `from` to `to` is exact at, in order of
+// The peaks a chart of the member from `from` to `to` is exact at, in order of
 // frequency: all of them where at most 4 kCurveColumns lie in the range, else in each
 // stretch the lowest of each drive and kind, which stands furthest out there (with
 // loss an antiresonance falls and a resonance rises as frequency grows). The work is
 // bounded however many peaks the range holds.
-std::vector<Peak> ChartPeaks(const FiniteBar& bar, double from, double to);
+std::vector<Peak> ChartPeaks(const ChartMember& member, double from, double to);

@@ -164,7 +164,7 @@ QString MeasurementProblemText(const MeasurementError& error) {
 
 void ResponseChart::setMeasurement(std::optional<Measurement> measurement) {
     m_measurement = std::move(measurement);
-    if (m_bar) {
+    if (m_member) {
         moveCursorTo(m_cursor);
     }
 }

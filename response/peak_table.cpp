@@ -9,20 +9,61 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
 #include <set>
 #include <utility>
 
+#include "calc/number_text.h"
 #include "calc/peak_rows.h"
 #include "widgets/chart_export.h"
+#include "widgets/log_axes.h"
 
 namespace {
 
-// A row's cells: the CSV line's fields.
-QStringList Fields(const Peak& peak) {
-    std::string line;
-    AppendPeakCsvRow(line, peak);
-    line.pop_back();
-    return QString::fromStdString(line).split(QLatin1Char(','));
+// %.{digits}g in the C locale.
+std::string Digits(double value, int digits) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value,
+                                       std::chars_format::general, digits);
+    return std::string(text, written.ptr);
+}
+
+// The window's digits (TickLabel's four) where they tell a peak from the drive's
+// next ones; more where a dense table's neighbours would otherwise read alike. The
+// other drive's peaks may stand at one frequency with them, and are not counted.
+QString FrequencyText(const std::vector<Peak>& peaks, std::size_t row) {
+    const Peak& peak = peaks[row];
+    const auto ofTheDrive = [&peak](const Peak& other) {
+        return other.drive == peak.drive;
+    };
+    std::vector<double> neighbours;
+    const auto after = peaks.begin() + std::ptrdiff_t(row) + 1;
+    if (const auto above = std::find_if(after, peaks.end(), ofTheDrive);
+        above != peaks.end()) {
+        neighbours.push_back(above->frequencyHz);
+    }
+    const auto before = std::make_reverse_iterator(after - 1);
+    if (const auto below = std::find_if(before, peaks.rend(), ofTheDrive);
+        below != peaks.rend()) {
+        neighbours.push_back(below->frequencyHz);
+    }
+    for (int digits = 4; digits < 17; ++digits) {
+        const std::string text = Digits(peak.frequencyHz, digits);
+        if (std::ranges::none_of(neighbours,
+                                 [&](double f) { return Digits(f, digits) == text; })) {
+            return QString::fromStdString(text);
+        }
+    }
+    return QString::fromStdString(ShortestText(peak.frequencyHz));
+}
+
+// Infinite without loss at an antiresonance, as the hover readout writes it.
+QString MagnitudeText(double magnitude) {
+    return std::isfinite(magnitude) ? QString::fromStdString(TickLabel(magnitude))
+                                    : QStringLiteral("∞");
 }
 
 }  // namespace
@@ -46,7 +87,23 @@ QVariant PeakModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) {
         return {};
     }
-    return Fields(m_peaks[std::size_t(index.row())]).value(index.column());
+    const std::size_t row = std::size_t(index.row());
+    const Peak& peak = m_peaks[row];
+    switch (index.column()) {
+        case 0:
+            return FrequencyText(m_peaks, row);
+        case 1:
+            return peak.drive == PeakDrive::Center ? tr("center") : tr("end");
+        case 2:
+            return peak.kind == PeakKind::Resonance ? tr("resonance")
+                                                    : tr("antiresonance");
+        case 3:
+            return MagnitudeText(peak.magnitude);
+        case 4:
+            return MagnitudeText(peak.magnitudeSi);
+        default:
+            return {};
+    }
 }
 
 QVariant PeakModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -70,12 +127,12 @@ PeakTable::PeakTable(QWidget* parent) : QWidget(parent) {
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->verticalHeader()->hide();
     m_view->setWordWrap(false);
-    // Room for a number's longest shortest text and the longest word, measured once:
-    // measuring every row of a long table would cost each keystroke.
+    // Room for a number's longest text and the longest word, measured once: measuring
+    // every row of a long table would cost each keystroke.
     const QFontMetrics metrics = m_view->fontMetrics();
     const int number =
         metrics.horizontalAdvance(QStringLiteral("0.00000000000000000e-000"));
-    const int word = metrics.horizontalAdvance(QStringLiteral("antiresonance")) * 5 / 4;
+    const int word = metrics.horizontalAdvance(PeakModel::tr("antiresonance")) * 5 / 4;
     for (const auto& [column, width] : {std::pair{0, number}, std::pair{1, word},
                                         std::pair{2, word}, std::pair{3, number}}) {
         m_view->setColumnWidth(column, width);
@@ -118,7 +175,7 @@ std::string PeakTable::csv(bool selectedOnly) const {
         rows.insert(index.row());
     }
     std::string text;
-    AppendPeakCsvHeader(text);
+    AppendPeakCsvHeader(text, m_model->moment());
     const std::vector<Peak>& all = peaks();
     for (int row = 0; row < int(all.size()); ++row) {
         if (!selectedOnly || rows.empty() || rows.contains(row)) {

@@ -11,7 +11,7 @@ class QIODevice;
 class QTableView;
 
 // Peaks as a table model: a row a peak, its cells the fields quenlix-calc --peaks
-// writes, made only as a view asks for them.
+// writes as the window shows numbers and words, made only as a view asks for them.
 class PeakModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -20,6 +20,7 @@ public:
 
     void setPeaks(std::vector<Peak> peaks, bool moment);
     const std::vector<Peak>& peaks() const { return m_peaks; }
+    bool moment() const { return m_moment; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -22,10 +22,54 @@ QString LengthUnitName(LengthUnit unit) {
     return unit == LengthUnit::Centimetre ? QStringLiteral("cm") : QStringLiteral("inch");
 }
 
+// The ends' English name (a file name's) or shown one.
+QString EndsName(const BarShape& shape, const CaptionWave& wave, bool shown) {
+    if (wave.wave == MemberWave::Bending) {
+        const char* names[] = {QT_TRANSLATE_NOOP("ResponseCaption", "free"),
+                               QT_TRANSLATE_NOOP("ResponseCaption", "pinned"),
+                               QT_TRANSLATE_NOOP("ResponseCaption", "clamped")};
+        const char* name = names[static_cast<int>(wave.beamEnds)];
+        return shown ? QCoreApplication::translate("ResponseCaption", name)
+                     : QString::fromLatin1(name);
+    }
+    const char* name = shape.ends == BarEnds::Fixed
+                           ? QT_TRANSLATE_NOOP("ResponseCaption", "fixed")
+                           : QT_TRANSLATE_NOOP("ResponseCaption", "free");
+    return shown ? QCoreApplication::translate("ResponseCaption", name)
+                 : QString::fromLatin1(name);
+}
+
+// A beam's or a shaft's section as the waves window gives it, in inches.
+QString SectionText(const Section& inches) {
+    QString text = QStringLiteral("A = %1 in², I = %2 in⁴")
+                       .arg(Number(inches.area), Number(inches.secondMoment));
+    if (inches.torsionConstant) {
+        text += QStringLiteral(", J_T = %1 in⁴").arg(Number(*inches.torsionConstant));
+    }
+    if (inches.polarMoment) {
+        text += QStringLiteral(", I_p = %1 in⁴").arg(Number(*inches.polarMoment));
+    }
+    return text;
+}
+
+QString WaveLine(MemberWave wave) {
+    return wave == MemberWave::Bending
+               ? QCoreApplication::translate(
+                     "ResponseCaption",
+                     "Wave: bending, force at the center and at the end")
+           : wave == MemberWave::Torsion
+               ? QCoreApplication::translate(
+                     "ResponseCaption",
+                     "Wave: torsion, moment at the center and at the end")
+               : QCoreApplication::translate(
+                     "ResponseCaption",
+                     "Wave: longitudinal, force at the center and at the end");
+}
+
 }  // namespace
 
 QStringList ResponseCaption(const RecalcInput& input, const RecalcResult& result,
-                            const BarShape& shape) {
+                            const BarShape& shape, const CaptionWave& wave) {
     const bool pascals = input.modulusUnit == UnitSystem::Si;
     const bool kilograms = input.densityUnit == UnitSystem::Si;
     const QString material =
@@ -38,22 +82,26 @@ QStringList ResponseCaption(const RecalcInput& input, const RecalcResult& result
         QLatin1Char(' ') + QLatin1String(kDensityUnits[kilograms ? 1 : 0]);
     const QString area = Number(input.area) + QLatin1Char(' ') +
                          QLatin1String(kAreaUnits[ListIndex(input.areaUnit)]);
-    const QString ends = shape.ends == BarEnds::Fixed
-                             ? QCoreApplication::translate("ResponseCaption", "fixed")
-                             : QCoreApplication::translate("ResponseCaption", "free");
-    return {
-        QCoreApplication::translate("ResponseCaption", "%1: E = %2, ρ = %3")
-            .arg(material, modulus, density),
-        QCoreApplication::translate("ResponseCaption",
-                                    "Section: area %1; length %2 %3; η = %4; ends %5")
-            .arg(area, Number(shape.length), LengthUnitName(shape.lengthUnit),
-                 Number(shape.lossFactor), ends),
-        QCoreApplication::translate(
-            "ResponseCaption", "Wave: longitudinal, force at the center and at the end")};
+    const QString ends = EndsName(shape, wave, true);
+    const QString length = Number(shape.length);
+    const QString section =
+        wave.wave == MemberWave::Longitudinal || !wave.inches
+            ? QCoreApplication::translate(
+                  "ResponseCaption", "Section: area %1; length %2 %3; η = %4; ends %5")
+                  .arg(area, length, LengthUnitName(shape.lengthUnit),
+                       Number(shape.lossFactor), ends)
+            : QCoreApplication::translate(
+                  "ResponseCaption",
+                  "Section (Waves window): %1; length %2 %3; η = %4; ends %5")
+                  .arg(SectionText(*wave.inches), length,
+                       LengthUnitName(shape.lengthUnit), Number(shape.lossFactor), ends);
+    return {QCoreApplication::translate("ResponseCaption", "%1: E = %2, ρ = %3")
+                .arg(material, modulus, density),
+            section, WaveLine(wave.wave)};
 }
 
 QString SuggestedResponseName(const RecalcInput& input, const BarShape& shape,
-                              ChartExport::Format format) {
+                              ChartExport::Format format, const CaptionWave& wave) {
     // The English name in lower case and ASCII, as file names go between programs.
     QString material = QString::fromLatin1(NameOf(input.material)).toLower();
     material.replace(QLatin1Char(' '), QLatin1Char('-'));
@@ -63,8 +111,10 @@ QString SuggestedResponseName(const RecalcInput& input, const BarShape& shape,
     const QString unit = shape.lengthUnit == LengthUnit::Centimetre
                              ? QStringLiteral("cm")
                              : QStringLiteral("in");
-    const QString ends =
-        shape.ends == BarEnds::Fixed ? QStringLiteral("fixed") : QStringLiteral("free");
+    const QString ends = EndsName(shape, wave, false) +
+                         (wave.wave == MemberWave::Bending   ? QStringLiteral("-bending")
+                          : wave.wave == MemberWave::Torsion ? QStringLiteral("-torsion")
+                                                             : QString());
     const QString suffix = format == ChartExport::Format::Png   ? QStringLiteral("png")
                            : format == ChartExport::Format::Svg ? QStringLiteral("svg")
                                                                 : QStringLiteral("csv");

@@ -173,16 +173,16 @@ ResponseChart::ResponseChart(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Frequency response chart"));
 }
 
-void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
+void ResponseChart::setResponse(const ChartMember& member, double from, double to,
                                 ImpedanceUnit unit) {
-    m_bar = bar;
-    m_peaks = ChartPeaks(bar, from, to);
+    m_member = member;
+    m_peaks = ChartPeaks(member, from, to);
     m_from = from;
     m_to = to;
     m_unit = unit;
     m_message.clear();
     const std::vector<double> frequencies =
-        CurveFrequencies(bar, from, to, kGridPoints, m_peaks);
+        CurveFrequencies(member, from, to, kGridPoints, m_peaks);
     double low = HUGE_VAL, high = 0;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         Curve& curve = m_curves[static_cast<int>(drive)];
@@ -190,8 +190,8 @@ void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
         curve.impedances.clear();
         curve.values.clear();
         for (const double f : frequencies) {
-            curve.impedances.push_back(Impedance(bar, FactorsAt(bar, f), drive, unit));
-            curve.values.push_back(QuantityAt(bar, f, drive, unit, m_shown.quantity));
+            curve.impedances.push_back(MemberImpedance(member, f, drive, unit));
+            curve.values.push_back(QuantityAt(member, f, drive, unit, m_shown.quantity));
             if (const auto& v = curve.values.back();
                 v && std::abs(*v) > 0 && std::isfinite(std::abs(*v))) {
                 low = std::min(low, std::abs(*v));
@@ -207,13 +207,14 @@ void ResponseChart::setResponse(const FiniteBar& bar, double from, double to,
     moveCursorTo(m_cursor);
 }
 
-// Around the curves, at most kMostDecades around the infinite bar's values.
+// Around the curves, at most kMostDecades around the infinite member's values.
 void ResponseChart::setAxisRange(double low, double high) {
     double infiniteLow = HUGE_VAL, infiniteHigh = 0;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         for (const double f : {m_from, m_to}) {
             const double value = QuantityMagnitude(
-                m_shown.quantity, InfiniteBarImpedance(*m_bar, drive, m_unit), f);
+                m_shown.quantity,
+                std::abs(InfiniteMemberImpedance(*m_member, drive, m_unit, f)), f);
             infiniteLow = std::min(infiniteLow, value);
             infiniteHigh = std::max(infiniteHigh, value);
         }
@@ -221,7 +222,12 @@ void ResponseChart::setAxisRange(double low, double high) {
     const double reach = std::pow(10.0, kMostDecades / 2);
     low = std::max(std::min(low, infiniteLow), infiniteLow / reach);
     high = std::min(std::max(high, infiniteHigh), infiniteHigh * reach);
-    const LogRange range = DecadesAround(low, high);
+    LogRange range = DecadesAround(low, high);
+    if (m_member->wave != MemberWave::Longitudinal) {
+        // A beam's and a shaft's antiresonances stand near the top, each marked: two
+        // decades above them leave the legend a corner clear of the marks.
+        range.high *= 100;
+    }
     m_low = range.low;
     m_high = range.high;
     if (m_shown.decibels) {
@@ -234,23 +240,24 @@ void ResponseChart::setAxisRange(double low, double high) {
 
 void ResponseChart::setQuantity(ChartQuantity shown) {
     m_shown = shown;
-    if (m_bar) {
-        setResponse(*m_bar, m_from, m_to, m_unit);
+    if (m_member) {
+        setResponse(*m_member, m_from, m_to, m_unit);
     } else {
         update();
     }
 }
 
 double ResponseChart::infiniteBarValue(Drive drive, double frequency) const {
-    return AxisValue(
-        m_shown,
-        QuantityMagnitude(m_shown.quantity, InfiniteBarImpedance(*m_bar, drive, m_unit),
-                          frequency),
-        m_unit);
+    return AxisValue(m_shown,
+                     QuantityMagnitude(m_shown.quantity,
+                                       std::abs(InfiniteMemberImpedance(
+                                           *m_member, drive, m_unit, frequency)),
+                                       frequency),
+                     m_unit);
 }
 
 void ResponseChart::setMessage(const QString& message) {
-    m_bar.reset();
+    m_member.reset();
     m_hover.reset();
     m_message = message;
     for (Curve& curve : m_curves) {
@@ -265,9 +272,43 @@ const ResponseChart::Curve& ResponseChart::curve(Drive drive) const {
     return m_curves[static_cast<int>(drive)];
 }
 
+// A beam's or a shaft's: its formula in the quantity, and the number where it holds
+// one over the range.
+QString ResponseChart::infiniteMemberLabel(Drive drive) const {
+    const bool center = drive == Drive::Center;
+    const bool beam = m_member->wave == MemberWave::Bending;
+    const QString impedance =
+        beam
+            ? (center ? QStringLiteral("2(1+j)m′c_B") : QStringLiteral("(1+j)m′c_B/2"))
+            : (center ? QStringLiteral("2√(GJ_T ρI_p)") : QStringLiteral("√(GJ_T ρI_p)"));
+    const QString formula = m_shown.quantity == Quantity::Impedance ? impedance
+                            : m_shown.quantity == Quantity::Mobility
+                                ? QStringLiteral("1/(%1)").arg(impedance)
+                                : QStringLiteral("jω/(%1)").arg(impedance);
+    const QString where =
+        beam ? (center ? tr("infinite beam, center") : tr("free end"))
+             : (center ? tr("infinite shaft, center") : tr("semi-infinite shaft, end"));
+    if (beam) {
+        // Growing as sqrt(f), falling for a mobility: no one number.
+        const QString growth = m_shown.quantity == Quantity::Mobility
+                                   ? QStringLiteral("∝ 1/√f")
+                                   : QStringLiteral("∝ √f");
+        return tr("%1 %2, %3").arg(formula, growth, where);
+    }
+    if (m_shown.quantity == Quantity::Accelerance) {
+        return tr("%1 %2, %3").arg(formula, QStringLiteral("∝ f"), where);
+    }
+    return tr("%1 = %2 %3, %4")
+        .arg(formula, Number(infiniteBarValue(drive, m_to)),
+             ValueUnit(m_shown, m_unit, moment()), where);
+}
+
 QString ResponseChart::infiniteBarLabel(Drive drive) const {
-    if (!m_bar) {
+    if (!m_member) {
         return {};
+    }
+    if (m_member->wave != MemberWave::Longitudinal) {
+        return infiniteMemberLabel(drive);
     }
     const bool center = drive == Drive::Center;
     if (m_shown.quantity == Quantity::Accelerance) {
@@ -276,7 +317,7 @@ QString ResponseChart::infiniteBarLabel(Drive drive) const {
                       : tr("jω/(ρcA), infinite bar, end");
     }
     const QString value = Number(infiniteBarValue(drive, m_to));
-    const QString unit = ValueUnit(m_shown, m_unit);
+    const QString unit = ValueUnit(m_shown, m_unit, moment());
     if (m_shown.quantity == Quantity::Mobility) {
         return center ? tr("1/(2ρcA) = %1 %2, infinite bar, center").arg(value, unit)
                       : tr("1/(ρcA) = %1 %2, infinite bar, end").arg(value, unit);
@@ -286,7 +327,7 @@ QString ResponseChart::infiniteBarLabel(Drive drive) const {
 }
 
 QString ResponseChart::readout() const {
-    if (!m_bar) {
+    if (!m_member) {
         return m_message;
     }
     // Every digit of the frequency evaluated, so that two places never read alike.
@@ -294,9 +335,9 @@ QString ResponseChart::readout() const {
         tr("Frequency: %1 Hz").arg(QString::fromStdString(ShortestText(m_cursor)));
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         const QString name = drive == Drive::Center ? tr("Center") : tr("End");
-        const auto z = QuantityAt(*m_bar, m_cursor, drive, m_unit, m_shown.quantity);
+        const auto z = QuantityAt(*m_member, m_cursor, drive, m_unit, m_shown.quantity);
         if (!z && m_shown.quantity == Quantity::Impedance &&
-            ImpedanceIsInfinite(*m_bar, m_cursor, drive)) {
+            MemberImpedanceIsInfinite(*m_member, m_cursor, drive)) {
             text += QLatin1Char('\n') +
                     tr("%1: infinite (an antiresonance without loss)").arg(name);
             continue;
@@ -306,11 +347,16 @@ QString ResponseChart::readout() const {
             text += QLatin1Char('\n') + tr("%1: beyond the range of numbers").arg(name);
             continue;
         }
-        text += QLatin1Char('\n') + tr("%1: %2 = %3 %4, phase %5°, real %6, imaginary %7")
-                                        .arg(name, MagnitudeSymbol(m_shown.quantity),
-                                             Number(value), ValueUnit(m_shown, m_unit),
-                                             Number(PhaseDegrees(*z)), Number(z->real()),
-                                             Number(z->imag()));
+        text += QLatin1Char('\n') +
+                tr("%1: %2 = %3 %4, phase %5°, real %6, imaginary %7")
+                    .arg(name, MagnitudeSymbol(m_shown.quantity), Number(value),
+                         ValueUnit(m_shown, m_unit, moment()), Number(PhaseDegrees(*z)),
+                         Number(z->real()), Number(z->imag()));
+    }
+    if (m_measurement && moment()) {
+        // A measured force's impedance has no place on a shaft's moments.
+        return text + QLatin1Char('\n') +
+               tr("Measured: a force's impedance, not drawn over a shaft's moments");
     }
     return text + MeasurementReadout(m_measurement, m_cursor, m_unit);
 }
@@ -328,7 +374,7 @@ void ResponseChart::moveCursorTo(double frequency) {
 }
 
 void ResponseChart::keyPressEvent(QKeyEvent* event) {
-    if (!m_bar) {
+    if (!m_member) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -387,7 +433,7 @@ double ResponseChart::frequencyUnder(double x) const {
 
 // Hovering shows the mouse's own readout; the keyboard's stays where it was put.
 void ResponseChart::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_bar) {
+    if (!m_member) {
         return;
     }
     m_hover = frequencyUnder(event->position().x());
@@ -395,7 +441,7 @@ void ResponseChart::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ResponseChart::mousePressEvent(QMouseEvent* event) {
-    if (m_bar && event->button() == Qt::LeftButton) {
+    if (m_member && event->button() == Qt::LeftButton) {
         moveCursorTo(frequencyUnder(event->position().x()));
         return;
     }
@@ -413,18 +459,18 @@ QString ResponseChart::peakKeysHint() const {
 }
 
 QString ResponseChart::hoverReadout() const {
-    if (!m_bar || !m_hover) {
+    if (!m_member || !m_hover) {
         return {};
     }
     QStringList magnitudes;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
-        const auto v = QuantityAt(*m_bar, *m_hover, drive, m_unit, m_shown.quantity);
+        const auto v = QuantityAt(*m_member, *m_hover, drive, m_unit, m_shown.quantity);
         const double value = v ? AxisValue(m_shown, std::abs(*v), m_unit) : HUGE_VAL;
         magnitudes << (std::isfinite(value) ? Number(value) : QStringLiteral("∞"));
     }
     return tr("%1 Hz: center %2, end %3 %4")
         .arg(QString::fromStdString(ShortestText(*m_hover)), magnitudes[0], magnitudes[1],
-             ValueUnit(m_shown, m_unit));
+             ValueUnit(m_shown, m_unit, moment()));
 }
 
 void ResponseChart::focusInEvent(QFocusEvent* event) {
@@ -498,7 +544,7 @@ void ResponseChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintChart(painter, rect());
     const Colours colours = ColoursOf(palette());
-    if (m_bar) {
+    if (m_member) {
         const Layout layout = layoutIn(rect());
         QPen pen(colours.text, 1, Qt::DotLine);
         painter.setPen(pen);
@@ -517,7 +563,7 @@ void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {
     painter.save();
     painter.setFont(font());
     painter.fillRect(area, colours.background);
-    if (!m_bar) {
+    if (!m_member) {
         painter.setPen(colours.text);
         const double margin = QFontMetricsF(font()).height();
         painter.drawText(area.adjusted(margin, margin, -margin, -margin),
@@ -612,8 +658,8 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         const QColor& colour = ColourOf(colours, drive);
         painter.setPen(QPen(colour, 1.5, Qt::DashLine));
-        // Straight on the axes: level for an impedance or a mobility, rising for an
-        // accelerance.
+        // Straight on the axes: level for a bar's or a shaft's impedance or mobility,
+        // rising for an accelerance, sloped as sqrt(f) for a beam.
         DrawClipped(
             painter,
             QPolygonF{
@@ -633,12 +679,12 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
         painter.setPen(CurvePen(colour, painter));
         DrawThinned(painter, points, inside);
     }
-    PaintMeasurement(
-        painter, palette(), m_measurement, m_unit, inside, [&](double f, double z) {
-            const double shown =
-                AxisValue(m_shown, QuantityMagnitude(m_shown.quantity, z, f), m_unit);
-            return QPointF(layout.x(f), layout.yMagnitude(shown));
-        });
+    PaintMeasurement(painter, palette(), moment() ? std::nullopt : m_measurement, m_unit,
+                     inside, [&](double f, double z) {
+                         const double shown = AxisValue(
+                             m_shown, QuantityMagnitude(m_shown.quantity, z, f), m_unit);
+                         return QPointF(layout.x(f), layout.yMagnitude(shown));
+                     });
     painter.restore();
 }
 
@@ -735,16 +781,23 @@ Placed ResponseChart::labelBoxIn(const Layout& layout, Drive drive,
     // On the side away from the other drive's line: a mobility's center line is the
     // lower.
     const Drive other = drive == Drive::Center ? Drive::Edge : Drive::Center;
-    const double y = layout.yMagnitude(infiniteBarValue(drive, m_to));
-    const double otherY = layout.yMagnitude(infiniteBarValue(other, m_to));
-    const bool above = y < otherY || (y == otherY && drive == Drive::Center);
+    const bool above = infiniteBarValue(drive, m_to) > infiniteBarValue(other, m_to) ||
+                       (infiniteBarValue(drive, m_to) == infiniteBarValue(other, m_to) &&
+                        drive == Drive::Center);
     const QRectF inner = layout.magnitude.adjusted(metrics.averageCharWidth(), 0,
                                                    -metrics.averageCharWidth(), 0);
+    // Beside its line where the label stands, level or sloping.
+    const QRectF& plot = layout.magnitude;
+    const auto y = [&](double x) {
+        const double fraction = std::clamp((x - plot.left()) / plot.width(), 0.0, 1.0);
+        return layout.yMagnitude(
+            infiniteBarValue(drive, LogValueAt(fraction, m_from, m_to)));
+    };
     return LabelBeside(inner, sizes, y, above, ink);
 }
 
 QRectF ResponseChart::infiniteBarLabelBox(Drive drive) const {
-    if (!m_bar) {
+    if (!m_member) {
         return {};
     }
     const Layout layout = layoutIn(rect());
@@ -809,7 +862,7 @@ std::vector<ResponseChart::Mark> ResponseChart::marksAt(const Layout& layout) co
 }
 
 std::vector<ResponseChart::Mark> ResponseChart::markBoxes() const {
-    return m_bar ? marksAt(layoutIn(rect())) : std::vector<Mark>{};
+    return m_member ? marksAt(layoutIn(rect())) : std::vector<Mark>{};
 }
 
 bool ResponseChart::anyRing(const Layout& layout) const {
@@ -871,7 +924,7 @@ ChartInk ResponseChart::inkIn(const Layout& layout) const {
 }
 
 ChartInk ResponseChart::ink() const {
-    return m_bar ? inkIn(layoutIn(rect())) : ChartInk{};
+    return m_member ? inkIn(layoutIn(rect())) : ChartInk{};
 }
 
 void ResponseChart::resizeEvent(QResizeEvent* event) {
@@ -895,13 +948,12 @@ using LegendForm = std::vector<LegendRow>;
 
 // The legend in rows, from the widest (the marks on one row) to the tallest (each
 // entry on its own, the ring's words wrapped), for a plot with no corner free.
-std::vector<LegendForm> LegendForms(bool ring) {
-    const LegendRow drives[] = {
-        {{{Drive::Center, ResponseChart::tr("Force at the center")}}},
-        {{{Drive::Edge, ResponseChart::tr("Force at the end")}}}};
+std::vector<LegendForm> LegendForms(const QString& center, const QString& end,
+                                    const QString& infiniteMember, bool ring) {
+    const LegendRow drives[] = {{{{Drive::Center, center}}}, {{{Drive::Edge, end}}}};
     const LegendEntry resonance{std::nullopt, ResponseChart::tr("○ resonance")};
     const LegendEntry antiresonance{std::nullopt, ResponseChart::tr("□ antiresonance")};
-    const LegendEntry infinite{std::nullopt, ResponseChart::tr("- - infinite bar")};
+    const LegendEntry infinite{std::nullopt, infiniteMember};
     const std::vector<std::vector<LegendRow>> marks = {
         {{{resonance, antiresonance, infinite}}},
         {{{resonance, antiresonance}}, {{infinite}}},
@@ -989,17 +1041,34 @@ void PaintLegendForm(QPainter& painter, const QRectF& box, const LegendForm& for
 
 }  // namespace
 
+QString ResponseChart::legendText(Drive drive) const {
+    const bool center = drive == Drive::Center;
+    if (moment()) {
+        return center ? tr("Moment at the center") : tr("Moment at the end");
+    }
+    return center ? tr("Force at the center") : tr("Force at the end");
+}
+
+QString ResponseChart::infiniteText() const {
+    const MemberWave wave = m_member ? m_member->wave : MemberWave::Longitudinal;
+    return wave == MemberWave::Bending   ? tr("- - infinite beam")
+           : wave == MemberWave::Torsion ? tr("- - infinite shaft")
+                                         : tr("- - infinite bar");
+}
+
 Placed ResponseChart::legendBoxIn(const Layout& layout, const ChartInk& ink) const {
     const QFontMetricsF metrics(font());
     std::vector<QSizeF> sizes;
-    for (const LegendForm& form : LegendForms(anyRing(layout))) {
+    for (const LegendForm& form :
+         LegendForms(legendText(Drive::Center), legendText(Drive::Edge), infiniteText(),
+                     anyRing(layout))) {
         sizes.push_back(LegendSize(form, metrics));
     }
     return QuietestPlace(layout.magnitude, sizes, metrics.height() * 0.3, ink);
 }
 
 QRectF ResponseChart::legendBox() const {
-    if (!m_bar) {
+    if (!m_member) {
         return {};
     }
     const Layout layout = layoutIn(rect());
@@ -1008,6 +1077,9 @@ QRectF ResponseChart::legendBox() const {
 
 void ResponseChart::paintLegend(QPainter& painter, const Layout& layout,
                                 const Placed& legend) const {
-    PaintLegendForm(painter, legend.box, LegendForms(anyRing(layout))[legend.size],
-                    ColoursOf(palette()), QFontMetricsF(font()));
+    const std::vector<LegendForm> forms =
+        LegendForms(legendText(Drive::Center), legendText(Drive::Edge), infiniteText(),
+                    anyRing(layout));
+    PaintLegendForm(painter, legend.box, forms[legend.size], ColoursOf(palette()),
+                    QFontMetricsF(font()));
 }

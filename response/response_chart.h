@@ -10,16 +10,17 @@
 #include "calc/finite_bar.h"
 #include "calc/measurement.h"
 #include "calc/peaks.h"
+#include "response/chart_member.h"
 #include "response/chart_placement.h"
 #include "response/chart_quantity.h"
 #include "response/model_limits.h"
 #include "response/peak_marks.h"
 
-// The response of a finite bar drawn over frequency: |Z| of the force at the center
-// and at the end on log axes, the infinite-bar values as dashed lines, the resonances
-// and antiresonances marked, and the phase below. Or, where there is no response to
-// draw, a message saying why. A readout follows the keys, a typed frequency and a click;
-// the mouse shows its own while it hovers.
+// The response of a finite member drawn over frequency: |Z| of the force (a shaft's
+// moment) at the center and at the end on log axes, the infinite member's values as
+// dashed lines, the resonances and antiresonances marked, and the phase below. Or, where
+// there is no response to draw, a message saying why. A readout follows the keys, a typed
+// frequency and a click; the mouse shows its own while it hovers.
 class ResponseChart : public QWidget {
     Q_OBJECT
 
@@ -34,17 +35,18 @@ public:
 
     explicit ResponseChart(QWidget* parent = nullptr);
 
-    void setResponse(const FiniteBar& bar, double from, double to, ImpedanceUnit unit);
+    void setResponse(const ChartMember& member, double from, double to,
+                     ImpedanceUnit unit);
     // What the curves, the axis and the readout show; the impedance's magnitude at first.
     void setQuantity(ChartQuantity shown);
     const ChartQuantity& quantity() const { return m_shown; }
-    QString magnitudeAxisTitle() const { return AxisTitle(m_shown, m_unit); }
+    QString magnitudeAxisTitle() const { return AxisTitle(m_shown, m_unit, moment()); }
     // A measured curve over the model's, or none (response/measurement_view.cpp).
     void setMeasurement(std::optional<Measurement> measurement);
     // calc's peaks the chart marks (thinned where they would touch) and draws the
     // curve through: ChartPeaks'.
     const std::vector<Peak>& peaks() const { return m_peaks; }
-    // Where the model and the infinite bar's numbers hold, shaded and marked.
+    // Where the model and the infinite member's numbers hold, shaded and marked.
     void setLimits(ModelLimits limits);
     const ModelLimits& limits() const { return m_limits; }
     // The shaded part of the |Z| plot at the chart's size.
@@ -54,10 +56,13 @@ public:
     // No curve, and this instead.
     void setMessage(const QString& message);
 
-    bool hasResponse() const { return m_bar.has_value(); }
+    bool hasResponse() const { return m_member.has_value(); }
+    // The member drawn; none where there is no response.
+    const std::optional<ChartMember>& member() const { return m_member; }
     const QString& message() const { return m_message; }
     const Curve& curve(Drive drive) const;
-    // The dashed lines' labels, with the window's numbers.
+    // The dashed lines' labels, with the window's numbers (a beam's grow with f: its
+    // formula alone).
     QString infiniteBarLabel(Drive drive) const;
     double from() const { return m_from; }
     double to() const { return m_to; }
@@ -136,11 +141,16 @@ private:
     Placed labelBoxIn(const Layout& layout, Drive drive, const ChartInk& ink) const;
     Placed legendBoxIn(const Layout& layout, const ChartInk& ink) const;
     bool anyRing(const Layout& layout) const;
-    // The infinite bar's quantity at a frequency, on the magnitude axis.
+    // The infinite member's quantity at a frequency, on the magnitude axis.
     double infiniteBarValue(Drive drive, double frequency) const;
     void setAxisRange(double low, double high);
 
-    std::optional<FiniteBar> m_bar;
+    bool moment() const { return m_member && IsMoment(*m_member); }
+    QString legendText(Drive drive) const;
+    QString infiniteMemberLabel(Drive drive) const;
+    QString infiniteText() const;
+
+    std::optional<ChartMember> m_member;
     double m_from = 10, m_to = 100000;
     ImpedanceUnit m_unit = ImpedanceUnit::LbfSecPerIn;
     ChartQuantity m_shown;

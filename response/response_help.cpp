@@ -69,12 +69,29 @@ constexpr const char* kLimitsHelp = QT_TRANSLATE_NOOP(
     "infinite bar's above it: the numbers valid_below_hz, center_safe_above_hz and\r\n"
     "edge_safe_above_hz of each row of Save CSV.\r\n");
 
+constexpr const char* kWavesHelp = QT_TRANSLATE_NOOP(
+    "Strings",
+    "Vibration chooses the wave: longitudinal (the bar above), bending or torsion.\r\n"
+    "Bending and torsion take the section, Poisson's ratio and the shear modulus\r\n"
+    "given in the Waves window (Ctrl+B), with the calculator's material; where one\r\n"
+    "is missing the chart says which, and where to give it. A beam (Euler-Bernoulli,\r\n"
+    "B = EI (1 + jη)) has its ends free, pinned or clamped, the force at the end on\r\n"
+    "a free end; its peaks are roots such as cos x cosh x = ±1 and tan x = ±tanh x\r\n"
+    "(x = kL), its dashed lines 2(1+j)m'c_B at the center and (1+j)m'c_B/2 at a free\r\n"
+    "end, which grow as √f. Above the frequency where Timoshenko's beam (shear and\r\n"
+    "rotary inertia) departs by 5 % from the infinite beam's Z the chart is shaded.\r\n"
+    "A shaft (Saint-Venant, G (1 + jη)) has the bar's algebra, with the torsion\r\n"
+    "speed √(G J_T/(ρ I_p)) and √(G J_T ρ I_p) in place of c and ρcA: its chart is\r\n"
+    "the moment impedance M/Ω, in lbf in sec or N m sec. Save CSV writes what\r\n"
+    "quenlix-calc --wave bending|torsion --length L --ends E --sweep ... writes.\r\n");
+
 }  // namespace
 
 std::string ResponseHelp() {
     return (QCoreApplication::translate("Strings", kHelp) +
             QCoreApplication::translate("Strings", kPeaksHelp) +
             QCoreApplication::translate("Strings", kReadoutHelp) +
-            QCoreApplication::translate("Strings", kLimitsHelp))
+            QCoreApplication::translate("Strings", kLimitsHelp) +
+            QCoreApplication::translate("Strings", kWavesHelp))
         .toStdString();
 }

@@ -56,6 +56,11 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_chart = new ResponseChart(content);
     m_chart->setObjectName(QStringLiteral("chart"));
     layout->addWidget(m_chart, 1);
+    m_memberNote = new QLabel(content);
+    m_memberNote->setObjectName(QStringLiteral("memberNote"));
+    m_memberNote->setWordWrap(true);
+    layout->addWidget(m_memberNote);
+    m_memberNote->hide();
     auto* marksNote = new QLabel(content);
     marksNote->setObjectName(QStringLiteral("marksNote"));
     marksNote->setWordWrap(true);
@@ -114,6 +119,8 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
                 }
             });
     m_settingsKept = LoadResponseSettings(*this);
+    showWave();
+    connect(m_wave, &QComboBox::currentIndexChanged, this, &ResponseWindow::showWave);
     const auto showQuantity = [this] { m_chart->setQuantity(chartQuantity()); };
     showQuantity();
     for (QComboBox* box : {m_quantity, m_scale}) {
@@ -122,7 +129,7 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     for (NumberBox* box : {m_length, m_lossFactor, m_from, m_to}) {
         connect(box, &QLineEdit::textChanged, this, &ResponseWindow::recompute);
     }
-    for (QComboBox* box : {m_lengthUnit, m_ends, m_unit}) {
+    for (QComboBox* box : {m_lengthUnit, m_ends, m_beamEnds, m_wave, m_unit}) {
         connect(box, &QComboBox::currentIndexChanged, this, &ResponseWindow::recompute);
     }
     recompute();
@@ -152,11 +159,16 @@ QWidget* ResponseWindow::buildInputs() {
         auto* shown = new QLabel(text);
         shown->setBuddy(buddy);
         grid->addWidget(shown, row, column);
+        return shown;
     };
     m_length = addNumberBox("length");
     m_lengthUnit = combo("lengthUnit", {QStringLiteral("inch"), QStringLiteral("cm")});
     m_lossFactor = addNumberBox("lossFactor");
     m_ends = combo("ends", {tr("free"), tr("fixed")});
+    // In BeamEnds' order.
+    m_beamEnds = combo("beamEnds", {tr("free"), tr("pinned"), tr("clamped")});
+    // In MemberWave's order.
+    m_wave = combo("wave", {tr("longitudinal"), tr("bending"), tr("torsion")});
     m_from = addNumberBox("from");
     m_to = addNumberBox("to");
     m_unit =
@@ -170,8 +182,11 @@ QWidget* ResponseWindow::buildInputs() {
     grid->addWidget(m_lengthUnit, 0, 2);
     label(tr("Loss &factor:"), m_lossFactor, 0, 3);
     grid->addWidget(m_lossFactor, 0, 4);
-    label(tr("&Ends:"), m_ends, 0, 5);
+    m_endsLabel = label(tr("&Ends:"), m_ends, 0, 5);
     grid->addWidget(m_ends, 0, 6);
+    grid->addWidget(m_beamEnds, 0, 6);
+    label(tr("Vi&bration:"), m_wave, 0, 7);
+    grid->addWidget(m_wave, 0, 8);
     label(tr("F&rom:"), m_from, 1, 0);
     grid->addWidget(m_from, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Hz")), 1, 2);
@@ -272,6 +287,11 @@ void ResponseWindow::follow(const RecalcInput& input, const RecalcResult& result
     recompute();
 }
 
+void ResponseWindow::followEntries(const MemberEntries& entries) {
+    m_entries = entries;
+    recompute();
+}
+
 std::optional<double> ResponseWindow::readBox(NumberBox& box, bool (*valid)(double),
                                               const QString& problem,
                                               QStringList& problems) const {
@@ -319,29 +339,56 @@ std::optional<ResponseWindow::Range> ResponseWindow::readRange(
     return Range{*from, *to};
 }
 
+MemberWave ResponseWindow::wave() const {
+    return static_cast<MemberWave>(m_wave->currentIndex());
+}
+
+BeamEnds ResponseWindow::beamEnds() const {
+    return static_cast<BeamEnds>(m_beamEnds->currentIndex());
+}
+
+// A beam's ends are three, a bar's and a shaft's two: the wave's list in one place. A
+// shaft's chart unit is a moment's.
+void ResponseWindow::showWave() {
+    const bool moment = wave() == MemberWave::Torsion;
+    m_unit->setItemText(
+        0, moment ? QStringLiteral("lbf in sec") : QStringLiteral("lbf sec/in"));
+    m_unit->setItemText(1,
+                        moment ? QStringLiteral("N m sec") : QStringLiteral("N sec/m"));
+    const bool beam = wave() == MemberWave::Bending;
+    QComboBox* shown = beam ? m_beamEnds : m_ends;
+    QComboBox* hidden = beam ? m_ends : m_beamEnds;
+    const bool focused = hidden->hasFocus();
+    hidden->hide();
+    shown->show();
+    m_endsLabel->setBuddy(shown);
+    if (focused) {
+        shown->setFocus();
+    }
+}
+
 void ResponseWindow::recompute() {
     QStringList problems;
     const auto shape = readShape(problems);
     const auto range = readRange(problems);
     m_problems->setText(problems.join(QLatin1Char('\n')));
     m_problems->setVisible(!problems.isEmpty());
-    const auto bar =
-        m_results && shape ? FiniteBarOf(*m_results, *shape) : std::optional<FiniteBar>();
-    if (!m_results || !m_results->impedanceValid) {
-        m_chart->setMessage(
-            tr("The calculator shows no impedance: choose a material, or type a modulus "
-               "and a density, and type an area there."));
-    } else if (!bar || !range) {
+    const ResponseMember drawn = drawnMember(shape);
+    if (!drawn.message.isEmpty()) {
+        m_chart->setMessage(drawn.message);
+    } else if (!drawn.chart || !range) {
         m_chart->setMessage(tr("Mend the marked entry to see the response."));
     } else {
-        showPeaks(*bar, *range);
-        m_chart->setResponse(*bar, range->from, range->to,
+        showPeaks(drawn, *range);
+        m_chart->setResponse(*drawn.chart, range->from, range->to,
                              m_unit->currentIndex() == 1 ? ImpedanceUnit::NSecPerM
                                                          : ImpedanceUnit::LbfSecPerIn);
-        m_chart->setLimits(modelLimits(bar));
-        showResonances(*bar);
+        m_chart->setLimits(drawn.limits);
+        showResonances(*drawn.chart);
     }
     const bool shown = m_chart->hasResponse();
+    m_memberNote->setText(shown ? drawn.note : QString());
+    m_memberNote->setVisible(!m_memberNote->text().isEmpty());
     if (!shown) {
         m_resonances->clear();
         m_peakTable->setPeaks({}, false);
@@ -353,13 +400,42 @@ void ResponseWindow::recompute() {
     }
 }
 
-void ResponseWindow::showResonances(const FiniteBar& bar) {
+ResponseMember ResponseWindow::drawnMember(const std::optional<BarShape>& shape) const {
+    ResponseMember drawn;
+    if (wave() == MemberWave::Longitudinal) {
+        if (!m_results || !m_results->impedanceValid) {
+            drawn.message = tr(
+                "The calculator shows no impedance: choose a material, or type a modulus "
+                "and a density, and type an area there.");
+        } else if (const auto bar = shape ? FiniteBarOf(*m_results, *shape)
+                                          : std::optional<FiniteBar>()) {
+            drawn.chart = *bar;
+            drawn.limits = modelLimits(bar);
+        }
+        return drawn;
+    }
+    if (!m_results || !m_results->speedValid) {
+        drawn.message =
+            tr("The calculator shows no speed: choose a material, or type a "
+               "modulus and a density there.");
+    } else if (shape) {
+        drawn =
+            ResponseMemberOf(wave(), m_input, *m_results, m_entries, *shape, beamEnds());
+        if (drawn.wave) {
+            drawn.chart = ChartMemberOf(*drawn.wave);
+        }
+    }
+    return drawn;
+}
+
+void ResponseWindow::showResonances(const ChartMember& member) {
     QStringList lines;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         std::vector<double> resonances, antiresonances;
         for (int n = 1; n <= 5; ++n) {
-            resonances.push_back(Resonance(bar, drive, n));
-            antiresonances.push_back(Antiresonance(bar, drive, n));
+            resonances.push_back(MemberRootHz(member, drive, PeakKind::Resonance, n));
+            antiresonances.push_back(
+                MemberRootHz(member, drive, PeakKind::Antiresonance, n));
         }
         if (drive == Drive::Center) {
             lines << tr("Center, resonances: %1 Hz").arg(Frequencies(resonances))
@@ -403,17 +479,23 @@ ChartExport::Write ResponseWindow::writer(Export format) const {
     return [this](QIODevice& out) { return writeSweep(out); };
 }
 
+CaptionWave ResponseWindow::captionWave() const {
+    return {wave(), beamEnds(), m_entries.inches};
+}
+
 QStringList ResponseWindow::caption() const {
     QStringList problems;
     const auto shape = readShape(problems);
-    return m_results && shape ? ResponseCaption(m_input, *m_results, *shape)
-                              : QStringList();
+    return m_results && shape
+               ? ResponseCaption(m_input, *m_results, *shape, captionWave())
+               : QStringList();
 }
 
 QString ResponseWindow::suggestedName(Export format) const {
     QStringList problems;
     const auto shape = readShape(problems);
-    return shape ? SuggestedResponseName(m_input, *shape, format) : QString();
+    return shape ? SuggestedResponseName(m_input, *shape, format, captionWave())
+                 : QString();
 }
 
 QString ResponseWindow::save(Export format, const QString& path) const {

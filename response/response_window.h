@@ -4,11 +4,14 @@
 #include <optional>
 
 #include "calc/finite_bar.h"
+#include "calc/member_entries.h"
 #include "calc/peaks.h"
 #include "calc/results.h"
 #include "calc/wave_rows.h"
 #include "response/chart_quantity.h"
 #include "response/model_limits.h"
+#include "response/response_caption.h"
+#include "response/response_member.h"
 #include "widgets/chart_export.h"
 
 class NumberBox;
@@ -21,10 +24,11 @@ class QPushButton;
 class QSpinBox;
 class ResponseChart;
 
-// A finite bar's frequency response, beside the calculator: its own inputs (length,
-// loss factor, ends, the range, the chart's unit), the chart of the calculator's bar
-// for them, a readout and the first resonances, and the chart or its numbers to copy
-// and save. It follows the calculator on every keystroke.
+// A finite member's frequency response, beside the calculator: its own inputs (the
+// wave, length, loss factor, ends, the range, the chart's unit), the chart of the
+// calculator's bar, or of a beam or a shaft of the waves window's section, for them, a
+// readout and the first resonances, and the chart or its numbers to copy and save. It
+// follows the calculator on every keystroke.
 class ResponseWindow : public QWidget {
     Q_OBJECT
 
@@ -35,6 +39,9 @@ public:
     ~ResponseWindow() override;  // keeps the settings
 
     void follow(const RecalcInput& input, const RecalcResult& result);
+    // The section, Poisson's ratio and shear modulus the waves window shared last.
+    void followEntries(const MemberEntries& entries);
+    const MemberEntries& memberEntries() const { return m_entries; }
     // Writes the chart or the sweep to `path` through a temporary file, so that a
     // failed save leaves an old file whole; refuses, touching nothing, anything but a
     // file or a new name. Empty when it worked; else what to say.
@@ -60,25 +67,37 @@ private:
     std::optional<BarShape> readShape(QStringList& problems) const;
     std::optional<Range> readRange(QStringList& problems) const;
     void recompute();
-    void showResonances(const FiniteBar& bar);
-    void showPeaks(const FiniteBar& bar, const Range& range);
+    MemberWave wave() const;
+    BeamEnds beamEnds() const;
+    void showWave();
+    // What the chart draws for the chosen wave, or why it cannot.
+    ResponseMember drawnMember(const std::optional<BarShape>& shape) const;
+    void showResonances(const ChartMember& member);
+    void showPeaks(const ResponseMember& drawn, const Range& range);
     void showMissedPeaks();
     std::optional<BarLimitRow> limits(const std::optional<FiniteBar>& bar) const;
     ModelLimits modelLimits(const std::optional<FiniteBar>& bar) const;
     void chooseAndSave(Export format);
     ChartExport::Paint chartPainting() const;
     ChartExport::Write writer(Export format) const;
+    CaptionWave captionWave() const;
     QStringList caption() const;
     QString suggestedName(Export format) const;
     bool writeSweep(QIODevice& out) const;
+    bool writeMemberSweep(QIODevice& out, const WaveMember& member,
+                          const Range& range) const;
     ChartQuantity chartQuantity() const;
 
     RecalcInput m_input;
     std::optional<RecalcResult> m_results;
+    MemberEntries m_entries;
     NumberBox* m_length;
     QComboBox* m_lengthUnit;
     NumberBox* m_lossFactor;
-    QComboBox* m_ends;
+    QComboBox* m_ends;      // a bar's and a shaft's
+    QComboBox* m_beamEnds;  // a beam's
+    QLabel* m_endsLabel;
+    QComboBox* m_wave;
     NumberBox* m_from;
     NumberBox* m_to;
     QComboBox* m_unit;
@@ -90,6 +109,7 @@ private:
     PeakTable* m_peakTable;
     std::optional<std::size_t> m_missed;  // of the peak table's, by the even points
     QLabel* m_problems;
+    QLabel* m_memberNote;  // what a drawn beam's chart lacks, and where to give it
     ResponseChart* m_chart;
     QLabel* m_readout;
     QLabel* m_resonances;

@@ -4,6 +4,7 @@
 #include <QSpinBox>
 
 #include "calc/materials.h"
+#include "calc/member_peaks.h"
 #include "calc/peak_rows.h"
 #include "calc/response_rows.h"
 #include "calc/sweep_csv.h"
@@ -12,10 +13,20 @@
 #include "response/response_window.h"
 #include "widgets/log_axes.h"
 
-void ResponseWindow::showPeaks(const FiniteBar& bar, const Range& range) {
-    std::vector<Peak> peaks = BarPeaks(bar, range.from, range.to, kMostListedPeaks);
-    m_missed = PeaksMissedBySweep(bar, range.from, range.to, m_points->value(), peaks);
-    m_peakTable->setPeaks(std::move(peaks), false);
+// The shell's peaks of the member: --peaks' rows.
+void ResponseWindow::showPeaks(const ResponseMember& drawn, const Range& range) {
+    std::vector<Peak> peaks;
+    if (drawn.wave) {
+        peaks = MemberPeaks(*drawn.wave, range.from, range.to, kMostListedPeaks);
+        m_missed = PeaksMissedBySweep(*drawn.wave, range.from, range.to,
+                                      m_points->value(), peaks);
+    } else {
+        const FiniteBar& bar = std::get<FiniteBar>(drawn.chart->model);
+        peaks = BarPeaks(bar, range.from, range.to, kMostListedPeaks);
+        m_missed =
+            PeaksMissedBySweep(bar, range.from, range.to, m_points->value(), peaks);
+    }
+    m_peakTable->setPeaks(std::move(peaks), drawn.wave && PeaksAreMoments(*drawn.wave));
     showMissedPeaks();
 }
 
@@ -64,13 +75,17 @@ ModelLimits ResponseWindow::modelLimits(const std::optional<FiniteBar>& bar) con
             {row[1], row[2]}};
 }
 
-// The sweep as quenlix-calc writes it for the same bar.
+// The sweep as quenlix-calc writes it for the same member.
 bool ResponseWindow::writeSweep(QIODevice& out) const {
     QStringList problems;
     const auto shape = readShape(problems);
     const auto range = readRange(problems);
     if (!m_results || !shape || !range) {
         return false;
+    }
+    if (wave() != MemberWave::Longitudinal) {
+        const ResponseMember drawn = drawnMember(shape);
+        return drawn.wave && writeMemberSweep(out, *drawn.wave, *range);
     }
     const auto bar = FiniteBarOf(*m_results, *shape);
     const SweepCsvColumns columns{limits(bar), m_withPeaks->isChecked(),
@@ -89,5 +104,28 @@ bool ResponseWindow::writeSweep(QIODevice& out) const {
             AppendSweepCsvRow(rows, columns,
                               ResponseRowAt(bar, point.frequency, columns.quantity),
                               point.peak);
+        });
+}
+
+// quenlix-calc --wave bending|torsion --length ... --sweep FROM:TO:N, and --with-peaks.
+bool ResponseWindow::writeMemberSweep(QIODevice& out, const WaveMember& member,
+                                      const Range& range) const {
+    const bool withPeaks = m_withPeaks->isChecked();
+    const Quantity quantity = chartQuantity().quantity;
+    const std::vector<Peak> peaks =
+        withPeaks ? MemberPeaks(member, range.from, range.to, kMostPeaks)
+                  : std::vector<Peak>();
+    SweepWithPeaks points(range.from, range.to, m_points->value(), peaks);
+    std::vector<std::optional<double>> values;
+    return ChartExport::writeCsv(
+        out, points.size(),
+        [&](std::string& header) {
+            AppendWaveCsvHeader(header, member, quantity, withPeaks);
+        },
+        [&](std::string& rows, long /*i: the rows come in order*/) {
+            SweepPoint point{};
+            points.next(point);
+            AppendWaveCsvRow(rows, member, quantity, withPeaks, point.frequency,
+                             point.peak, values);
         });
 }

@@ -1,7 +1,8 @@
 // Renders the calculator after start and after an area is typed, the frequency response
-// window for that area, the waves window on a round bar of 1 inch, the About box and the
-// help window (at its start and at how the numbers are made), to PNG files in the folder
-// given (default: the current one), at the scale set by QT_SCALE_FACTOR. The files are
+// window for that area, the waves window on a round bar of 1 inch, the response for a
+// beam and a shaft of that bar, the About box and the help window (at its start and at
+// how the numbers are made), to PNG files in the folder given (default: the current
+// one), at the scale set by QT_SCALE_FACTOR. The files are
 // named quenlix-STATE-LABEL.png, the label given second or "x" and the scale.
 #include <QApplication>
 #include <QComboBox>
@@ -80,6 +81,20 @@ int main(int argc, char** argv) {
     ok = waves != nullptr && save("waves", waves) && ok;
     if (waves != nullptr) {
         waves->close();
+    }
+    // The response again, for a beam and a shaft of that section, each wave chosen from
+    // the keyboard.
+    QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_R, Qt::ControlModifier);
+    auto* wave =
+        response ? response->findChild<QComboBox*>(QStringLiteral("wave")) : nullptr;
+    for (const char* state : {"response-bending", "response-torsion"}) {
+        if (wave != nullptr) {
+            QTest::keyClick(wave, Qt::Key_Down);
+        }
+        ok = wave != nullptr && save(state, response) && ok;
+    }
+    if (response != nullptr) {
+        response->close();
     }
     CAboutDlg about(&dlg);
     about.Create();

@@ -10,9 +10,9 @@ namespace {
 
 const std::array kCompanionWindows{
     CompanionWindow{QT_TRANSLATE_NOOP("Strings", "&Frequency Response..."), "Ctrl+R",
-                    &MakeResponseWindow, &ResponseHelp},
+                    &MakeResponseWindow, &ResponseHelp, false},
     CompanionWindow{QT_TRANSLATE_NOOP("Strings", "&Waves..."), "Ctrl+B", &MakeWavesWindow,
-                    &WavesHelp},
+                    &WavesHelp, true},
 };
 
 }  // namespace

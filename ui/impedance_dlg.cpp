@@ -193,13 +193,42 @@ void CImpedanceDlg::OnPaint() {
 }
 
 void CImpedanceDlg::OnCompanion(int index) {
-    std::unique_ptr<Companion>& companion = m_companions[index];
-    if (!companion) {
-        companion = CompanionWindows()[index].make(widget(), *this);
-        const RecalcInput input = InputsShown();
-        companion->follow(input, ComputeResults(input));
+    MakeCompanion(index).raise();
+}
+
+// Once, not shown. A window that draws a member is made after the editor of its
+// entries, so that it starts from the entries the editor kept.
+Companion& CImpedanceDlg::MakeCompanion(int index) {
+    if (m_companions[index]) {
+        return *m_companions[index];
     }
-    companion->raise();
+    const auto rows = CompanionWindows();
+    const CompanionWindow& row = rows[index];
+    if (!row.editsEntries) {
+        for (int editor = 0; editor < static_cast<int>(rows.size()); ++editor) {
+            if (rows[editor].editsEntries) {
+                MakeCompanion(editor);
+            }
+        }
+    }
+    std::unique_ptr<Companion>& companion = m_companions[index];
+    companion = row.make(widget(), *this);
+    if (!row.editsEntries && m_memberEntries) {
+        companion->followEntries(*m_memberEntries);
+    }
+    const RecalcInput input = InputsShown();
+    companion->follow(input, ComputeResults(input));
+    return *companion;
+}
+
+void CImpedanceDlg::shareEntries(const MemberEntries& entries) {
+    m_memberEntries = entries;
+    const auto rows = CompanionWindows();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (m_companions[index] && !rows[index].editsEntries) {
+            m_companions[index]->followEntries(entries);
+        }
+    }
 }
 
 // A unit chosen sends the list's change and recalculates, as a click does; the new

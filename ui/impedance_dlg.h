@@ -11,9 +11,11 @@
 //      ui/result_formats.cpp -> the result boxes.
 // Choosing a material or a unit first writes the library values into the value
 // boxes (with g_nFormState holding back recalculation), then recalculates once.
-// The companion windows (ui/companion_windows.h), once open, follow each recalculation.
+// The companion windows (ui/companion_windows.h), once open, follow each recalculation;
+// the member's entries that the waves window shares go to the others.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "companion/companion.h"
@@ -27,7 +29,8 @@ inline constexpr int FORM_LOADING = 1;
 inline constexpr int FORM_READY = 2;
 extern int g_nFormState;
 
-// It is the Calculator its companion windows may put an area into.
+// It is the Calculator its companion windows may put an area into and share a
+// member's entries through.
 class CImpedanceDlg : public CDialog, public Calculator {
 public:
     explicit CImpedanceDlg(CWnd* parent = nullptr);
@@ -49,6 +52,7 @@ public:
     // calculator, or brings it forward.
     void OnCompanion(int index);
     void setArea(double value, UnitSystem areaUnit) override;
+    void shareEntries(const MemberEntries& entries) override;
 
     CListBox m_listAreaUnit;
     CListBox m_listDensityUnit;
@@ -62,6 +66,8 @@ public:
     HICON m_hIcon;
     // The companion windows, each once opened; they follow every recalculation.
     std::vector<std::unique_ptr<Companion>> m_companions;
+    // The member's entries as their editor last shared them.
+    std::optional<MemberEntries> m_memberEntries;
     std::unique_ptr<CHelpDlg> m_help;
 
 protected:
@@ -72,6 +78,7 @@ private:
     void AddAboutToSystemMenu();
     void AddCompanionsToSystemMenu();
     static int CompanionOfSystemCommand(unsigned id);
+    Companion& MakeCompanion(int index);
     void AddCopyAllResults();
     RecalcInput InputsShown() const;
     void StoreSelections();

@@ -18,6 +18,7 @@
 #include "calc/bar_limits.h"
 #include "calc/finite_bar.h"
 #include "calc/materials.h"
+#include "calc/member_entries.h"
 #include "calc/number_text.h"
 #include "calc/units.h"
 #include "companion/companion.h"
@@ -102,6 +103,28 @@ const Material* LibraryMaterialOf(std::optional<MaterialId> id) {
     return id ? LibraryMaterial(*id) : nullptr;
 }
 
+void MarkEntry(QLineEdit& box, bool wrong, const QString& problem,
+               QStringList& problems) {
+    Mark(box, wrong ? problem : QString());
+    if (wrong) {
+        problems << problem;
+    }
+}
+
+// A number typed as a member's entry: none where the box is empty or shows the
+// library's number; `unusable` where its text is no number `valid` takes.
+std::optional<double> TypedEntry(const QLineEdit& box, bool (*valid)(double),
+                                 bool& unusable) {
+    unusable = false;
+    const QString text = box.text().trimmed();
+    if (box.isReadOnly() || text.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto value = ReadDecimalNumber(text.toStdString(), SessionSeparator());
+    unusable = !(value && valid(*value));
+    return unusable ? std::nullopt : value;
+}
+
 // A box's name, for the problems: its label without the mnemonic and the colon.
 QString NameOf(const QString& label) {
     QString name = label;
@@ -166,11 +189,16 @@ WavesWindow::WavesWindow(QWidget* owner, Calculator& calculator)
     showMaterial();
     recompute();
     LoadWavesSettings(*this);
+    m_sharing = true;
+    shareEntries(readEntries());
 }
 
 // Wide enough for the table as first shown, with the calculator's numbers in it (at
 // construction it has none yet), within the screen; scrolling beyond it.
 void WavesWindow::showEvent(QShowEvent* event) {
+    if (m_tableStale) {
+        recompute();
+    }
     if (!m_fitted) {
         m_fitted = true;
         growToContent();
@@ -377,11 +405,18 @@ QWidget* WavesWindow::buildTable() {
     return table;
 }
 
+// Hidden, it builds no table on a keystroke; the entries another material brings
+// (a laminate's empty shear modulus, Other's open boxes) are shared at once.
 void WavesWindow::follow(const RecalcInput& input, const RecalcResult& result) {
     m_input = input;
     m_result = result;
     showMaterial();
-    recompute();
+    if (isVisible()) {
+        recompute();
+        return;
+    }
+    m_tableStale = true;
+    shareEntries(readEntries());
 }
 
 // Poisson's ratio and the shear modulus as the calculator's material has them: the
@@ -508,13 +543,45 @@ std::optional<Section> WavesWindow::readTypedSection(QStringList& problems) cons
     return TypedSection(typed);
 }
 
+MemberEntries WavesWindow::entriesOf(const SectionRead& read) const {
+    using State = MemberEntries::SectionState;
+    MemberEntries entries;
+    if (m_sectionKind->currentIndex() == CalculatorsArea) {
+        entries.sectionState = State::CalculatorsArea;
+    } else if (read.section) {
+        entries.sectionState = State::Given;
+        entries.inches = InInches(*read.section, inchesPerLengthUnit());
+    } else {
+        entries.sectionState = State::Unusable;
+    }
+    entries.poisson = TypedEntry(*m_poisson, PoissonIsValid, entries.poissonUnusable);
+    entries.shearModulus =
+        TypedEntry(*m_shearModulus, Positive, entries.shearModulusUnusable);
+    return entries;
+}
+
+// The section's boxes are marked as a recomputation marks them.
+MemberEntries WavesWindow::readEntries() const {
+    QStringList problems;
+    return entriesOf(readSection(problems));
+}
+
+// Only a change goes out: most keystrokes in the calculator leave the entries alone.
+void WavesWindow::shareEntries(const MemberEntries& entries) {
+    if (m_sharing && m_shared != entries) {
+        m_shared = entries;
+        m_calculator.shareEntries(entries);
+    }
+}
+
 double WavesWindow::inchesPerLengthUnit() const {
     return m_lengthUnit->currentIndex() == kCentimetres ? kMPerCm * IN_PER_M : 1.0;
 }
 
 // The calculator's material on the section's area: the longitudinal wave as the
 // calculator would compute it with that area typed in.
-WaveInputs WavesWindow::barInputs(const SectionRead& read) const {
+WaveInputs WavesWindow::barInputs(const SectionRead& read,
+                                  const MemberEntries& entries) const {
     WaveInputs inputs;
     inputs.sectionMissing = read.missing;
     RecalcInput bar = m_input;
@@ -525,7 +592,7 @@ WaveInputs WavesWindow::barInputs(const SectionRead& read) const {
         bar.areaUnit = AreaUnitOfLength(m_lengthUnit->currentIndex());
         inputs.areaMissing = tr("needs an area below 1000000 %1, as the calculator does")
                                  .arg(CalculatorAreaUnit(bar.areaUnit));
-        inputs.inches = InInches(*read.section, inchesPerLengthUnit());
+        inputs.inches = entries.inches;
     } else {
         bar.area = 0;
         inputs.areaMissing = read.missing;
@@ -541,39 +608,36 @@ WaveInputs WavesWindow::barInputs(const SectionRead& read) const {
     return inputs;
 }
 
-void WavesWindow::readMaterial(WaveInputs& inputs, QStringList& problems) const {
+// A library material's boxes show its numbers; a laminate's shear modulus must be
+// typed, Other's Poisson's ratio too, but Other's shear modulus may be left empty.
+void WavesWindow::readMaterial(const MemberEntries& entries, WaveInputs& inputs,
+                               QStringList& problems) const {
+    const MemberElasticity elasticity = MemberElasticityOf(
+        m_input.material, inputs.bar.read.modulusPsi, m_input.modulusUnit, entries);
+    inputs.poisson = elasticity.poisson;
+    inputs.shearModulusPsi = elasticity.shearModulusPsi;
+    switch (elasticity.shearModulusMissing) {
+        case ShearModulusMissing::None:
+            break;
+        case ShearModulusMissing::LaminateNeedsTyped:
+            inputs.shearModulusMissing =
+                tr("needs the laminate's shear modulus, typed above");
+            break;
+        case ShearModulusMissing::Unusable:
+            inputs.shearModulusMissing = tr("needs a usable shear modulus");
+            break;
+        case ShearModulusMissing::NeedsPoissonOrTyped:
+            inputs.shearModulusMissing =
+                tr("needs Poisson's ratio or a typed shear modulus");
+    }
     const Material* known = LibraryMaterialOf(m_input.material);
-    const double modulusPsi = inputs.bar.read.modulusPsi;
-    if (known) {
-        Mark(*m_poisson, {});
-        inputs.poisson = known->poisson;
-    } else {
-        inputs.poisson = readBox(
-            *m_poisson, PoissonIsValid,
-            tr("Poisson's ratio: type a number above -1 and below 0.5."), problems);
-    }
-    if (known && !known->laminate) {
-        Mark(*m_shearModulus, {});
-        inputs.shearModulusPsi = IsotropicShearModulus(modulusPsi, known->poisson);
-        return;
-    }
-    const QString problem = tr("Shear modulus: type a number above 0.");
-    std::optional<double> typed;
-    if (known) {
-        typed = readBox(*m_shearModulus, Positive, problem, problems);
-        inputs.shearModulusMissing =
-            tr("needs the laminate's shear modulus, typed above");
-    } else if (!readOptionalBox(*m_shearModulus, Positive, problem, problems, typed)) {
-        inputs.shearModulusMissing = tr("needs a usable shear modulus");
-    } else if (!typed && inputs.poisson) {
-        inputs.shearModulusPsi = IsotropicShearModulus(modulusPsi, *inputs.poisson);
-    } else if (!typed) {
-        inputs.shearModulusMissing = tr("needs Poisson's ratio or a typed shear modulus");
-    }
-    if (typed) {
-        inputs.shearModulusPsi =
-            m_input.modulusUnit == UnitSystem::UsCustomary ? *typed : *typed * kPsiPerPa;
-    }
+    MarkEntry(*m_poisson, !known && !entries.poisson,
+              tr("Poisson's ratio: type a number above -1 and below 0.5."), problems);
+    const bool shearWrong = !known            ? entries.shearModulusUnusable
+                            : known->laminate ? !entries.shearModulus
+                                              : false;
+    MarkEntry(*m_shearModulus, shearWrong, tr("Shear modulus: type a number above 0."),
+              problems);
 }
 
 void WavesWindow::showSection(const SectionRead& read) {
@@ -664,8 +728,9 @@ void WavesWindow::showRows(const QList<WaveRow>& rows) {
 void WavesWindow::recompute() {
     QStringList problems;
     const SectionRead section = readSection(problems);
-    WaveInputs inputs = barInputs(section);
-    readMaterial(inputs, problems);
+    const MemberEntries entries = entriesOf(section);
+    WaveInputs inputs = barInputs(section, entries);
+    readMaterial(entries, inputs, problems);
     inputs.frequency =
         readBox(*m_frequency, FrequencyIsValid,
                 tr("Frequency: type a number above 0 and at most 1e9."), problems);
@@ -681,4 +746,6 @@ void WavesWindow::recompute() {
     m_problems->setVisible(!problems.isEmpty());
     showRows({WaveRows::longitudinal(inputs), WaveRows::bending(inputs),
               WaveRows::torsion(inputs), WaveRows::plate(inputs)});
+    m_tableStale = false;
+    shareEntries(entries);
 }

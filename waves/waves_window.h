@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "calc/member_entries.h"
 #include "calc/results.h"
 #include "calc/section.h"
 #include "waves/wave_rows.h"
@@ -19,7 +20,9 @@ class QStackedWidget;
 // section (the calculator's area, or one of its own from its dimensions), Poisson's
 // ratio and the shear modulus, a frequency; a row for each wave with its speed,
 // wavelength, impedances and the frequency below which its model holds. It follows
-// the calculator on every keystroke, and can put its section's area there.
+// the calculator on every keystroke (hidden, its table waits to be shown), and can
+// put its section's area there. It is the one editor of a member's entries: it
+// shares them with the calculator on every change.
 class WavesWindow : public QWidget {
     Q_OBJECT
 
@@ -54,8 +57,12 @@ private:
                          QStringList& problems, std::optional<double>& value) const;
     SectionRead readSection(QStringList& problems) const;
     std::optional<Section> readTypedSection(QStringList& problems) const;
-    WaveInputs barInputs(const SectionRead& read) const;
-    void readMaterial(WaveInputs& inputs, QStringList& problems) const;
+    MemberEntries entriesOf(const SectionRead& read) const;
+    MemberEntries readEntries() const;
+    void shareEntries(const MemberEntries& entries);
+    WaveInputs barInputs(const SectionRead& read, const MemberEntries& entries) const;
+    void readMaterial(const MemberEntries& entries, WaveInputs& inputs,
+                      QStringList& problems) const;
     double inchesPerLengthUnit() const;
     void showSection(const SectionRead& read);
     void showAreaDifference(const SectionRead& read);
@@ -94,4 +101,7 @@ private:
     QGridLayout* m_table;
     QWidget* m_content;
     bool m_fitted = false;
+    bool m_tableStale = false;  // the calculator moved on while hidden
+    bool m_sharing = false;     // from the end of construction, the kept entries read
+    std::optional<MemberEntries> m_shared;
 };

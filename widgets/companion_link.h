@@ -8,7 +8,8 @@
 
 // A companion window as the calculator's table holds it: the window follows the
 // calculator and comes forward, beside it the first time. `Window` has
-// follow(RecalcInput, RecalcResult).
+// follow(RecalcInput, RecalcResult), and followEntries(MemberEntries) where it draws
+// a member from entries another window edits.
 template <class Window>
 class CompanionLink final : public Companion {
 public:
@@ -19,6 +20,13 @@ public:
     void follow(const RecalcInput& input, const RecalcResult& result) override {
         if (m_window) {
             m_window->follow(input, result);
+        }
+    }
+    void followEntries(const MemberEntries& entries) override {
+        if constexpr (requires(Window & window) { window.followEntries(entries); }) {
+            if (m_window) {
+                m_window->followEntries(entries);
+            }
         }
     }
     void raise() override {

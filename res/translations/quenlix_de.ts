@@ -354,6 +354,22 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
         <source>|Z|, %1</source>
         <translation>|Z|, %1</translation>
     </message>
+    <message>
+        <source>center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>resonance</source>
+        <translation>Resonanz</translation>
+    </message>
+    <message>
+        <source>antiresonance</source>
+        <translation>Antiresonanz</translation>
+    </message>
 </context>
 <context>
     <name>PeakTable</name>
@@ -373,10 +389,6 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
 <context>
     <name>ResponseCaption</name>
     <message>
-        <source>fixed</source>
-        <translation>eingespannt</translation>
-    </message>
-    <message>
         <source>free</source>
         <translation>frei</translation>
     </message>
@@ -391,6 +403,30 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>Wave: longitudinal, force at the center and at the end</source>
         <translation>Welle: Längswelle, Kraft in der Mitte und am Ende</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>gelenkig</translation>
+    </message>
+    <message>
+        <source>clamped</source>
+        <translation>eingespannt</translation>
+    </message>
+    <message>
+        <source>Wave: bending, force at the center and at the end</source>
+        <translation>Welle: Biegewelle, Kraft in der Mitte und am Ende</translation>
+    </message>
+    <message>
+        <source>Wave: torsion, moment at the center and at the end</source>
+        <translation>Welle: Torsionswelle, Moment in der Mitte und am Ende</translation>
+    </message>
+    <message>
+        <source>Section (Waves window): %1; length %2 %3; η = %4; ends %5</source>
+        <translation>Querschnitt (Fenster Wellen): %1; Länge %2 %3; η = %4; Enden %5</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>eingespannt</translation>
     </message>
 </context>
 <context>
@@ -494,6 +530,101 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>%1: %2 = %3 %4, phase %5°, real %6, imaginary %7</source>
         <translation>%1: %2 = %3 %4, Phase %5°, Realteil %6, Imaginärteil %7</translation>
+    </message>
+    <message>
+        <source>infinite beam, center</source>
+        <translation>unendlicher Balken, Mitte</translation>
+    </message>
+    <message>
+        <source>free end</source>
+        <translation>freies Ende</translation>
+    </message>
+    <message>
+        <source>infinite shaft, center</source>
+        <translation>unendliche Welle, Mitte</translation>
+    </message>
+    <message>
+        <source>semi-infinite shaft, end</source>
+        <translation>halbunendliche Welle, Ende</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3, %4</source>
+        <translation>%1 = %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>Moment at the center</source>
+        <translation>Moment in der Mitte</translation>
+    </message>
+    <message>
+        <source>Moment at the end</source>
+        <translation>Moment am Ende</translation>
+    </message>
+    <message>
+        <source>- - infinite beam</source>
+        <translation>- - unendlicher Balken</translation>
+    </message>
+    <message>
+        <source>- - infinite shaft</source>
+        <translation>- - unendliche Welle</translation>
+    </message>
+    <message>
+        <source>Measured: a force&apos;s impedance, not drawn over a shaft&apos;s moments</source>
+        <translation>Gemessen: eine Impedanz einer Kraft, nicht über den Momenten einer Welle gezeichnet</translation>
+    </message>
+</context>
+<context>
+    <name>ResponseMember</name>
+    <message>
+        <source>The section typed in the Waves window cannot be used: mend it there (Ctrl+B).</source>
+        <translation>Der im Fenster Wellen eingegebene Querschnitt ist nicht brauchbar: Berichtigen Sie ihn dort (Strg+B).</translation>
+    </message>
+    <message>
+        <source>Bending needs the section&apos;s second moment I, which the calculator&apos;s area does not give: choose a section in the Waves window (Ctrl+B).</source>
+        <translation>Biegung braucht das Flächenträgheitsmoment I des Querschnitts, das die Fläche des Rechners nicht liefert: Wählen Sie einen Querschnitt im Fenster Wellen (Strg+B).</translation>
+    </message>
+    <message>
+        <source>Torsion needs the section&apos;s torsion constant J_T and polar moment I_p: choose or type a section with them in the Waves window (Ctrl+B).</source>
+        <translation>Torsion braucht die Torsionskonstante J_T und das polare Trägheitsmoment I_p des Querschnitts: Wählen Sie im Fenster Wellen einen Querschnitt mit ihnen oder geben Sie sie dort ein (Strg+B).</translation>
+    </message>
+    <message>
+        <source>a laminate&apos;s shear modulus is not E/(2(1+ν)): type it in the Waves window (Ctrl+B)</source>
+        <translation>der Schubmodul eines Laminats ist nicht E/(2(1+ν)): Geben Sie ihn im Fenster Wellen ein (Strg+B)</translation>
+    </message>
+    <message>
+        <source>the shear modulus typed in the Waves window cannot be used: mend it there (Ctrl+B)</source>
+        <translation>der im Fenster Wellen eingegebene Schubmodul ist nicht brauchbar: Berichtigen Sie ihn dort (Strg+B)</translation>
+    </message>
+    <message>
+        <source>type Poisson&apos;s ratio or the shear modulus in the Waves window (Ctrl+B)</source>
+        <translation>geben Sie im Fenster Wellen die Querkontraktionszahl oder den Schubmodul ein (Strg+B)</translation>
+    </message>
+    <message>
+        <source>type Poisson&apos;s ratio in the Waves window (Ctrl+B)</source>
+        <translation>geben Sie im Fenster Wellen die Querkontraktionszahl ein (Strg+B)</translation>
+    </message>
+    <message>
+        <source>give the section&apos;s height and shear coefficient in the Waves window (Ctrl+B)</source>
+        <translation>geben Sie im Fenster Wellen die Höhe und den Schubkorrekturfaktor des Querschnitts an (Strg+B)</translation>
+    </message>
+    <message>
+        <source>Euler–Bernoulli: shear and rotary inertia above %1</source>
+        <translation>Euler–Bernoulli: Schub und Drehträgheit oberhalb %1</translation>
+    </message>
+    <message>
+        <source>Where Euler–Bernoulli&apos;s beam stops holding is not shown: %1.</source>
+        <translation>Wo der Euler-Bernoulli-Balken nicht mehr gilt, ist nicht gezeigt: %1.</translation>
+    </message>
+    <message>
+        <source>Torsion needs %1&apos;s shear modulus, which is not E/(2(1+ν)) for a laminate: type it in the Waves window (Ctrl+B).</source>
+        <translation>Torsion braucht den Schubmodul von %1, der bei einem Laminat nicht E/(2(1+ν)) ist: Geben Sie ihn im Fenster Wellen ein (Strg+B).</translation>
+    </message>
+    <message>
+        <source>Torsion needs the shear modulus: %1.</source>
+        <translation>Torsion braucht den Schubmodul: %1.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +788,34 @@ Geschwindigkeit einer Längswelle in einem Stab und seine Eingangsimpedanz.
     <message>
         <source>&amp;Y scale:</source>
         <translation>&amp;Y-Skala:</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>gelenkig</translation>
+    </message>
+    <message>
+        <source>clamped</source>
+        <translation>eingespannt</translation>
+    </message>
+    <message>
+        <source>longitudinal</source>
+        <translation>Längsschwingung</translation>
+    </message>
+    <message>
+        <source>bending</source>
+        <translation>Biegeschwingung</translation>
+    </message>
+    <message>
+        <source>torsion</source>
+        <translation>Torsionsschwingung</translation>
+    </message>
+    <message>
+        <source>Vi&amp;bration:</source>
+        <translation>Sch&amp;wingung:</translation>
+    </message>
+    <message>
+        <source>The calculator shows no speed: choose a material, or type a modulus and a density there.</source>
+        <translation>Der Rechner zeigt keine Geschwindigkeit: Wählen Sie dort einen Werkstoff oder geben Sie Elastizitätsmodul und Dichte ein.</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1179,38 @@ Frequenz von Von bis Bis. Ein Klick bewegt die Anzeige an die Stelle; die Maus<b
 zeigt beim Darüberfahren ihre eigene Anzeige neben einer gestrichelten Linie und<byte value="xd"/>
 lässt die der Tastatur, wo sie war. Die gezeigte Frequenz ist die berechnete, mit<byte value="xd"/>
 jeder Ziffer, die sie unterscheidet.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Vibration chooses the wave: longitudinal (the bar above), bending or torsion.<byte value="xd"/>
+Bending and torsion take the section, Poisson&apos;s ratio and the shear modulus<byte value="xd"/>
+given in the Waves window (Ctrl+B), with the calculator&apos;s material; where one<byte value="xd"/>
+is missing the chart says which, and where to give it. A beam (Euler-Bernoulli,<byte value="xd"/>
+B = EI (1 + jη)) has its ends free, pinned or clamped, the force at the end on<byte value="xd"/>
+a free end; its peaks are roots such as cos x cosh x = ±1 and tan x = ±tanh x<byte value="xd"/>
+(x = kL), its dashed lines 2(1+j)m&apos;c_B at the center and (1+j)m&apos;c_B/2 at a free<byte value="xd"/>
+end, which grow as √f. Above the frequency where Timoshenko&apos;s beam (shear and<byte value="xd"/>
+rotary inertia) departs by 5 % from the infinite beam&apos;s Z the chart is shaded.<byte value="xd"/>
+A shaft (Saint-Venant, G (1 + jη)) has the bar&apos;s algebra, with the torsion<byte value="xd"/>
+speed √(G J_T/(ρ I_p)) and √(G J_T ρ I_p) in place of c and ρcA: its chart is<byte value="xd"/>
+the moment impedance M/Ω, in lbf in sec or N m sec. Save CSV writes what<byte value="xd"/>
+quenlix-calc --wave bending|torsion --length L --ends E --sweep ... writes.<byte value="xd"/>
+</source>
+        <translation>Schwingung wählt die Welle: Längsschwingung (der Stab oben), Biege- oder<byte value="xd"/>
+Torsionsschwingung. Biegung und Torsion nehmen den Querschnitt, die<byte value="xd"/>
+Querkontraktionszahl und den Schubmodul aus dem Fenster Wellen (Strg+B), mit dem<byte value="xd"/>
+Werkstoff des Rechners; fehlt eine Angabe, nennt das Diagramm sie und wo sie<byte value="xd"/>
+einzugeben ist. Ein Balken (Euler-Bernoulli, B = EI (1 + jη)) hat freie,<byte value="xd"/>
+gelenkige oder eingespannte Enden, die Kraft am Ende an einem freien Ende; seine<byte value="xd"/>
+Spitzen sind Wurzeln wie cos x cosh x = ±1 und tan x = ±tanh x (x = kL), seine<byte value="xd"/>
+gestrichelten Linien 2(1+j)m&apos;c_B in der Mitte und (1+j)m&apos;c_B/2 am freien Ende,<byte value="xd"/>
+die mit √f wachsen. Oberhalb der Frequenz, bei der Timoshenkos Balken (Schub und<byte value="xd"/>
+Drehträgheit) um 5 % vom Z des unendlichen Balkens abweicht, ist das Diagramm<byte value="xd"/>
+schattiert. Eine Welle (Saint-Venant, G (1 + jη)) folgt der Algebra des Stabes,<byte value="xd"/>
+mit der Torsionsgeschwindigkeit √(G J_T/(ρ I_p)) und √(G J_T ρ I_p) statt c und<byte value="xd"/>
+ρcA: ihr Diagramm ist die Momentimpedanz M/Ω, in lbf in sec oder N m sec. CSV<byte value="xd"/>
+speichern schreibt, was quenlix-calc --wave bending|torsion --length L --ends E<byte value="xd"/>
+--sweep ... schreibt.<byte value="xd"/>
 </translation>
     </message>
 </context>

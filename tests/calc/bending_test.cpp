@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
+#include "calc/wave_rows.h"
 #include "tests/calc/beam_elements.h"
 #include "tests/calc/beam_supports.h"
 #include "tests/case_name.h"
@@ -245,6 +250,33 @@ TEST(FiniteBeam, WorkedOutOnceGivesTheSameNumbers) {
                               FiniteBeamForceImpedance(beam, kLength, ends, drive, f))
                         << f << " Hz";
                 }
+            }
+        }
+    }
+}
+
+// A finite beam's row of a sweep, its powers worked out once for the member, is the
+// Hermite elements' beam at each drive, through its resonances, for each of its ends.
+TEST(FiniteBeamRow, IsTheElementsBeamAtBothDrives) {
+    const BendingBeam beam = Aluminum(0.01);
+    for (const BeamEnds ends : {BeamEnds::Free, BeamEnds::Pinned, BeamEnds::Clamped}) {
+        const BendingMember member(beam, std::nullopt, kLength, ends);
+        const std::vector<std::string_view> columns = WaveColumns(member);
+        const auto at = [&columns](std::string_view name) {
+            return std::size_t(std::ranges::find(columns, name) - columns.begin());
+        };
+        std::vector<std::optional<double>> row;
+        for (const double kl : {0.5, 3.0, 4.73, 12.0, 30.0}) {
+            const double f = FrequencyAt(beam, kl, kLength);
+            ASSERT_FALSE(WaveRowAt(member, f, row));
+            for (const auto& [drive, real, imag] :
+                 {std::tuple{BeamDrive::Center, "center_real_lbf_sec_in",
+                             "center_imag_lbf_sec_in"},
+                  std::tuple{BeamDrive::Edge, "edge_real_lbf_sec_in",
+                             "edge_imag_lbf_sec_in"}}) {
+                const Complex want = Elements(beam, ends, drive, f, ElementsFor(kl));
+                const Complex got(row[at(real)].value(), row[at(imag)].value());
+                EXPECT_LT(RelativeError(got, want), 3e-6) << real << " at k L " << kl;
             }
         }
     }

@@ -64,14 +64,15 @@ constexpr double kEdge = 50.89587570345058;    // lbf sec/in
 constexpr double kEdgeSi = 8913.588229511197;  // N sec/m
 constexpr double kSpeed = 196458.0802153192;   // in/sec
 
-FiniteBar Bar(double lossFactor, BarEnds ends, double length = 40) {
-    return FiniteBar(kSpeed, length, lossFactor, ends, kEdge, kEdgeSi);
+FiniteBar Bar(double lossFactor, BarEnds ends, double length = 40, double edge = kEdge) {
+    return FiniteBar(kSpeed, length, lossFactor, ends, edge, edge * (kEdgeSi / kEdge));
 }
 
 struct ShortCase {
     const char* name;
     BarEnds ends;
     double frequency, length;
+    double edge = kEdge;  // lbf sec/in
 };
 
 void PrintTo(const ShortCase& c, std::ostream* os) {
@@ -81,38 +82,46 @@ void PrintTo(const ShortCase& c, std::ostream* os) {
 class FarBelowTheFirstResonance : public ::testing::TestWithParam<ShortCase> {};
 
 // A fixed bar is its spring EA (1 + j eta) / (j w L), a free one its mass j w rho A L,
-// however far down: no square of a tiny sine or a tiny part lost on the way, and
-// each magnitude the hypotenuse of its parts.
+// however far down: no square of a tiny sine or a tiny part lost on the way, no
+// factor that underflows or overflows before rho c A is applied, and each magnitude
+// the hypotenuse of its parts. A subnormal value is as near as its rounding allows:
+// half the smallest double for each part, one for the magnitude.
 TEST_P(FarBelowTheFirstResonance, IsItsSpringOrItsMass) {
     if (!LongDoubleIsExtended()) {
         GTEST_SKIP() << "long double is computed as a double here";
     }
     const ShortCase& c = GetParam();
     const double eta = 0.02;
-    const FiniteBar bar = Bar(eta, c.ends, c.length);
-    const double w = 2 * std::numbers::pi * c.frequency;
+    const FiniteBar bar = Bar(eta, c.ends, c.length, c.edge);
+    const long double w = 2 * std::numbers::pi_v<long double> * c.frequency;
     const std::complex<long double> want =
         c.ends == BarEnds::Fixed
-            ? static_cast<long double>(kEdge) * kSpeed / c.length *
+            ? static_cast<long double>(c.edge) * kSpeed / c.length *
                   std::complex<long double>(1, eta) / std::complex<long double>(0, w)
-            : std::complex<long double>(
-                  0, static_cast<long double>(w) * kEdge / kSpeed * c.length);
+            : std::complex<long double>(0, w * c.edge / kSpeed * c.length);
     const ResponseRow row = ResponseRowAt(bar, c.frequency);
     ASSERT_TRUE(row[8] && row[9] && row[10]) << "blank";
     const std::complex<long double> got(*row[8], *row[9]);
-    EXPECT_LT(std::abs(got - want) / std::abs(want), 1e-12L);
+    const long double smallest = std::numeric_limits<double>::denorm_min();
+    EXPECT_LE(std::abs(got - want), 1e-12L * std::abs(want) + smallest);
     EXPECT_GT(*row[10], 0.0);
-    EXPECT_LE(std::abs(*row[10] - std::abs(got)), 1e-15L * std::abs(got));
+    EXPECT_LE(std::abs(*row[10] - std::abs(got)), 1e-15L * std::abs(got) + smallest);
     EXPECT_FALSE(HoldsValueBeyondRange(bar, row));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TheLimits, FarBelowTheFirstResonance,
-    ::testing::Values(ShortCase{"FixedAt1e160Hz", BarEnds::Fixed, 1e-160, 40},
-                      ShortCase{"FixedAt1e300Hz", BarEnds::Fixed, 1e-300, 40},
-                      ShortCase{"FreeAt1e300Hz", BarEnds::Free, 1e-300, 40},
-                      ShortCase{"FreeAndShorterThan1e300", BarEnds::Free, 100, 1e-300},
-                      ShortCase{"FixedAndShorterThan1e300", BarEnds::Fixed, 1e9, 1e-300}),
+    ::testing::Values(
+        ShortCase{"FixedAt1e160Hz", BarEnds::Fixed, 1e-160, 40},
+        ShortCase{"FixedAt1e300Hz", BarEnds::Fixed, 1e-300, 40},
+        ShortCase{"FreeAt1e300Hz", BarEnds::Free, 1e-300, 40},
+        ShortCase{"FreeAndShorterThan1e300", BarEnds::Free, 100, 1e-300},
+        ShortCase{"FixedAndShorterThan1e300", BarEnds::Fixed, 1e9, 1e-300},
+        ShortCase{"FreeAt1e310Hz", BarEnds::Free, 1e-310, 40},
+        ShortCase{"FreeAtASubnormal1e320Hz", BarEnds::Free, 1e-320, 40},
+        ShortCase{"FreeAtTheSmallestDouble", BarEnds::Free, 4.9e-324, 1e6},
+        ShortCase{"FixedAt1e320HzWithATinyEdge", BarEnds::Fixed, 1e-320, 40, 1e-20},
+        ShortCase{"FreeAt1e310HzWithAHugeEdge", BarEnds::Free, 1e-310, 40, 1e300}),
     CaseName());
 
 // A spring at 1e-305 Hz is 4e309 lbf sec/in: beyond a double, blank, and said to be;

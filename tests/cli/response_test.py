@@ -9,6 +9,7 @@ a thousand.
   response_test.py QUENLIX_CALC"""
 import cmath
 import csv
+from fractions import Fraction
 import io
 import json
 import math
@@ -207,6 +208,19 @@ want = base["edge_lbf_sec_in"] * base["speed_in_sec"] / 40 / (2 * math.pi * 1e-1
 if out.returncode != 0 or any(one[k] is None for k in one if "safe_above" not in k) or \
         abs(spring / want - 1) > 1e-12:
     fail(f"a fixed bar at 1e-160 Hz: exit {out.returncode}, {out.stdout}")
+# Down to subnormal frequencies a free bar is its mass j w rho A L = j w Z0 L / c,
+# nonzero and within its rounding (half the smallest double) of that.
+out = run(*STEEL, "--length", "40", "--sweep", "1e-320:1e-300:3", "--format", "json")
+rows = strict_json(out.stdout) or []
+for row in rows:
+    mass = (2 * Fraction(math.pi) * Fraction(row["frequency_hz"]) *
+            Fraction(base["edge_lbf_sec_in"]) * 40 / Fraction(base["speed_in_sec"]))
+    got = row["edge_imag_lbf_sec_in"]
+    if not (got and row["center_magnitude_n_sec_m"] and
+            abs(Fraction(got) - mass) <= mass / 10**12 + Fraction(5e-324) / 2):
+        fail(f"a free bar at {row['frequency_hz']} Hz: {row}")
+if out.returncode != 0 or len(rows) != 3:
+    fail(f"a free bar at subnormal frequencies: exit {out.returncode}, {out.stdout[:300]}")
 # A bar 1e-300 long is its mass: a magnitude as small as its imaginary part, not 0.
 one = strict_json(run(*STEEL, "--length", "1e-300", "--frequency", "100",
                       "--format", "json").stdout)

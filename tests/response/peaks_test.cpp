@@ -61,15 +61,50 @@ TEST_F(ResponsePeaks, TheTableIsTheShellsPeaks) {
     // c / 4L = 1707 Hz (6 to 20 kHz) and poles at multiples of c / 2L (5); at the
     // center zeros at odd multiples of c / 2L (3) and poles at multiples of c / L (2).
     EXPECT_EQ(Table().peaks().size(), 16u);
-    // The cells show the shell's fields.
+    // The cells show the shell's fields as the window writes numbers and words: the
+    // first is the edge's resonance at c / 4L (1706.5568965443078 Hz, |Z| 0.0724...),
+    // then the center's resonance and the edge's antiresonance, near one another.
     const QAbstractItemModel& model = *Table().view().model();
     ASSERT_EQ(model.rowCount(), 16);
-    const std::string firstLine = shell.substr(shell.find('\n') + 1);
-    EXPECT_EQ(model.index(0, 0).data().toString().toStdString() + ",",
-              firstLine.substr(0, firstLine.find(',') + 1));
-    // The first is the edge's resonance at c / 4L.
-    EXPECT_EQ(model.index(0, 1).data().toString(), QStringLiteral("edge"));
-    EXPECT_EQ(model.index(0, 2).data().toString(), QStringLiteral("resonance"));
+    const QStringList want[] = {
+        {"1707", "end", "resonance", "0.07247", "12.69"},
+        {"3413", "center", "resonance", "0.1449", "25.38"},
+        {"3413", "end", "antiresonance", "1.469e+04", "2.572e+06"}};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            EXPECT_EQ(model.index(row, column).data().toString(), want[row][column])
+                << row << ", " << column;
+        }
+    }
+}
+
+// 40 in of aluminum without loss near 10 MHz: a drive's peaks 1228 Hz apart, which
+// four digits write alike, get a fifth; the other drive's peak at the same frequency
+// reads as it does. Infinite and zero magnitudes are shown so; the copy is the shell's.
+TEST_F(ResponsePeaks, ADenseTableTellsADrivesPeaksApart) {
+    Type(dlg, IDC_AREA, "1");
+    Retype("lossFactor", "0");
+    Retype("from", "1e7");
+    Retype("to", "1.0005e7");
+    const QAbstractItemModel& model = *Table().view().model();
+    const QStringList want[] = {{"1.0001e+07", "end", "antiresonance", "∞", "∞"},
+                                {"1.0002e+07", "center", "antiresonance", "∞", "∞"},
+                                {"1.0002e+07", "end", "resonance", "0", "0"},
+                                {"1.0003e+07", "end", "antiresonance", "∞", "∞"},
+                                {"1.0005e+07", "center", "resonance", "0", "0"},
+                                {"1.0005e+07", "end", "resonance", "0", "0"}};
+    ASSERT_EQ(model.rowCount(), 6);
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            EXPECT_EQ(model.index(row, column).data().toString(), want[row][column])
+                << row << ", " << column;
+        }
+    }
+    QTest::mouseClick(window->findChild<QPushButton*>("copyPeaks"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              ShellOutput({"--material", "Aluminum", "--area", "1", "--length", "40",
+                           "--loss-factor", "0", "--format", "csv", "--peaks",
+                           "1e7:1.0005e7"}));
 }
 
 TEST_F(ResponsePeaks, TheRowsSelectedAreCopied) {

@@ -114,6 +114,23 @@ TEST_F(ResponseSettings, ComeBackAtTheNextOpening) {
     EXPECT_TRUE(window->chart().quantity().decibels);
 }
 
+// The wave and a beam's ends, each in its own list: the bar's ends stay as they were.
+TEST_F(ResponseSettings, KeepTheWaveAndTheBeamsEnds) {
+    Open();
+    QTest::keyClick(Child<QComboBox>("wave"), Qt::Key_Down);
+    EXPECT_TRUE(Child<QComboBox>("ends")->isHidden());
+    EXPECT_FALSE(Child<QComboBox>("beamEnds")->isHidden());
+    QTest::keyClick(Child<QComboBox>("beamEnds"), Qt::Key_Down);
+    QTest::keyClick(Child<QComboBox>("beamEnds"), Qt::Key_Down);
+    Close();
+    Open();
+    EXPECT_EQ(Child<QComboBox>("wave")->currentIndex(), 1);
+    EXPECT_EQ(Child<QComboBox>("beamEnds")->currentIndex(), 2);
+    EXPECT_EQ(Child<QComboBox>("ends")->currentIndex(), 0);
+    EXPECT_TRUE(Child<QComboBox>("ends")->isHidden());
+    EXPECT_FALSE(Child<QComboBox>("beamEnds")->isHidden());
+}
+
 // The calculator's area in cm^2 suggests a first bar in cm, unless one was kept.
 TEST_F(ResponseSettings, WinOverTheUnitsTheAreaSuggests) {
     Open();

@@ -9,13 +9,15 @@
 #include "cli/options.h"
 #include "cli/output.h"
 
-// What quenlix-calc writes on standard output for a response's command line, run
-// through the shell's own option parsing and commands.
-inline std::string ShellOutput(const std::vector<std::string_view>& args) {
+// What quenlix-calc writes on standard output for a response's command line (or a
+// wave's, with `command` Wave), run through the shell's own option parsing and
+// commands.
+inline std::string ShellOutput(const std::vector<std::string_view>& args,
+                               int (*command)(const Options&, OutputSink&) = Response) {
     const auto options = std::get<Options>(ParseOptions(args));
     std::FILE* out = std::tmpfile();
     OutputSink sink(out);
-    Response(options, sink);
+    command(options, sink);
     std::rewind(out);
     std::string text;
     for (int c; (c = std::fgetc(out)) != EOF;) {

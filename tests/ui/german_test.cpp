@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -101,6 +102,18 @@ QStringList EnglishOnlyLines() {
     return english;
 }
 
+// A table's headers and cells.
+QStringList TableLines(const QAbstractItemModel& model) {
+    QStringList shown;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        shown << model.headerData(column, Qt::Horizontal).toString();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            shown << model.index(row, column).data().toString();
+        }
+    }
+    return shown;
+}
+
 // Every text a window shows or tells a screen reader, line by line.
 QStringList ShownLines(QWidget* window) {
     QStringList shown = LinesOf(window->windowTitle());
@@ -121,6 +134,8 @@ QStringList ShownLines(QWidget* window) {
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
             box->grab();  // shown, as on the screen
             shown << LinesOf(box->toPlainText());
+        } else if (auto* table = qobject_cast<QTableView*>(widget)) {
+            shown << TableLines(*table->model());
         }
     }
     return shown;
@@ -155,6 +170,9 @@ TEST_F(InGerman, NoWindowShowsAnEnglishText) {
     auto* response = dlg.widget()->findChild<QWidget*>(QStringLiteral("responseWindow"));
     ASSERT_NE(response, nullptr);
     EXPECT_EQ(response->windowTitle(), "Frequenzgang");
+    const auto* peaks = response->findChild<QTableView*>(QStringLiteral("peakTable"));
+    ASSERT_NE(peaks, nullptr);
+    EXPECT_GT(peaks->model()->rowCount(), 0);  // its cells are among the lines checked
     ExpectNoEnglish(response);
     // Its message where there is nothing to draw, too.
     ReplaceText(dlg, IDC_AREA, "0");

@@ -283,6 +283,35 @@ TEST_F(WavesWindowTest, ALaminateAsksForItsShearModulus) {
     EXPECT_EQ(Cell("bending.missing"), "");
 }
 
+// Other's shear modulus: E / (2 (1 + nu)) while left empty, as Aluminum's with the
+// same E and nu; else the typed one, c_T = sqrt(G / rho) = 1.243e5 in/sec at 4e6 psi.
+TEST_F(WavesWindowTest, OthersShearModulusIsDerivedTypedOrAskedFor) {
+    Choose("sectionKind", kRound);
+    ClickEntry(dlg, IDC_MATERIAL, 7);
+    ReplaceText(dlg, IDC_MODULUS, "1e7");
+    ReplaceText(dlg, IDC_DENSITY, "0.1");
+    EXPECT_EQ(Child("poisson")->text(), "0.33");  // Aluminum's, now typed
+    EXPECT_EQ(Cell("torsion.speed"), "1.205e+05 in/sec\n3060 m/sec");
+
+    Retype("shearModulus", "x");
+    EXPECT_EQ(Child("shearModulus")->property("problem").toString(),
+              "Shear modulus: type a number above 0.");
+    EXPECT_EQ(Cell("torsion.speed"), "");
+    EXPECT_EQ(Cell("torsion.missing"), "needs a usable shear modulus");
+    for (const char* box : {"shearModulus", "poisson"}) {
+        Child(box)->selectAll();
+        QTest::keyClick(Child(box), Qt::Key_Backspace);
+    }
+    EXPECT_EQ(Child("shearModulus")->property("problem").toString(), "");
+    EXPECT_EQ(Child("poisson")->property("problem").toString(),
+              "Poisson's ratio: type a number above -1 and below 0.5.");
+    EXPECT_EQ(Cell("torsion.missing"), "needs Poisson's ratio or a typed shear modulus");
+
+    Retype("shearModulus", "4e6");
+    EXPECT_EQ(Cell("torsion.speed"), "1.243e+05 in/sec\n3156 m/sec");
+    EXPECT_EQ(Cell("torsion.missing"), "");
+}
+
 }  // namespace
 
 // The waves window shows the one focus ring every window shows, on what Tab reaches.
