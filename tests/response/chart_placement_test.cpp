@@ -9,8 +9,9 @@
 #include "tests/response/response_fixture.h"
 
 // The chart's legend, labels, phase frame and marks where they hide nothing, on the
-// window as it opens (40 in of aluminum) and as each quantity shows it; CTest runs these
-// at the layout tests' scales and screens, in English and again in German.
+// window as it opens (40 in of aluminum, a bar or a round beam or shaft of 1 in) and as
+// each quantity shows it; CTest runs these at the layout tests' scales and screens, in
+// English and again in German.
 namespace {
 
 struct ChartCase {
@@ -18,6 +19,7 @@ struct ChartCase {
     int ends;      // the Ends box's row: free, fixed
     int quantity;  // impedance, mobility, accelerance
     int scale;     // magnitude, dB
+    int wave = 0;  // longitudinal (a bar), bending (a beam), torsion (a shaft)
 };
 
 void PrintTo(const ChartCase& c, std::ostream* os) {
@@ -25,10 +27,12 @@ void PrintTo(const ChartCase& c, std::ostream* os) {
 }
 
 const ChartCase kCases[] = {
-    {"FreeImpedance", 0, 0, 0},       {"FixedImpedance", 1, 0, 0},
-    {"FreeMobilityInDb", 0, 1, 1},    {"FixedMobility", 1, 1, 0},
-    {"FreeAccelerance", 0, 2, 0},     {"FixedAccelerance", 1, 2, 0},
-    {"FixedAcceleranceInDb", 1, 2, 1}};
+    {"FreeImpedance", 0, 0, 0},          {"FixedImpedance", 1, 0, 0},
+    {"FreeMobilityInDb", 0, 1, 1},       {"FixedMobility", 1, 1, 0},
+    {"FreeAccelerance", 0, 2, 0},        {"FixedAccelerance", 1, 2, 0},
+    {"FixedAcceleranceInDb", 1, 2, 1},   {"BeamImpedance", 0, 0, 0, 1},
+    {"BeamAcceleranceInDb", 0, 2, 1, 1}, {"ShaftImpedance", 0, 0, 0, 2},
+    {"FixedShaftMobility", 1, 1, 0, 2}};
 
 // The points of a line a pixel or less apart.
 std::vector<QPointF> Along(const QPolygonF& line) {
@@ -113,6 +117,16 @@ protected:
     void SetUp() override {
         ResponseFixture::SetUp();
         Type(dlg, IDC_AREA, "1");
+        if (GetParam().wave != 0) {
+            // A beam's and a shaft's section: a round bar of the waves window's.
+            QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_B, Qt::ControlModifier);
+            auto* waves =
+                dlg.widget()->findChild<QWidget*>(QStringLiteral("wavesWindow"));
+            ASSERT_NE(waves, nullptr);
+            QTest::keyClick(waves->findChild<QComboBox*>(QStringLiteral("sectionKind")),
+                            Qt::Key_Down);
+        }
+        window->findChild<QComboBox*>("wave")->setCurrentIndex(GetParam().wave);
         window->findChild<QComboBox*>("ends")->setCurrentIndex(GetParam().ends);
         window->findChild<QComboBox*>("quantity")->setCurrentIndex(GetParam().quantity);
         window->findChild<QComboBox*>("scale")->setCurrentIndex(GetParam().scale);
@@ -122,12 +136,14 @@ protected:
         QCoreApplication::sendPostedEvents();
         window->grab();
         ASSERT_TRUE(Chart().hasResponse());
-        ASSERT_TRUE(Chart().limitReasonBox().has_value());
     }
     QImage Picture() const {
         return const_cast<ResponseChart&>(Chart()).grab().toImage().convertToFormat(
             QImage::Format_RGB32);
     }
+    // The limit's reason, or an empty box (that meets none) where the model holds
+    // throughout, as a shaft's does.
+    QRectF Reason() const { return Chart().limitReasonBox().value_or(QRectF()); }
     QRectF Magnitudes() const { return Chart().plotsIn(Chart().rect()).first; }
     QRectF Phases() const { return Chart().plotsIn(Chart().rect()).second; }
 };
@@ -145,7 +161,7 @@ TEST_P(ChartPlacement, TheLegendCoversNoLineNoMarkNoLabelNoNote) {
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         EXPECT_FALSE(Chart().infiniteBarLabelBox(drive).intersects(legend));
     }
-    EXPECT_FALSE(Chart().limitReasonBox()->intersects(legend));
+    EXPECT_FALSE(Reason().intersects(legend));
 }
 
 // Where the two dashed lines lie close, a label may cross the other's; never a curve.
@@ -160,7 +176,7 @@ TEST_P(ChartPlacement, TheInfiniteBarLabelsCoverNoCurveNoMarkNorEachOther) {
         for (const QRectF& mark : ink.marks) {
             EXPECT_FALSE(mark.intersects(label)) << mark.x() << " " << mark.y();
         }
-        EXPECT_FALSE(Chart().limitReasonBox()->intersects(label));
+        EXPECT_FALSE(Reason().intersects(label));
     }
 }
 
@@ -172,7 +188,7 @@ TEST_P(ChartPlacement, TheInkIsTheCurvesAsDrawn) {
     std::vector<QRectF> boxes = ink.marks;
     boxes.insert(boxes.end(),
                  {Chart().legendBox(), Chart().infiniteBarLabelBox(Drive::Center),
-                  Chart().infiniteBarLabelBox(Drive::Edge), *Chart().limitReasonBox()});
+                  Chart().infiniteBarLabelBox(Drive::Edge), Reason()});
     const QRectF inside = Magnitudes().adjusted(2, 2, -2, -2);
     int checked = 0;
     for (const QPolygonF& line : ink.lines) {
