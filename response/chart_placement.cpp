@@ -7,9 +7,6 @@ namespace {
 // The places tried along a label's line, and off it in steps of half its height.
 constexpr int kLabelPlaces = 24;
 constexpr std::size_t kLabelSteps = 5;
-// The places tried across a plot where no corner is free.
-constexpr int kPlacesAcross = 12;
-constexpr int kPlacesDown = 8;
 // What covering a curve's segment, a mark and a box laid before weigh against a
 // guide's: a hidden mark hides a peak's place, a hidden label or legend its words.
 constexpr int kCurveWeight = 10;
@@ -91,27 +88,16 @@ Placed Least(std::size_t count, const ChartInk& ink, BoxAt at) {
 
 }  // namespace
 
-Placed QuietestPlace(const QRectF& plot, const std::vector<QSizeF>& sizes, double inset,
-                     const ChartInk& ink) {
+Placed QuietestCorner(const QRectF& plot, const std::vector<QSizeF>& sizes, double inset,
+                      const ChartInk& ink) {
     const QRectF inner = plot.adjusted(inset, inset, -inset, -inset);
-    // The corners, then a grid across.
-    constexpr int kCorners = 4;
-    constexpr int kAcross = kCorners + kPlacesAcross * kPlacesDown;
-    return Least(sizes.size() * kAcross, ink, [&](std::size_t i) {
-        const std::size_t size = i / kAcross;
-        const int place = static_cast<int>(i % kAcross);
-        const QSizeF& box = sizes[size];
-        const QPointF room(std::max(0.0, inner.width() - box.width()),
-                           std::max(0.0, inner.height() - box.height()));
-        const QPointF fraction =
-            place < kCorners
-                ? QPointF(place % 2, place / 2)
-                : QPointF(
-                      1.0 * ((place - kCorners) % kPlacesAcross) / (kPlacesAcross - 1),
-                      1.0 * ((place - kCorners) / kPlacesAcross) / (kPlacesDown - 1));
-        const QPointF corner =
-            inner.topLeft() + QPointF(room.x() * fraction.x(), room.y() * fraction.y());
-        return Placed{QRectF(corner, box), size};
+    return Least(sizes.size() * 4, ink, [&](std::size_t i) {
+        const QSizeF& size = sizes[i / 4];
+        const QPointF corners[] = {
+            inner.topLeft(), inner.topRight() - QPointF(size.width(), 0),
+            inner.bottomLeft() - QPointF(0, size.height()),
+            inner.bottomRight() - QPointF(size.width(), size.height())};
+        return Placed{QRectF(corners[i % 4], size), i / 4};
     });
 }
 

@@ -27,11 +27,11 @@ struct Placed {
     std::size_t size = 0;
 };
 
-// Of the places in the plot, `inset` in, for a box of one of `sizes` (the first
-// preferred), the one covering the least ink: the corners first, then across the plot;
-// the earlier where several tie.
-Placed QuietestPlace(const QRectF& plot, const std::vector<QSizeF>& sizes, double inset,
-                     const ChartInk& ink);
+// Of the plot's four corners, `inset` in, the box of one of `sizes` (the first
+// preferred) covering the least ink; the top left, in the first size, where several
+// tie.
+Placed QuietestCorner(const QRectF& plot, const std::vector<QSizeF>& sizes, double inset,
+                      const ChartInk& ink);
 
 // A label of one of `sizes` (the first preferred) beside a line at `y(x)`, which may
 // slope, inside the plot: just above or below it over the label's width, or up to two

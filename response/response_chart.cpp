@@ -746,8 +746,8 @@ void ResponseChart::paintInfiniteBarLabels(QPainter& painter,
     }
 }
 
-// Each where it covers the least: the legend first, which may lie anywhere, then the
-// labels, which keep off it.
+// Each where it covers the least: the legend first, in a corner, then the labels,
+// which keep off it.
 ResponseChart::Overlays ResponseChart::overlaysIn(const Layout& layout,
                                                   ChartInk ink) const {
     Overlays overlays;
@@ -1064,7 +1064,7 @@ Placed ResponseChart::legendBoxIn(const Layout& layout, const ChartInk& ink) con
                      anyRing(layout))) {
         sizes.push_back(LegendSize(form, metrics));
     }
-    return QuietestPlace(layout.magnitude, sizes, metrics.height() * 0.3, ink);
+    return QuietestCorner(layout.magnitude, sizes, metrics.height() * 0.3, ink);
 }
 
 QRectF ResponseChart::legendBox() const {
