@@ -85,6 +85,16 @@ constexpr const char* kWavesHelp = QT_TRANSLATE_NOOP(
     "the moment impedance M/Ω, in lbf in sec or N m sec. Save CSV writes what\r\n"
     "quenlix-calc --wave bending|torsion --length L --ends E --sweep ... writes.\r\n");
 
+constexpr const char* kQuantityHelp = QT_TRANSLATE_NOOP(
+    "Strings",
+    "Quantity shows the impedance Z = F/v, the mobility Y = v/F = 1/Z or the\r\n"
+    "accelerance A = a/F = jωY (for a shaft, of the moment and angular velocity);\r\n"
+    "Y scale shows it as a magnitude on a log axis or as a level in dB, 20 log10 of\r\n"
+    "the magnitude over one unit of the chart unit's system: 1 N s/m, 1 m/(N s),\r\n"
+    "1 m/(N s²), or 1 lbf sec/in, 1 in/(lbf sec), 1 in/(lbf sec²). The readout, the\r\n"
+    "marks and a loaded measurement follow it, and Save CSV writes what\r\n"
+    "quenlix-calc --quantity impedance|mobility|accelerance writes.\r\n");
+
 }  // namespace
 
 std::string ResponseHelp() {
@@ -92,6 +102,7 @@ std::string ResponseHelp() {
             QCoreApplication::translate("Strings", kPeaksHelp) +
             QCoreApplication::translate("Strings", kReadoutHelp) +
             QCoreApplication::translate("Strings", kLimitsHelp) +
+            QCoreApplication::translate("Strings", kQuantityHelp) +
             QCoreApplication::translate("Strings", kWavesHelp))
         .toStdString();
 }

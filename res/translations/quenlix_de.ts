@@ -1182,6 +1182,25 @@ jeder Ziffer, die sie unterscheidet.<byte value="xd"/>
 </translation>
     </message>
     <message>
+        <source>Quantity shows the impedance Z = F/v, the mobility Y = v/F = 1/Z or the<byte value="xd"/>
+accelerance A = a/F = jωY (for a shaft, of the moment and angular velocity);<byte value="xd"/>
+Y scale shows it as a magnitude on a log axis or as a level in dB, 20 log10 of<byte value="xd"/>
+the magnitude over one unit of the chart unit&apos;s system: 1 N s/m, 1 m/(N s),<byte value="xd"/>
+1 m/(N s²), or 1 lbf sec/in, 1 in/(lbf sec), 1 in/(lbf sec²). The readout, the<byte value="xd"/>
+marks and a loaded measurement follow it, and Save CSV writes what<byte value="xd"/>
+quenlix-calc --quantity impedance|mobility|accelerance writes.<byte value="xd"/>
+</source>
+        <translation>Größe zeigt die Impedanz Z = F/v, die Mobilität Y = v/F = 1/Z oder die<byte value="xd"/>
+Akzeleranz A = a/F = jωY (bei einer Welle die von Moment und<byte value="xd"/>
+Winkelgeschwindigkeit); Y-Skala zeigt sie als Betrag auf logarithmischer Achse<byte value="xd"/>
+oder als Pegel in dB, 20 log10 des Betrags über einer Einheit des Systems der<byte value="xd"/>
+Diagrammeinheit: 1 N s/m, 1 m/(N s), 1 m/(N s²) oder 1 lbf sec/in,<byte value="xd"/>
+1 in/(lbf sec), 1 in/(lbf sec²). Die Anzeige, die Marken und eine geladene<byte value="xd"/>
+Messung folgen ihr, und CSV speichern schreibt, was quenlix-calc --quantity<byte value="xd"/>
+impedance|mobility|accelerance schreibt.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
         <source>Vibration chooses the wave: longitudinal (the bar above), bending or torsion.<byte value="xd"/>
 Bending and torsion take the section, Poisson&apos;s ratio and the shear modulus<byte value="xd"/>
 given in the Waves window (Ctrl+B), with the calculator&apos;s material; where one<byte value="xd"/>
