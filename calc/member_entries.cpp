@@ -8,6 +8,10 @@ double InPsi(double modulus, UnitSystem unit) {
 
 }  // namespace
 
+bool PoissonIsValid(double poisson) {
+    return poisson >= 0 && poisson < 0.5;
+}
+
 MemberElasticity MemberElasticityOf(std::optional<MaterialId> material, double modulusPsi,
                                     UnitSystem modulusUnit,
                                     const MemberEntries& entries) {

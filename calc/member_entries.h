@@ -6,6 +6,10 @@
 #include "calc/section.h"
 #include "calc/units.h"
 
+// A Poisson's ratio the models take: from 0 (no lateral contraction, and no thin-bar
+// limit) to below 0.5. A negative one would put the thin-bar limit below 0 Hz.
+bool PoissonIsValid(double poisson);
+
 // What the user gives for a beam or shaft beyond the calculator's material and area:
 // the waves window's entries, shared with every window that draws a member.
 struct MemberEntries {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/materials.h"
+#include "calc/member_entries.h"
 #include "calc/text/quoted.h"
 #include "calc/timoshenko.h"
 #include "calc/units.h"
@@ -273,7 +274,7 @@ std::variant<std::optional<double>, std::string> ReadPoisson(const Options& opti
     if (Error error = ReadFinite("--poisson", *text, poisson)) {
         return *error;
     }
-    if (!(poisson >= 0 && poisson < 0.5)) {
+    if (!PoissonIsValid(poisson)) {
         return "--poisson " + Quoted(*text) + " must be from 0 to below 0.5";
     }
     return poisson;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/finite_bar.h"
+#include "calc/member_entries.h"
 #include "widgets/kept_settings.h"
 
 namespace {
@@ -15,10 +16,6 @@ bool Positive(double value) {
 bool ShearCoefficientIsValid(double value) {
     return value > 0 && value <= 1;
 }
-bool PoissonIsValid(double value) {
-    return value > -1 && value < 0.5;
-}
-
 // A section's boxes start blank, and may be kept so.
 constexpr bool kBlank = true;
 const KeptEntry kKept[] = {{"sectionKind"},

@@ -48,11 +48,6 @@ bool ShearCoefficientIsValid(double value) {
     return value > 0 && value <= 1;
 }
 
-// An isotropic solid's range.
-bool PoissonIsValid(double value) {
-    return value > -1 && value < 0.5;
-}
-
 // The warning a box carries while its text cannot be used.
 void Mark(QLineEdit& box, const QString& problem) {
     QAction* warning = box.actions().value(0);
@@ -632,7 +627,7 @@ void WavesWindow::readMaterial(const MemberEntries& entries, WaveInputs& inputs,
     }
     const Material* known = LibraryMaterialOf(m_input.material);
     MarkEntry(*m_poisson, !known && !entries.poisson,
-              tr("Poisson's ratio: type a number above -1 and below 0.5."), problems);
+              tr("Poisson's ratio: type a number from 0 to below 0.5."), problems);
     const bool shearWrong = !known            ? entries.shearModulusUnusable
                             : known->laminate ? !entries.shearModulus
                                               : false;

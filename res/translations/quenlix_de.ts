@@ -1798,8 +1798,8 @@ Frequenz sicher.<byte value="xd"/>
         <translation>braucht wie der Rechner eine Fläche unter 1000000 %1</translation>
     </message>
     <message>
-        <source>Poisson&apos;s ratio: type a number above -1 and below 0.5.</source>
-        <translation>Querkontraktionszahl: Geben Sie eine Zahl über -1 und unter 0.5 ein.</translation>
+        <source>Poisson&apos;s ratio: type a number from 0 to below 0.5.</source>
+        <translation>Querkontraktionszahl: Geben Sie eine Zahl von 0 bis unter 0.5 ein.</translation>
     </message>
     <message>
         <source>Shear modulus: type a number above 0.</source>

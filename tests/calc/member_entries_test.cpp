@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calc/member_entries.h"
 #include "tests/case_name.h"
 
@@ -98,5 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
         ElasticityRow{"NoSelectionReadsAsOther", std::nullopt, 1e7, kUs,
                       Typed(0.25, std::nullopt), 0.25, 4e6, Missing::None}),
     CaseName());
+
+// The window and the shell take the same ratios: a negative one would put the thin
+// bar's limit below 0 Hz, 0.5 is incompressible.
+TEST(PoissonIsValid, TakesFromZeroToBelowOneHalf) {
+    for (const double taken : {0.0, 0.3, 0.49999999999999994}) {
+        EXPECT_TRUE(PoissonIsValid(taken)) << taken;
+    }
+    for (const double refused : {-0.3, -1e-300, 0.5, 1.0, double(NAN), HUGE_VAL}) {
+        EXPECT_FALSE(PoissonIsValid(refused)) << refused;
+    }
+}
 
 }  // namespace

@@ -304,7 +304,12 @@ TEST_F(WavesWindowTest, OthersShearModulusIsDerivedTypedOrAskedFor) {
     }
     EXPECT_EQ(Child("shearModulus")->property("problem").toString(), "");
     EXPECT_EQ(Child("poisson")->property("problem").toString(),
-              "Poisson's ratio: type a number above -1 and below 0.5.");
+              "Poisson's ratio: type a number from 0 to below 0.5.");
+    EXPECT_EQ(Cell("torsion.missing"), "needs Poisson's ratio or a typed shear modulus");
+    // The shell's range: a negative ratio would put the thin bar's limit below 0 Hz.
+    Retype("poisson", "-0.3");
+    EXPECT_EQ(Child("poisson")->property("problem").toString(),
+              "Poisson's ratio: type a number from 0 to below 0.5.");
     EXPECT_EQ(Cell("torsion.missing"), "needs Poisson's ratio or a typed shear modulus");
 
     Retype("shearModulus", "4e6");
