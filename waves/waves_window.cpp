@@ -77,20 +77,21 @@ UnitSystem AreaUnitOfLength(int lengthUnit) {
     return lengthUnit == kCentimetres ? UnitSystem::Si : UnitSystem::UsCustomary;
 }
 
-Section InInches(Section section, double inchesPerUnit) {
-    const double square = inchesPerUnit * inchesPerUnit, fourth = square * square;
-    section.area *= square;
-    section.secondMoment *= fourth;
-    for (std::optional<double>* moment :
-         {&section.torsionConstant, &section.polarMoment}) {
+// Typed properties in inches, each scaled by the unit to its power as the shell
+// scales them, so that the window's member is the shell's to the last digit.
+TypedSectionInputs InInches(TypedSectionInputs typed, double inchesPerUnit) {
+    const double square = std::pow(inchesPerUnit, 2), fourth = std::pow(inchesPerUnit, 4);
+    typed.area *= square;
+    typed.secondMoment *= fourth;
+    for (std::optional<double>* moment : {&typed.torsionConstant, &typed.polarMoment}) {
         if (*moment) {
             **moment *= fourth;
         }
     }
-    if (section.height) {
-        *section.height *= inchesPerUnit;
+    if (typed.height) {
+        *typed.height *= inchesPerUnit;
     }
-    return section;
+    return typed;
 }
 
 // Nothing for Other or no selection.
@@ -478,40 +479,55 @@ WavesWindow::SectionRead WavesWindow::readSection(QStringList& problems) const {
                        tr("%1: type a number above 0.").arg(box->accessibleName()),
                        problems);
     };
-    std::optional<Section> section;
+    // The dimensions in inches before the section is worked out, as the shell reads
+    // them.
+    const double inches = inchesPerLengthUnit();
+    SectionRead read;
     switch (m_sectionKind->currentIndex()) {
         case CalculatorsArea:
-            return {std::nullopt, tr("needs a section with a second moment")};
+            return {std::nullopt, std::nullopt,
+                    tr("needs a section with a second moment")};
         case Round:
             if (const auto diameter = positive(m_diameter)) {
-                section = RoundSection(*diameter);
+                read.section = RoundSection(*diameter);
+                read.inches = RoundSection(*diameter * inches);
             }
             break;
         case Tube: {
             const auto diameter = positive(m_outerDiameter), wall = positive(m_wall);
-            if (diameter && wall && !(section = TubeSection(*diameter, *wall))) {
+            if (diameter && wall && !(read.section = TubeSection(*diameter, *wall))) {
                 const QString problem =
                     tr("Wall: type less than half the outer diameter.");
                 Mark(*m_wall, problem);
                 problems << problem;
+            } else if (read.section) {
+                read.inches = TubeSection(*diameter * inches, *wall * inches);
             }
             break;
         }
         case Rectangle: {
             const auto width = positive(m_width), height = positive(m_height);
             if (width && height) {
-                section = RectangleSection(*width, *height);
+                read.section = RectangleSection(*width, *height);
+                read.inches = RectangleSection(*width * inches, *height * inches);
             }
             break;
         }
         default:
-            section = readTypedSection(problems);
+            if (const auto typed = readTypedSection(problems)) {
+                read.section = TypedSection(*typed);
+                read.inches = TypedSection(InInches(*typed, inches));
+            }
     }
-    return {section,
-            section ? QString() : tr("needs a usable section: mend the marked entry")};
+    if (!read.section || !read.inches) {
+        read.section.reset();
+        read.missing = tr("needs a usable section: mend the marked entry");
+    }
+    return read;
 }
 
-std::optional<Section> WavesWindow::readTypedSection(QStringList& problems) const {
+std::optional<TypedSectionInputs> WavesWindow::readTypedSection(
+    QStringList& problems) const {
     const auto above = [](QLineEdit* box) {
         return tr("%1: type a number above 0.").arg(box->accessibleName());
     };
@@ -535,7 +551,7 @@ std::optional<Section> WavesWindow::readTypedSection(QStringList& problems) cons
     }
     typed.area = *area;
     typed.secondMoment = *secondMoment;
-    return TypedSection(typed);
+    return typed;
 }
 
 MemberEntries WavesWindow::entriesOf(const SectionRead& read) const {
@@ -545,7 +561,7 @@ MemberEntries WavesWindow::entriesOf(const SectionRead& read) const {
         entries.sectionState = State::CalculatorsArea;
     } else if (read.section) {
         entries.sectionState = State::Given;
-        entries.inches = InInches(*read.section, inchesPerLengthUnit());
+        entries.inches = read.inches;
     } else {
         entries.sectionState = State::Unusable;
     }

@@ -40,6 +40,7 @@ private:
     enum SectionKind { CalculatorsArea, Round, Tube, Rectangle, Typed };
     struct SectionRead {
         std::optional<Section> section;  // in the length unit
+        std::optional<Section> inches;   // from the dimensions in inches
         QString missing;
     };
     QLineEdit* addNumberBox(const char* name);
@@ -56,7 +57,7 @@ private:
     bool readOptionalBox(QLineEdit& box, bool (*valid)(double), const QString& problem,
                          QStringList& problems, std::optional<double>& value) const;
     SectionRead readSection(QStringList& problems) const;
-    std::optional<Section> readTypedSection(QStringList& problems) const;
+    std::optional<TypedSectionInputs> readTypedSection(QStringList& problems) const;
     MemberEntries entriesOf(const SectionRead& read) const;
     MemberEntries readEntries() const;
     void shareEntries(const MemberEntries& entries);
