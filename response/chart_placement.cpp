@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <algorithm>
+#include <utility>
 
 #include "widgets/clipped_polyline.h"
 
@@ -13,10 +14,6 @@ constexpr int kLabelPlaces = 24;
 // hidden mark hides a peak's place, a hidden label or legend its words.
 constexpr int kMarkWeight = 1000;
 constexpr int kBoxWeight = 100000;
-
-bool SegmentCrosses(const QPointF& a, const QPointF& b, const QRectF& box) {
-    return !ClippedPolyline(QPolygonF{a, b}, box).empty();
-}
 
 int SegmentsIn(const QPolygonF& line, const QRectF& box) {
     if (line.size() == 1) {
@@ -30,9 +27,42 @@ int SegmentsIn(const QPolygonF& line, const QRectF& box) {
     const auto to = last == line.end() ? line.end() - 1 : last;
     int count = 0;
     for (auto at = from; at < to; ++at) {
-        count += SegmentCrosses(*at, *(at + 1), box) ? 1 : 0;
+        count += SegmentMeetsRect(*at, *(at + 1), box) ? 1 : 0;
     }
     return count;
+}
+
+// The ink a box between `top` and `bottom` may cover: the runs of segments that come
+// within a pixel of the band (the pixel keeps rounding from dropping one that touches
+// it), so that each place tried along a label's line tests a few segments, not all.
+ChartInk InkNearBand(const ChartInk& ink, double top, double bottom) {
+    ChartInk near{{}, ink.marks, ink.boxes};
+    const auto touches = [&](const QPointF& a, const QPointF& b) {
+        return std::max(a.y(), b.y()) >= top - 1 && std::min(a.y(), b.y()) <= bottom + 1;
+    };
+    for (const QPolygonF& line : ink.lines) {
+        if (line.size() == 1) {
+            near.lines.push_back(line);
+            continue;
+        }
+        QPolygonF run;
+        for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+            if (!touches(line[i], line[i + 1])) {
+                if (!run.isEmpty()) {
+                    near.lines.push_back(std::exchange(run, {}));
+                }
+                continue;
+            }
+            if (run.isEmpty()) {
+                run << line[i];
+            }
+            run << line[i + 1];
+        }
+        if (!run.isEmpty()) {
+            near.lines.push_back(run);
+        }
+    }
+    return near;
 }
 
 }  // namespace
@@ -80,11 +110,12 @@ QRectF LabelBeside(const QRectF& plot, const QSizeF& size, double y, bool above,
     QRectF best;
     int least = -1;
     for (const double top : tops) {
+        const double at = std::clamp(top, plot.top(), lowest);
+        const ChartInk near = InkNearBand(ink, at, at + size.height());
         for (int i = kLabelPlaces - 1; i >= 0; --i) {
-            const QRectF box(QPointF(plot.left() + span * i / (kLabelPlaces - 1),
-                                     std::clamp(top, plot.top(), lowest)),
+            const QRectF box(QPointF(plot.left() + span * i / (kLabelPlaces - 1), at),
                              size);
-            const int count = InkIn(box, ink);
+            const int count = InkIn(box, near);
             if (least < 0 || count < least) {
                 best = box;
                 least = count;

@@ -42,6 +42,10 @@ QPointF At(QPointF from, QPointF to, double fraction) {
 
 }  // namespace
 
+bool SegmentMeetsRect(QPointF from, QPointF to, const QRectF& rect) {
+    return Inside(from, to, rect).has_value();
+}
+
 std::vector<QPolygonF> ClippedPolyline(const QPolygonF& line, const QRectF& rect) {
     std::vector<QPolygonF> parts;
     QPolygonF part;

@@ -9,3 +9,7 @@
 // because an SVG file written by QSvgGenerator carries no clip; QPolygonF::intersected
 // would close the line into a polygon. Points inside keep their exact values.
 std::vector<QPolygonF> ClippedPolyline(const QPolygonF& line, const QRectF& rect);
+
+// Whether a segment meets the rectangle (its edges included): what ClippedPolyline of
+// the two points would keep something of, without building the parts.
+bool SegmentMeetsRect(QPointF from, QPointF to, const QRectF& rect);

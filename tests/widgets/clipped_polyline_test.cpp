@@ -48,4 +48,34 @@ INSTANTIATE_TEST_SUITE_P(
              {{{1, 1}, {2, 2}, {2, 10}}, {{3, 10}, {3, 2}, {4, 2}}}}),
     CaseName());
 
+struct Meeting {
+    const char* name;
+    QPointF from, to;
+    bool meets;
+};
+
+void PrintTo(const Meeting& m, std::ostream* os) {
+    *os << m.name;
+}
+
+class SegmentMeetsRectTest : public ::testing::TestWithParam<Meeting> {};
+
+TEST_P(SegmentMeetsRectTest, TellsWhetherAnyOfTheSegmentIsInside) {
+    const Meeting& m = GetParam();
+    EXPECT_EQ(SegmentMeetsRect(m.from, m.to, kPlot), m.meets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TheCases, SegmentMeetsRectTest,
+    ::testing::Values(Meeting{"Inside", {1, 1}, {9, 9}, true},
+                      Meeting{"AcrossWithBothEndsOutside", {-5, 5}, {15, 5}, true},
+                      Meeting{"TouchingACorner", {-5, 5}, {5, -5}, true},
+                      Meeting{"AlongAnEdge", {0, -5}, {0, 15}, true},
+                      // Its bounding box overlaps the rectangle's corner; the segment
+                      // passes beside it.
+                      Meeting{"BesideACorner", {-1, 0.5}, {0.5, -1}, false},
+                      Meeting{"AboveIt", {-5, -1}, {15, -1}, false},
+                      Meeting{"APointOutside", {11, 5}, {11, 5}, false}),
+    CaseName());
+
 }  // namespace
