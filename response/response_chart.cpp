@@ -512,6 +512,9 @@ void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {
     }
     const Layout layout = layoutIn(area);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Nothing is drawn outside the area; with a clip set the raster engine draws the
+    // grid's and frames' lines on its fast path, without one pixel by pixel.
+    painter.setClipRect(area);
     paintFrequencyAxis(painter, layout);
     PaintModelLimits(painter, layout.magnitude, layout.phase, axisOf(layout), m_limits,
                      colours.text, colours.panel, {colours.center, colours.edge});
