@@ -27,7 +27,10 @@ int SegmentsIn(const QPolygonF& line, const QRectF& box) {
     const auto to = last == line.end() ? line.end() - 1 : last;
     int count = 0;
     for (auto at = from; at < to; ++at) {
-        count += SegmentMeetsRect(*at, *(at + 1), box) ? 1 : 0;
+        // A segment with an end inside meets the box; most of those near a label do.
+        const bool meets = box.contains(*at) || box.contains(*(at + 1)) ||
+                           SegmentMeetsRect(*at, *(at + 1), box);
+        count += meets ? 1 : 0;
     }
     return count;
 }
