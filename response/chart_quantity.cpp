@@ -28,9 +28,16 @@ QString UnitText(Quantity quantity, ImpedanceUnit unit) {
 std::optional<std::complex<double>> QuantityAt(const FiniteBar& bar, double frequency,
                                                Drive drive, ImpedanceUnit unit,
                                                Quantity quantity) {
-    const auto z = Impedance(bar, FactorsAt(bar, frequency), drive, unit);
-    if (z) {
-        return QuantityOf(quantity, *z, frequency);
+    return QuantityOfImpedance(bar, frequency, drive,
+                               Impedance(bar, FactorsAt(bar, frequency), drive, unit),
+                               quantity);
+}
+
+std::optional<std::complex<double>> QuantityOfImpedance(
+    const FiniteBar& bar, double frequency, Drive drive,
+    const std::optional<std::complex<double>>& impedance, Quantity quantity) {
+    if (impedance) {
+        return QuantityOf(quantity, *impedance, frequency);
     }
     return ImpedanceIsInfinite(bar, frequency, drive) ? QuantityOfInfinite(quantity)
                                                       : std::nullopt;
