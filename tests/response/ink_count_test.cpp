@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "response/chart_placement.h"
+#include "widgets/clipped_polyline.h"
+
+namespace {
+
+// A curve as the chart's: ordered by x, some points in one column, spikes far past
+// the boxes among small steps.
+QPolygonF Curve(unsigned seed) {
+    std::mt19937 random(seed);
+    const double steps[] = {0, 0.3, 0.7, 1.3};
+    std::uniform_int_distribution<int> step(0, 3), spike(0, 20);
+    std::uniform_real_distribution<double> near(0, 100), far(-300, 400);
+    QPolygonF curve;
+    double x = 0;
+    for (int i = 0; i < 600; ++i) {
+        x += steps[step(random)];
+        curve << QPointF(x, spike(random) == 0 ? far(random) : near(random));
+    }
+    return curve;
+}
+
+// Every segment clipped on its own: the count the placement's must equal. The boxes'
+// sides lie between the points' places, where both agree on which segments count.
+int ClippedSegments(const QRectF& box, const ChartInk& ink) {
+    int count = 0;
+    for (const QPolygonF& line : ink.lines) {
+        if (line.size() == 1) {
+            count += box.contains(line.front()) ? 1 : 0;
+        }
+        for (qsizetype k = 0; k + 1 < line.size(); ++k) {
+            count +=
+                ClippedPolyline(QPolygonF{line[k], line[k + 1]}, box).empty() ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+TEST(InkCount, IsTheNumberOfSegmentsThatMeetTheBox) {
+    const ChartInk ink{{Curve(1), Curve(2), QPolygonF{QPointF(40.05, 50)}}, {}, {}};
+    int compared = 0;
+    for (const double width : {0.4, 6.0, 55.0, 400.0}) {
+        for (const double height : {0.5, 12.0, 60.0}) {
+            for (double left = -20.05; left < 450; left += 9.1) {
+                for (const double top : {-250.0, 3.5, 47.25, 90.0}) {
+                    const QRectF box(left, top, width, height);
+                    ASSERT_EQ(InkIn(box, ink), ClippedSegments(box, ink))
+                        << "box " << left << ", " << top << ", " << width << " x "
+                        << height;
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 2000);
+}
+
+TEST(InkCount, WeighsMarksAndBoxesLaidBefore) {
+    const ChartInk ink{{QPolygonF{QPointF(0, 5), QPointF(10, 5)}},
+                       {QRectF(2, 2, 2, 2), QRectF(20, 20, 2, 2)},
+                       {QRectF(6, 0, 1, 10)}};
+    EXPECT_EQ(InkIn(QRectF(1, 1, 8, 8), ink), 1 + 1000 + 100000);
+    EXPECT_EQ(InkIn(QRectF(30, 30, 5, 5), ink), 0);
+}
+
+}  // namespace
