@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Runs painted_keystroke for the calculator, the calculator with its frequency
-response window open, and the floor of each: natively RUNS times each
+response window open on a bar and on a bending beam, and the floor of each: natively RUNS times each
 for the wall time per key, and once each under callgrind for the instructions per
 key, which do not depend on the machine's load. Prints one JSON object."""
 import json
@@ -38,7 +38,8 @@ def instructions_per_key(program, mode):
 def main():
     program = sys.argv[1]
     result = {}
-    for mode in ("floor", "quenlix", "response", "response_floor"):
+    for mode in ("floor", "quenlix", "response", "response_floor", "response_beam",
+                 "response_beam_floor"):
         result[mode] = {"us_per_key": wall_times(program, mode),
                         "instructions_per_key": instructions_per_key(program, mode)}
     print(json.dumps(result))

@@ -4,36 +4,30 @@
 //   quenlix         the calculator;
 //   response        the calculator with its frequency response window open beside
 //                   it, both windows painted;
+//   response_beam   the same with the response window on a bending beam;
 //   floor           the bare dialog with the least glue (read three boxes, snprintf,
 //                   setPlainText on both result boxes);
-//   response_floor  the floor beside a plain window with the response window's
-//                   inputs, labels and buttons at its size, whose chart replays the
-//                   response window's own drawing, recorded beforehand for each
-//                   area typed: the same polylines, texts and marks, nothing computed.
+//   response_floor, response_beam_floor
+//                   the floor beside plain widgets at the response window's places
+//                   showing its contents, recorded beforehand for each area typed:
+//                   its labels' texts, its peak table's cells and its chart's own
+//                   drawing replayed (FloorResponse), nothing computed.
 // Prints the wall time per key; under callgrind only the N timed keys are counted
 // (CALLGRIND_START/STOP_INSTRUMENTATION).
 #include <valgrind/callgrind.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
-#include <QGridLayout>
-#include <QLabel>
-#include <QPainter>
-#include <QPicture>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
-#include <QVBoxLayout>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <map>
-#include <memory>
+#include <optional>
+#include <string>
 
 #include "bench/bare_widgets.h"
+#include "bench/response_floor.h"
 #include "res/resource.h"
 #include "res/resource_table.h"
 #include "ui/impedance_dlg.h"
@@ -89,163 +83,35 @@ double TimedKeys(QWidget* area, int keys) {
     return std::chrono::duration<double, std::micro>(end - start).count() / keys;
 }
 
-// What the response window shows for one area: its chart's drawing and its readout.
-struct Shown {
-    QPicture chart;
-    QString readout;
-};
-
-// The response window as it is, for its texts and drawings: what it shows for each
-// area text the timed keys leave ("1" and "12"), its size and its chart's place.
-struct Recorded {
-    std::map<QString, Shown> byArea;
-    QString resonances;
-    QSize window, chart;
-};
-
-Recorded RecordResponseWindow() {
-    Recorded recorded;
-    CImpedanceDlg dlg;
-    dlg.Create();
-    QWidget* area = dlg.GetDlgItem(IDC_AREA);
-    QTest::keyClicks(area, QStringLiteral("1"));
-    dlg.OnCompanion(0);
-    RunUntilIdle();
-    QWidget* window = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QStringLiteral("responseWindow")) {
-            window = top;
-        }
-    }
-    auto* chart = window->findChild<QWidget*>(QStringLiteral("chart"));
-    const auto label = [window](const char* name) {
-        return window->findChild<QLabel*>(QString::fromLatin1(name))->text();
-    };
-    for (const QString& typed : {QStringLiteral("2"), QString()}) {
-        Shown& shown = recorded.byArea[static_cast<QLineEdit*>(area)->text()];
-        chart->render(&shown.chart, QPoint(), QRegion(), QWidget::RenderFlags());
-        shown.readout = label("readout");
-        if (!typed.isEmpty()) {
-            QTest::keyClicks(area, typed);
-            RunUntilIdle();
-        }
-    }
-    recorded.resonances = label("resonances");
-    recorded.window = window->size();
-    recorded.chart = chart->size();
-    dlg.DestroyWindow();
-    return recorded;
-}
-
-// Replays one recorded drawing, clipped to itself as a chart would be.
-class ReplayedChart : public QWidget {
-public:
-    explicit ReplayedChart(QSize size) { setFixedSize(size); }
-    void show(const QPicture* picture) {
-        m_picture = picture;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (m_picture) {
-            QPainter painter(this);
-            painter.setClipRect(rect());
-            painter.drawPicture(0, 0, *m_picture);
-        }
-    }
-
-private:
-    const QPicture* m_picture = nullptr;
-};
-
-// The response window's widgets, plain: its inputs with its defaults, the chart, the
-// readout and resonance labels and the export buttons.
-struct FloorResponse {
-    QWidget window;
-    ReplayedChart* chart;
-    QLabel* readout;
-};
-
-void BuildFloorResponse(FloorResponse& floor, const Recorded& recorded) {
-    auto* layout = new QVBoxLayout(&floor.window);
-    auto* grid = new QGridLayout;
-    const auto put = [grid](const char* label, QWidget* buddy, int row, int column) {
-        auto* shown = new QLabel(QString::fromLatin1(label));
-        shown->setBuddy(buddy);
-        grid->addWidget(shown, row, column);
-        grid->addWidget(buddy, row, column + 1);
-    };
-    const auto combo = [](const char* entry) {
-        auto* shown = new QComboBox;
-        shown->addItem(QString::fromLatin1(entry));
-        return shown;
-    };
-    const auto text = [](const char* value) {
-        return new QLineEdit(QString::fromLatin1(value));
-    };
-    put("&Length:", text("40"), 0, 0);
-    grid->addWidget(combo("inch"), 0, 2);
-    put("Loss &factor:", text("0.01"), 0, 3);
-    put("&Ends:", combo("free"), 0, 5);
-    put("F&rom:", text("10"), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Hz")), 1, 2);
-    put("&To:", text("1e+05"), 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Hz")), 1, 5);
-    auto* unit = combo("lbf sec/in");
-    put("Chart &unit:", unit, 2, 0);
-    grid->addWidget(unit, 2, 1, 1, 2);
-    auto* points = new QSpinBox;
-    points->setRange(2, 1000000);
-    points->setValue(400);
-    put("CSV p&oints:", points, 2, 3);
-    grid->setColumnStretch(7, 1);
-    layout->addLayout(grid);
-    floor.chart = new ReplayedChart(recorded.chart);
-    layout->addWidget(floor.chart, 1);
-    floor.readout = new QLabel;
-    layout->addWidget(floor.readout);
-    layout->addWidget(new QLabel(recorded.resonances));
-    auto* buttons = new QHBoxLayout;
-    for (const char* text :
-         {"&Copy Chart", "Save &PNG...", "Save SV&G...", "Save CS&V..."}) {
-        buttons->addWidget(new QPushButton(QString::fromLatin1(text)));
-    }
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    floor.window.resize(recorded.window);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const char* mode = argc > 1 ? argv[1] : "quenlix";
-    const bool responseFloor = std::strcmp(mode, "response_floor") == 0;
-    const bool floor = responseFloor || std::strcmp(mode, "floor") == 0;
+    const std::string mode = argc > 1 ? argv[1] : "quenlix";
+    const bool beam = mode.find("beam") != std::string::npos;
+    const bool responseFloor = mode.starts_with("response") && mode.ends_with("floor");
+    const bool floor = responseFloor || mode == "floor";
     const int keys = argc > 2 ? std::atoi(argv[2]) : 1000;
     double microseconds = 0;
     SetResourceTable(kApplicationResources);
     if (floor) {
-        const Recorded recorded = responseFloor ? RecordResponseWindow() : Recorded();
-        FloorResponse response;
+        const RecordedResponse recorded =
+            responseFloor ? RecordResponse(beam) : RecordedResponse();
+        std::optional<FloorResponse> response;
         QDialog dialog;
         const BareWidgets widgets = BuildBareDialog(dialog);
         widgets.modulus->setText(QStringLiteral("      1e+07"));
         widgets.density->setText(QStringLiteral("        0.1"));
         QObject::connect(widgets.area, &QLineEdit::textChanged, [&](const QString& text) {
             FloorRecalculate(widgets);
-            const auto shown = recorded.byArea.find(text);
-            if (shown != recorded.byArea.end()) {
-                response.readout->setText(shown->second.readout);
-                response.chart->show(&shown->second.chart);
+            if (response) {
+                response->show(text);
             }
         });
         dialog.show();
         if (responseFloor) {
-            BuildFloorResponse(response, recorded);
-            response.window.show();
+            response.emplace(recorded);
         }
         QTest::keyClicks(widgets.area, QStringLiteral("1"));
         RunUntilIdle();
@@ -255,14 +121,14 @@ int main(int argc, char** argv) {
         dlg.Create();
         QWidget* area = dlg.GetDlgItem(IDC_AREA);
         QTest::keyClicks(area, QStringLiteral("1"));
-        if (std::strcmp(mode, "response") == 0) {
-            dlg.OnCompanion(0);  // the frequency response, the first companion
+        if (mode.starts_with("response")) {
+            OpenResponse(dlg, beam);
         }
         RunUntilIdle();
         microseconds = TimedKeys(area, keys);
         dlg.DestroyWindow();
     }
-    std::printf("{\"mode\": \"%s\", \"keys\": %d, \"us_per_key\": %.3f}\n", mode, keys,
-                microseconds);
+    std::printf("{\"mode\": \"%s\", \"keys\": %d, \"us_per_key\": %.3f}\n", mode.c_str(),
+                keys, microseconds);
     return 0;
 }

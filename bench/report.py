@@ -41,7 +41,8 @@ def main():
         print(row(f"(f) {name} sweep, 10 000 frequencies", sweeps[sweep]["ms"], "ms"))
         print(row(f"(f) {name} sweep, callgrind", [sweeps[sweep]["instructions"] / 1e6],
                   "M instr"))
-    for kind in ("floor", "quenlix", "response", "response_floor"):
+    for kind in ("floor", "quenlix", "response", "response_floor", "response_beam",
+                 "response_beam_floor"):
         print(row(f"(d) painted keystroke, {kind.replace('_', ' ')}", painted[kind]["us_per_key"], "us"))
         instructions = painted[kind]["instructions_per_key"] / 1e6
         print(row(f"(d) painted keystroke, {kind.replace('_', ' ')}, callgrind", [instructions], "M instr"))
@@ -66,6 +67,10 @@ def main():
                       painted["response_floor"]["instructions_per_key"])
     print(f"keystroke with the response window open / floor, instructions "
           f"{response_floor:.3f}   goal <= 1.25")
+    beam_floor = (painted["response_beam"]["instructions_per_key"] /
+                  painted["response_beam_floor"]["instructions_per_key"])
+    print(f"keystroke with the response window on a beam / floor, instructions "
+          f"{beam_floor:.3f}   goal <= 1.25")
     for member in ("bar", "beam"):
         calc, floor = sweeps[member], sweeps[f"{member}_floor"]
         print(f"{member} sweep / floor, instructions {calc['instructions'] / floor['instructions']:.3f}"

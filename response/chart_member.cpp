@@ -35,6 +35,17 @@ std::optional<std::complex<double>> MemberImpedance(const ChartMember& member,
     return z ? std::optional(InUnit(*z, unit)) : std::nullopt;
 }
 
+DriveImpedances MemberImpedances(const ChartMember& member, double frequency,
+                                 ImpedanceUnit unit) {
+    if (const auto* bar = std::get_if<FiniteBar>(&member.model)) {
+        const ResponseFactors factors = FactorsAt(*bar, frequency);
+        return {Impedance(*bar, factors, Drive::Center, unit),
+                Impedance(*bar, factors, Drive::Edge, unit)};
+    }
+    return {MemberImpedance(member, frequency, Drive::Center, unit),
+            MemberImpedance(member, frequency, Drive::Edge, unit)};
+}
+
 bool MemberImpedanceIsInfinite(const ChartMember& member, double frequency, Drive drive) {
     if (const auto* bar = std::get_if<FiniteBar>(&member.model)) {
         return ImpedanceIsInfinite(*bar, frequency, drive);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <complex>
 #include <cstddef>
 #include <optional>
@@ -36,6 +37,10 @@ double LossFactorOf(const ChartMember& member);
 std::optional<std::complex<double>> MemberImpedance(const ChartMember& member,
                                                     double frequency, Drive drive,
                                                     ImpedanceUnit unit);
+// Both drives' (center, edge), from one evaluation of the model where it serves both.
+using DriveImpedances = std::array<std::optional<std::complex<double>>, 2>;
+DriveImpedances MemberImpedances(const ChartMember& member, double frequency,
+                                 ImpedanceUnit unit);
 bool MemberImpedanceIsInfinite(const ChartMember& member, double frequency, Drive drive);
 
 // What the response tends to, the infinite member's: the bar's 2 rho c A and rho c A,

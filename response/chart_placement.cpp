@@ -1,6 +1,7 @@
 #include "response/chart_placement.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -12,6 +13,8 @@ constexpr std::size_t kLabelSteps = 5;
 constexpr int kCurveWeight = 10;
 constexpr int kMarkWeight = 10000;
 constexpr int kBoxWeight = 1000000;
+// From the third box in a row at one height on, a band counts them.
+constexpr int kBandRun = 2;
 
 // Separating axes: the box's two and the segment's normal. No allocation: a search
 // for a place tries many boxes.
@@ -48,6 +51,17 @@ int SegmentsIn(const QPolygonF& line, const QRectF& box) {
     return count;
 }
 
+int MarksAndBoxesIn(const QRectF& box, const ChartInk& ink) {
+    int count = 0;
+    for (const QRectF& mark : ink.marks) {
+        count += mark.intersects(box) ? kMarkWeight : 0;
+    }
+    for (const QRectF& laid : ink.boxes) {
+        count += laid.intersects(box) ? kBoxWeight : 0;
+    }
+    return count;
+}
+
 }  // namespace
 
 int InkIn(const QRectF& box, const ChartInk& ink) {
@@ -58,11 +72,69 @@ int InkIn(const QRectF& box, const ChartInk& ink) {
     for (const QPolygonF& guide : ink.guides) {
         count += SegmentsIn(guide, box);
     }
-    for (const QRectF& mark : ink.marks) {
-        count += mark.intersects(box) ? kMarkWeight : 0;
+    return count + MarksAndBoxesIn(box, ink);
+}
+
+BandInk::BandInk(const ChartInk& ink, double top, double height)
+    : m_ink(ink), m_top(top), m_height(height) {
+    const auto count = [this, bottom = top + height](const QPolygonF& line) {
+        std::vector<int>& before = m_meetsBefore.emplace_back(1, 0);
+        before.reserve(line.size());
+        for (qsizetype k = 0; k + 1 < line.size(); ++k) {
+            const bool meets = std::max(line[k].y(), line[k + 1].y()) >= m_top &&
+                               std::min(line[k].y(), line[k + 1].y()) <= bottom;
+            before.push_back(before.back() + (meets ? 1 : 0));
+        }
+    };
+    std::for_each(ink.lines.begin(), ink.lines.end(), count);
+    std::for_each(ink.guides.begin(), ink.guides.end(), count);
+}
+
+bool BandInk::isOf(const QRectF& box) const {
+    return box.top() == m_top && box.height() == m_height;
+}
+
+int BandInk::in(const QRectF& box) const {
+    int count = 0;
+    std::size_t i = 0;
+    for (const QPolygonF& line : m_ink.lines) {
+        count += segmentsIn(line, m_meetsBefore[i++], box) * kCurveWeight;
     }
-    for (const QRectF& laid : ink.boxes) {
-        count += laid.intersects(box) ? kBoxWeight : 0;
+    for (const QPolygonF& guide : m_ink.guides) {
+        count += segmentsIn(guide, m_meetsBefore[i++], box);
+    }
+    return count + MarksAndBoxesIn(box, m_ink);
+}
+
+// A segment with both ends strictly between the box's sides meets it just where it
+// meets the band: those count by a subtraction, the few across its sides one by one.
+int BandInk::segmentsIn(const QPolygonF& line, const std::vector<int>& meetsBefore,
+                        const QRectF& box) {
+    if (line.size() == 1) {
+        return box.contains(line.front()) ? 1 : 0;
+    }
+    const auto before = [](const QPointF& p, double x) { return p.x() < x; };
+    const auto notAfter = [](double x, const QPointF& p) { return x < p.x(); };
+    const auto index = [&line](auto at) { return qsizetype(at - line.begin()); };
+    const qsizetype first =
+        index(std::lower_bound(line.begin(), line.end(), box.left(), before));
+    const qsizetype last =
+        index(std::lower_bound(line.begin(), line.end(), box.right(), before));
+    // SegmentsIn's segments: from the one into the box to the one out of it.
+    const qsizetype from = first == 0 ? 0 : first - 1;
+    const qsizetype to = last == line.size() ? line.size() - 1 : last;
+    // Those strictly inside: from the first point right of the left side to the
+    // segment ending before the right side's first point.
+    const qsizetype right =
+        index(std::upper_bound(line.begin(), line.end(), box.left(), notAfter));
+    const qsizetype innerFrom = std::min(std::max(from, right), to);
+    const qsizetype innerTo = std::max(innerFrom, std::min(to, last - 1));
+    int count = meetsBefore[innerTo] - meetsBefore[innerFrom];
+    for (qsizetype k = from; k < innerFrom; ++k) {
+        count += SegmentCrosses(line[k], line[k + 1], box) ? 1 : 0;
+    }
+    for (qsizetype k = innerTo; k < to; ++k) {
+        count += SegmentCrosses(line[k], line[k + 1], box) ? 1 : 0;
     }
     return count;
 }
@@ -75,9 +147,21 @@ template <class BoxAt>
 Placed Least(std::size_t count, const ChartInk& ink, BoxAt at) {
     Placed best;
     int least = -1;
+    // A band pays for itself over a run of boxes at one height, as beside a level
+    // line; a box at a height of its own is counted alone.
+    std::optional<BandInk> band;
+    int run = 0;
+    QRectF previous;
     for (std::size_t i = 0; i < count && least != 0; ++i) {
         const auto [box, size] = at(i);
-        const int inked = InkIn(box, ink);
+        const bool level =
+            box.top() == previous.top() && box.height() == previous.height();
+        run = level ? run + 1 : 0;
+        previous = box;
+        if (run >= kBandRun && !(band && band->isOf(box))) {
+            band.emplace(ink, box.top(), box.height());
+        }
+        const int inked = band && band->isOf(box) ? band->in(box) : InkIn(box, ink);
         if (least < 0 || inked < least) {
             best = {box, size};
             least = inked;

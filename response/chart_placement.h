@@ -21,6 +21,25 @@ struct ChartInk {
 // to the segments under the box.
 int InkIn(const QRectF& box, const ChartInk& ink);
 
+// InkIn for many boxes of one height at one top, as tried along a level line: the
+// band across the plot there counts once how many of each line's segments before each
+// one meet it, and a box counts the segments within its sides by a subtraction.
+class BandInk {
+public:
+    BandInk(const ChartInk& ink, double top, double height);
+    // Whether `box` lies in the band, top to bottom.
+    bool isOf(const QRectF& box) const;
+    int in(const QRectF& box) const;
+
+private:
+    static int segmentsIn(const QPolygonF& line, const std::vector<int>& meetsBefore,
+                          const QRectF& box);
+
+    const ChartInk& m_ink;
+    double m_top, m_height;
+    std::vector<std::vector<int>> m_meetsBefore;
+};
+
 // A box placed, and which of the sizes offered it has.
 struct Placed {
     QRectF box;

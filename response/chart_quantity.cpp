@@ -36,9 +36,15 @@ QString UnitText(Quantity quantity, ImpedanceUnit unit, bool moment) {
 std::optional<std::complex<double>> QuantityAt(const ChartMember& member,
                                                double frequency, Drive drive,
                                                ImpedanceUnit unit, Quantity quantity) {
-    const auto z = MemberImpedance(member, frequency, drive, unit);
-    if (z) {
-        return QuantityOf(quantity, *z, frequency);
+    return QuantityOfImpedance(member, frequency, drive,
+                               MemberImpedance(member, frequency, drive, unit), quantity);
+}
+
+std::optional<std::complex<double>> QuantityOfImpedance(
+    const ChartMember& member, double frequency, Drive drive,
+    const std::optional<std::complex<double>>& impedance, Quantity quantity) {
+    if (impedance) {
+        return QuantityOf(quantity, *impedance, frequency);
     }
     return MemberImpedanceIsInfinite(member, frequency, drive)
                ? QuantityOfInfinite(quantity)

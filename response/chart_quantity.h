@@ -23,6 +23,12 @@ std::optional<std::complex<double>> QuantityAt(const ChartMember& member,
                                                double frequency, Drive drive,
                                                ImpedanceUnit unit, Quantity quantity);
 
+// The same from the drive's impedance there, `impedance` (none where it is not
+// finite), for a caller that has it already.
+std::optional<std::complex<double>> QuantityOfImpedance(
+    const ChartMember& member, double frequency, Drive drive,
+    const std::optional<std::complex<double>>& impedance, Quantity quantity);
+
 // The quantity's magnitude where the impedance's is `impedance` (infinite, zero or
 // finite), infinite where the quantity is.
 double QuantityMagnitude(Quantity quantity, double impedance, double frequency);

@@ -68,11 +68,32 @@ QString MagnitudeText(double magnitude) {
 
 }  // namespace
 
+// The rows that stay are changed in place, the rest inserted or removed: a view keeps
+// its selection and lays out again only where the rows' number changes. A moment's
+// headings are others.
 void PeakModel::setPeaks(std::vector<Peak> peaks, bool moment) {
-    beginResetModel();
-    m_peaks = std::move(peaks);
-    m_moment = moment;
-    endResetModel();
+    if (moment != m_moment) {
+        beginResetModel();
+        m_peaks = std::move(peaks);
+        m_moment = moment;
+        endResetModel();
+        return;
+    }
+    const int before = rowCount(), after = int(peaks.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_peaks.resize(std::size_t(after));
+        endRemoveRows();
+    } else if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        m_peaks.insert(m_peaks.end(), peaks.begin() + before, peaks.end());
+        endInsertRows();
+    }
+    const int kept = std::min(before, after);
+    std::copy(peaks.begin(), peaks.begin() + kept, m_peaks.begin());
+    if (kept > 0) {
+        emit dataChanged(index(0, 0), index(kept - 1, columnCount() - 1));
+    }
 }
 
 int PeakModel::rowCount(const QModelIndex& parent) const {

@@ -132,6 +132,14 @@ QPen CurvePen(const QColor& colour, const QPainter& painter) {
     return pen;
 }
 
+// Where a value stands on the magnitude axis from `low` to `high`, as a fraction of it.
+double MagnitudeFraction(double value, double low, double high, bool levels) {
+    return value == HUGE_VAL ? kHighestFraction
+           : levels          ? (value - low) / (high - low)
+           : value > 0       ? LogFraction(value, low, high)
+                             : -1.0;
+}
+
 // A line on the pixel grid stays one pixel wide at every scale.
 double Crisp(double position) {
     return std::floor(position) + 0.5;
@@ -145,16 +153,16 @@ struct ResponseChart::Layout {
     bool levels;         // the magnitude axis linear, in dB
     double phaseMiddle;  // degrees
 
-    double x(double frequency) const {
-        return magnitude.left() + LogFraction(frequency, from, to) * magnitude.width();
+    double x(double frequency) const { return xAt(LogFraction(frequency, from, to)); }
+    double xAt(double fraction) const {
+        return magnitude.left() + fraction * magnitude.width();
+    }
+    double yMagnitude(double value) const {
+        return yMagnitudeAt(MagnitudeFraction(value, low, high, levels));
     }
     // A value far above the axis is held just above it: the painter is given places
     // near the plot only, and the line into the plot keeps its slope within a pixel.
-    double yMagnitude(double value) const {
-        const double fraction = value == HUGE_VAL ? kHighestFraction
-                                : levels          ? (value - low) / (high - low)
-                                : value > 0       ? LogFraction(value, low, high)
-                                                  : -1.0;
+    double yMagnitudeAt(double fraction) const {
         return magnitude.bottom() -
                std::clamp(fraction, -0.01, kHighestFraction) * magnitude.height();
     }
@@ -183,15 +191,23 @@ void ResponseChart::setResponse(const ChartMember& member, double from, double t
     m_message.clear();
     const std::vector<double> frequencies =
         CurveFrequencies(member, from, to, kGridPoints, m_peaks);
+    // One evaluation of the model serves both drives.
+    std::vector<DriveImpedances> impedances;
+    impedances.reserve(frequencies.size());
+    for (const double f : frequencies) {
+        impedances.push_back(MemberImpedances(member, f, unit));
+    }
     double low = HUGE_VAL, high = 0;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         Curve& curve = m_curves[static_cast<int>(drive)];
         curve.frequencies = frequencies;
         curve.impedances.clear();
         curve.values.clear();
-        for (const double f : frequencies) {
-            curve.impedances.push_back(MemberImpedance(member, f, drive, unit));
-            curve.values.push_back(QuantityAt(member, f, drive, unit, m_shown.quantity));
+        for (std::size_t i = 0; i < frequencies.size(); ++i) {
+            const double f = frequencies[i];
+            curve.impedances.push_back(impedances[i][static_cast<int>(drive)]);
+            curve.values.push_back(QuantityOfImpedance(
+                member, f, drive, curve.impedances.back(), m_shown.quantity));
             if (const auto& v = curve.values.back();
                 v && std::abs(*v) > 0 && std::isfinite(std::abs(*v))) {
                 low = std::min(low, std::abs(*v));
@@ -200,11 +216,33 @@ void ResponseChart::setResponse(const ChartMember& member, double from, double t
         }
     }
     setAxisRange(low, high);
+    setGeometry();
     emit marksNoteChanged(marksNote(marks()));
     if (!(m_cursor >= from && m_cursor <= to)) {
         m_cursor = ShortFrequencyNear(LogValueAt(0.5, from, to), 1e-4);
     }
     moveCursorTo(m_cursor);
+}
+
+void ResponseChart::setGeometry() {
+    const std::vector<double>& frequencies = m_curves[0].frequencies;
+    m_geometry.x.clear();
+    for (const double f : frequencies) {
+        m_geometry.x.push_back(LogFraction(f, m_from, m_to));
+    }
+    for (int drive = 0; drive < 2; ++drive) {
+        const Curve& curve = m_curves[drive];
+        Geometry::Drive& at = m_geometry.drives[drive];
+        at = {};
+        for (const auto& v : curve.values) {
+            const double value = v ? AxisValue(m_shown, std::abs(*v), m_unit) : NAN;
+            at.shown.push_back(
+                std::isfinite(value)
+                    ? MagnitudeFraction(value, m_low, m_high, m_shown.decibels)
+                    : NAN);
+            at.phaseDegrees.push_back(v && std::abs(*v) > 0 ? PhaseDegrees(*v) : NAN);
+        }
+    }
 }
 
 // Around the curves, at most kMostDecades around the infinite member's values.
@@ -263,6 +301,7 @@ void ResponseChart::setMessage(const QString& message) {
     for (Curve& curve : m_curves) {
         curve = {};
     }
+    m_geometry = {};
     setAccessibleDescription(message);
     emit readoutChanged(message);
     update();
@@ -573,6 +612,9 @@ void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {
     }
     const Layout layout = layoutIn(area);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Nothing is drawn outside the area; with a clip set the raster engine draws the
+    // grid's and frames' lines on its fast path, without one pixel by pixel.
+    painter.setClipRect(area);
     paintFrequencyAxis(painter, layout);
     PaintModelLimits(painter, layout.magnitude, layout.phase, axisOf(layout), m_limits,
                      colours.text, colours.panel, {colours.center, colours.edge});
@@ -666,15 +708,15 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
                 QPointF(plot.left(), layout.yMagnitude(infiniteBarValue(drive, m_from))),
                 QPointF(plot.right(), layout.yMagnitude(infiniteBarValue(drive, m_to)))},
             inside);
-        const Curve& curve = m_curves[static_cast<int>(drive)];
+        const std::vector<double>& shown =
+            m_geometry.drives[static_cast<int>(drive)].shown;
         std::vector<std::optional<QPointF>> points;
-        for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
-            const auto& v = curve.values[i];
-            const double value = v ? AxisValue(m_shown, std::abs(*v), m_unit) : NAN;
-            points.push_back(
-                std::isfinite(value)
-                    ? PointAt(layout.x(curve.frequencies[i]), layout.yMagnitude(value))
-                    : std::nullopt);
+        points.reserve(shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            points.push_back(std::isnan(shown[i])
+                                 ? std::nullopt
+                                 : PointAt(layout.xAt(m_geometry.x[i]),
+                                           layout.yMagnitudeAt(shown[i])));
         }
         painter.setPen(CurvePen(colour, painter));
         DrawThinned(painter, points, inside);
@@ -720,14 +762,14 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
     painter.save();
     painter.setClipRect(inside);
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
-        const Curve& curve = m_curves[static_cast<int>(drive)];
+        const std::vector<double>& degrees =
+            m_geometry.drives[static_cast<int>(drive)].phaseDegrees;
         std::vector<std::optional<QPointF>> points;
-        for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
-            const auto& z = curve.values[i];
-            points.push_back(z && std::abs(*z) > 0
-                                 ? PointAt(layout.x(curve.frequencies[i]),
-                                           layout.yPhase(PhaseDegrees(*z)))
-                                 : std::nullopt);
+        points.reserve(degrees.size());
+        for (std::size_t i = 0; i < degrees.size(); ++i) {
+            points.push_back(std::isnan(degrees[i]) ? std::nullopt
+                                                    : PointAt(layout.xAt(m_geometry.x[i]),
+                                                              layout.yPhase(degrees[i])));
         }
         painter.setPen(CurvePen(ColourOf(colours, drive), painter));
         DrawThinned(painter, points, inside);
@@ -891,14 +933,13 @@ void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
 ChartInk ResponseChart::inkIn(const Layout& layout) const {
     ChartInk ink;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
-        const Curve& curve = m_curves[static_cast<int>(drive)];
+        const std::vector<double>& shown =
+            m_geometry.drives[static_cast<int>(drive)].shown;
         QPolygonF line;
-        for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
-            const auto& v = curve.values[i];
-            const double value = v ? AxisValue(m_shown, std::abs(*v), m_unit) : NAN;
-            if (std::isfinite(value)) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!std::isnan(shown[i])) {
                 line.push_back(
-                    QPointF(layout.x(curve.frequencies[i]), layout.yMagnitude(value)));
+                    QPointF(layout.xAt(m_geometry.x[i]), layout.yMagnitudeAt(shown[i])));
             } else if (!line.empty()) {
                 ink.lines.push_back(std::exchange(line, {}));
             }

@@ -150,6 +150,17 @@ private:
     QString infiniteMemberLabel(Drive drive) const;
     QString infiniteText() const;
 
+    // Where each curve point stands on the axes, as fractions of the plots: set with
+    // the curves, so that a paint only scales them.
+    struct Geometry {
+        std::vector<double> x;  // one for both drives and both plots
+        struct Drive {
+            // NaN where a point is not drawn.
+            std::vector<double> shown, phaseDegrees;
+        } drives[2];
+    };
+    void setGeometry();
+
     std::optional<ChartMember> m_member;
     double m_from = 10, m_to = 100000;
     ImpedanceUnit m_unit = ImpedanceUnit::LbfSecPerIn;
@@ -162,4 +173,5 @@ private:
     double m_cursor = 0;
     std::optional<double> m_hover;
     std::optional<Measurement> m_measurement;
+    Geometry m_geometry;
 };
