@@ -404,6 +404,27 @@ TEST_F(ResponseMembers, TheSavedBeamWithPeaksIsTheShells) {
     EXPECT_NE(shell.find(",center_resonance\n"), std::string::npos);
 }
 
+// The shell reads each dimension in inches before it works the section out; a
+// section worked out in cm and scaled differs in its last digits.
+TEST_F(ResponseMembers, TheSavedBeamInCentimetresIsTheShells) {
+    ChooseRoundBar();
+    QTest::keyClick(Waves()->findChild<QComboBox*>(QStringLiteral("lengthUnit")),
+                    Qt::Key_Down);
+    auto* diameter = Waves()->findChild<QLineEdit*>(QStringLiteral("diameter"));
+    diameter->selectAll();
+    QTest::keyClicks(diameter, QStringLiteral("1.5"));
+    ChooseWave(MemberWave::Bending);
+    Choose("lengthUnit", 1);
+    Retype("length", "100");
+    const std::string shell = ShellOutput(
+        {"--material", "Aluminum",   "--wave",        "bending",       "--section",
+         "round",      "--diameter", "1.5",           "--length-unit", "cm",
+         "--length",   "100",        "--ends",        "free",          "--loss-factor",
+         "0.01",       "--sweep",    "10:100000:400", "--format",      "csv"},
+        Wave);
+    EXPECT_TRUE(SavedCsv() == shell);
+}
+
 TEST_F(ResponseMembers, TheTitleBlockNamesTheWaveAndTheSection) {
     ChooseRoundBar();
     ChooseWave(MemberWave::Bending);
