@@ -23,6 +23,8 @@ struct BendingBeam {
     double massPerLength;  // m' = rho A, lbf sec^2 / in^2
     double rigidity;       // B = E I without loss, lbf in^2
     double lossFactor;     // eta, from 0 to 1
+
+    friend bool operator==(const BendingBeam&, const BendingBeam&) = default;
 };
 
 // The beam of a modulus (psi), a density (lbm/in^3, taken through 386 in/sec^2 as
@@ -65,6 +67,8 @@ struct FiniteBeam {
     BeamEnds ends;
     std::complex<double> lossRoot;
     double wavenumberScale;
+
+    friend bool operator==(const FiniteBeam&, const FiniteBeam&) = default;
 };
 FiniteBeam FiniteBeamOf(const BendingBeam& beam, double length, BeamEnds ends);
 std::optional<std::complex<double>> FiniteBeamForceImpedance(const FiniteBeam& beam,

@@ -53,6 +53,8 @@ struct FiniteBar {
     // j sqrt(1 + j eta) for free ends, -j sqrt(1 + j eta) for fixed ones.
     double fundamental;
     std::complex<double> lossRoot, inverseLossRoot, endScale;
+
+    friend bool operator==(const FiniteBar&, const FiniteBar&) = default;
 };
 
 // The bar for the window's results; nothing where they hold no impedance or the

@@ -25,6 +25,8 @@ struct ChartMember {
 
     MemberWave wave;
     std::variant<FiniteBar, FiniteBeam> model;
+
+    friend bool operator==(const ChartMember&, const ChartMember&) = default;
 };
 
 // Whether its impedances are a moment's (a shaft).

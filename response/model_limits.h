@@ -17,6 +17,8 @@ struct ModelLimits {
     std::optional<double> validBelowHz;
     QString reason;
     std::array<std::optional<double>, 2> safeAboveHz;
+
+    friend bool operator==(const ModelLimits&, const ModelLimits&) = default;
 };
 
 // How the chart places a frequency, and its range.

@@ -375,16 +375,13 @@ void ResponseWindow::recompute() {
     m_problems->setVisible(!problems.isEmpty());
     const ResponseMember drawn = drawnMember(shape);
     if (!drawn.message.isEmpty()) {
+        m_shown.reset();
         m_chart->setMessage(drawn.message);
     } else if (!drawn.chart || !range) {
+        m_shown.reset();
         m_chart->setMessage(tr("Mend the marked entry to see the response."));
     } else {
-        showPeaks(drawn, *range);
-        m_chart->setResponse(*drawn.chart, range->from, range->to,
-                             m_unit->currentIndex() == 1 ? ImpedanceUnit::NSecPerM
-                                                         : ImpedanceUnit::LbfSecPerIn);
-        m_chart->setLimits(drawn.limits);
-        showResonances(*drawn.chart);
+        showResponse(drawn, *range);
     }
     const bool shown = m_chart->hasResponse();
     m_memberNote->setText(shown ? drawn.note : QString());
@@ -398,6 +395,23 @@ void ResponseWindow::recompute() {
     for (QPushButton* button : m_exports) {
         button->setEnabled(shown);
     }
+}
+
+// Only where the member or what is drawn of it changed: a keystroke in the calculator
+// leaves a beam of the waves window's section as it was.
+void ResponseWindow::showResponse(const ResponseMember& drawn, const Range& range) {
+    Shown shown{*drawn.chart, range,
+                m_unit->currentIndex() == 1 ? ImpedanceUnit::NSecPerM
+                                            : ImpedanceUnit::LbfSecPerIn,
+                drawn.limits, m_points->value()};
+    if (shown == m_shown) {
+        return;
+    }
+    showPeaks(drawn, range);
+    m_chart->setResponse(shown.member, range.from, range.to, shown.unit);
+    m_chart->setLimits(drawn.limits);
+    showResonances(shown.member);
+    m_shown = std::move(shown);
 }
 
 ResponseMember ResponseWindow::drawnMember(const std::optional<BarShape>& shape) const {

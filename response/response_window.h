@@ -57,6 +57,16 @@ public:
 private:
     struct Range {
         double from, to;
+        friend bool operator==(const Range&, const Range&) = default;
+    };
+    // What the chart, the peaks and the resonances were last shown for.
+    struct Shown {
+        ChartMember member;
+        Range range;
+        ImpedanceUnit unit;
+        ModelLimits limits;
+        int points;
+        friend bool operator==(const Shown&, const Shown&) = default;
     };
     NumberBox* addNumberBox(const char* name);
     QWidget* buildInputs();
@@ -72,6 +82,7 @@ private:
     void showWave();
     // What the chart draws for the chosen wave, or why it cannot.
     ResponseMember drawnMember(const std::optional<BarShape>& shape) const;
+    void showResponse(const ResponseMember& drawn, const Range& range);
     void showResonances(const ChartMember& member);
     void showPeaks(const ResponseMember& drawn, const Range& range);
     void showMissedPeaks();
@@ -108,6 +119,7 @@ private:
     QLabel* m_missedPeaks;
     PeakTable* m_peakTable;
     std::optional<std::size_t> m_missed;  // of the peak table's, by the even points
+    std::optional<Shown> m_shown;
     QLabel* m_problems;
     QLabel* m_memberNote;  // what a drawn beam's chart lacks, and where to give it
     ResponseChart* m_chart;
