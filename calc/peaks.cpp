@@ -270,6 +270,21 @@ std::vector<Peak> BarPeaks(const FiniteBar& bar, double from, double to,
                       from, to, maxCount);
 }
 
+std::vector<Peak> BarPeaksRescaled(const FiniteBar& bar, std::vector<Peak> peaks) {
+    if (bar.lossFactor == 0) {
+        return peaks;  // 0 or infinite at every root, whatever the area
+    }
+    const DriveModel center = BarModel(bar, PeakDrive::Center);
+    const DriveModel edge = BarModel(bar, PeakDrive::Edge);
+    for (Peak& peak : peaks) {
+        const Peak at =
+            (peak.drive == PeakDrive::Center ? center : edge).at(peak.frequencyHz);
+        peak.magnitude = at.magnitude;
+        peak.magnitudeSi = at.magnitudeSi;
+    }
+    return peaks;
+}
+
 double BeamRootHz(const BendingBeam& beam, double length, BeamEnds ends, PeakDrive drive,
                   PeakKind kind, std::int64_t n) {
     const double k =

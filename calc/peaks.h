@@ -53,6 +53,9 @@ inline constexpr std::int64_t kLastPeakIndex = std::int64_t{1} << 48;
 // FiniteShaft's.
 std::vector<Peak> BarPeaks(const FiniteBar& bar, double from, double to,
                            std::size_t maxCount);
+// BarPeaks' of a bar of the same speed, length, loss factor and ends (their
+// frequencies depend on nothing else), with `bar`'s magnitudes: those of another area.
+std::vector<Peak> BarPeaksRescaled(const FiniteBar& bar, std::vector<Peak> peaks);
 std::vector<Peak> BeamPeaks(const BendingBeam& beam, double length, BeamEnds ends,
                             double from, double to, std::size_t maxCount);
 

@@ -184,19 +184,13 @@ ResponseChart::ResponseChart(QWidget* parent) : QWidget(parent) {
 void ResponseChart::setResponse(const ChartMember& member, double from, double to,
                                 ImpedanceUnit unit) {
     m_member = member;
-    m_peaks = ChartPeaks(member, from, to);
     m_from = from;
     m_to = to;
     m_unit = unit;
     m_message.clear();
-    const std::vector<double> frequencies =
-        CurveFrequencies(member, from, to, kGridPoints, m_peaks);
-    // One evaluation of the model serves both drives.
-    std::vector<DriveImpedances> impedances;
-    impedances.reserve(frequencies.size());
-    for (const double f : frequencies) {
-        impedances.push_back(MemberImpedances(member, f, unit));
-    }
+    std::vector<double> frequencies;
+    const std::vector<DriveImpedances> impedances =
+        sweep(member, from, to, unit, frequencies);
     double low = HUGE_VAL, high = 0;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         Curve& curve = m_curves[static_cast<int>(drive)];
@@ -222,6 +216,50 @@ void ResponseChart::setResponse(const ChartMember& member, double from, double t
         m_cursor = ShortFrequencyNear(LogValueAt(0.5, from, to), 1e-4);
     }
     moveCursorTo(m_cursor);
+}
+
+// Sets the peaks; one evaluation of the model serves both drives.
+std::vector<DriveImpedances> ResponseChart::sweep(const ChartMember& member, double from,
+                                                  double to, ImpedanceUnit unit,
+                                                  std::vector<double>& frequencies) {
+    std::vector<DriveImpedances> impedances;
+    if (const auto* bar = std::get_if<FiniteBar>(&member.model)) {
+        const BarSweep& kept = barSweep(member, *bar, from, to);
+        m_peaks = BarPeaksRescaled(*bar, kept.peaks);
+        frequencies = kept.frequencies;
+        impedances.reserve(frequencies.size());
+        for (const ResponseFactors& factors : kept.factors) {
+            impedances.push_back({Impedance(*bar, factors, Drive::Center, unit),
+                                  Impedance(*bar, factors, Drive::Edge, unit)});
+        }
+        return impedances;
+    }
+    m_peaks = ChartPeaks(member, from, to);
+    frequencies = CurveFrequencies(member, from, to, kGridPoints, m_peaks);
+    impedances.reserve(frequencies.size());
+    for (const double f : frequencies) {
+        impedances.push_back(MemberImpedances(member, f, unit));
+    }
+    return impedances;
+}
+
+const ResponseChart::BarSweep& ResponseChart::barSweep(const ChartMember& member,
+                                                       const FiniteBar& bar, double from,
+                                                       double to) {
+    FiniteBar shape = bar;
+    shape.edgeImpedance[0] = shape.edgeImpedance[1] = 0;
+    if (m_barSweep && m_barSweep->wave == member.wave && m_barSweep->shape == shape &&
+        m_barSweep->from == from && m_barSweep->to == to) {
+        return *m_barSweep;
+    }
+    BarSweep& kept =
+        m_barSweep.emplace(BarSweep{member.wave, shape, from, to, {}, {}, {}});
+    kept.peaks = ChartPeaks(member, from, to);
+    kept.frequencies = CurveFrequencies(member, from, to, kGridPoints, kept.peaks);
+    for (const double f : kept.frequencies) {
+        kept.factors.push_back(FactorsAt(bar, f));
+    }
+    return kept;
 }
 
 void ResponseChart::setGeometry() {

@@ -160,6 +160,22 @@ private:
         } drives[2];
     };
     void setGeometry();
+    // A bar's peaks, curve frequencies and Z / Z0 there: kept for the next bar of the
+    // same speed, length, loss factor and ends over the range, which an area scales
+    // by rho c A alone.
+    struct BarSweep {
+        MemberWave wave;
+        FiniteBar shape;  // its rho c A left out
+        double from, to;
+        std::vector<Peak> peaks;
+        std::vector<double> frequencies;
+        std::vector<ResponseFactors> factors;
+    };
+    const BarSweep& barSweep(const ChartMember& member, const FiniteBar& bar, double from,
+                             double to);
+    std::vector<DriveImpedances> sweep(const ChartMember& member, double from, double to,
+                                       ImpedanceUnit unit,
+                                       std::vector<double>& frequencies);
 
     std::optional<ChartMember> m_member;
     double m_from = 10, m_to = 100000;
@@ -174,4 +190,5 @@ private:
     std::optional<double> m_hover;
     std::optional<Measurement> m_measurement;
     Geometry m_geometry;
+    std::optional<BarSweep> m_barSweep;
 };
