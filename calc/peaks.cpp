@@ -270,6 +270,13 @@ std::vector<Peak> BarPeaks(const FiniteBar& bar, double from, double to,
                       from, to, maxCount);
 }
 
+bool AlikeButForArea(const FiniteBar& a, const FiniteBar& b) {
+    FiniteBar scaled = b;
+    std::copy(std::begin(a.edgeImpedance), std::end(a.edgeImpedance),
+              std::begin(scaled.edgeImpedance));
+    return scaled == a;
+}
+
 std::vector<Peak> BarPeaksRescaled(const FiniteBar& bar, std::vector<Peak> peaks) {
     if (bar.lossFactor == 0) {
         return peaks;  // 0 or infinite at every root, whatever the area

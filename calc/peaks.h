@@ -56,6 +56,9 @@ std::vector<Peak> BarPeaks(const FiniteBar& bar, double from, double to,
 // BarPeaks' of a bar of the same speed, length, loss factor and ends (their
 // frequencies depend on nothing else), with `bar`'s magnitudes: those of another area.
 std::vector<Peak> BarPeaksRescaled(const FiniteBar& bar, std::vector<Peak> peaks);
+// Whether two bars are alike but for their rho c A, so that their peaks and Z / Z0
+// stand at the same frequencies.
+bool AlikeButForArea(const FiniteBar& a, const FiniteBar& b);
 std::vector<Peak> BeamPeaks(const BendingBeam& beam, double length, BeamEnds ends,
                             double from, double to, std::size_t maxCount);
 

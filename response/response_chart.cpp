@@ -246,14 +246,12 @@ std::vector<DriveImpedances> ResponseChart::sweep(const ChartMember& member, dou
 const ResponseChart::BarSweep& ResponseChart::barSweep(const ChartMember& member,
                                                        const FiniteBar& bar, double from,
                                                        double to) {
-    FiniteBar shape = bar;
-    shape.edgeImpedance[0] = shape.edgeImpedance[1] = 0;
-    if (m_barSweep && m_barSweep->wave == member.wave && m_barSweep->shape == shape &&
-        m_barSweep->from == from && m_barSweep->to == to) {
+    if (m_barSweep && m_barSweep->wave == member.wave &&
+        AlikeButForArea(m_barSweep->bar, bar) && m_barSweep->from == from &&
+        m_barSweep->to == to) {
         return *m_barSweep;
     }
-    BarSweep& kept =
-        m_barSweep.emplace(BarSweep{member.wave, shape, from, to, {}, {}, {}});
+    BarSweep& kept = m_barSweep.emplace(BarSweep{member.wave, bar, from, to, {}, {}, {}});
     kept.peaks = ChartPeaks(member, from, to);
     kept.frequencies = CurveFrequencies(member, from, to, kGridPoints, kept.peaks);
     for (const double f : kept.frequencies) {
@@ -264,9 +262,15 @@ const ResponseChart::BarSweep& ResponseChart::barSweep(const ChartMember& member
 
 void ResponseChart::setGeometry() {
     const std::vector<double>& frequencies = m_curves[0].frequencies;
-    m_geometry.x.clear();
-    for (const double f : frequencies) {
-        m_geometry.x.push_back(LogFraction(f, m_from, m_to));
+    if (m_geometry.xFrequencies != frequencies || m_geometry.xFrom != m_from ||
+        m_geometry.xTo != m_to) {
+        m_geometry.x.clear();
+        for (const double f : frequencies) {
+            m_geometry.x.push_back(LogFraction(f, m_from, m_to));
+        }
+        m_geometry.xFrequencies = frequencies;
+        m_geometry.xFrom = m_from;
+        m_geometry.xTo = m_to;
     }
     for (int drive = 0; drive < 2; ++drive) {
         const Curve& curve = m_curves[drive];
@@ -1136,14 +1140,23 @@ QString ResponseChart::infiniteText() const {
 }
 
 Placed ResponseChart::legendBoxIn(const Layout& layout, const ChartInk& ink) const {
-    const QFontMetricsF metrics(font());
-    std::vector<QSizeF> sizes;
-    for (const LegendForm& form :
-         LegendForms(legendText(Drive::Center), legendText(Drive::Edge), infiniteText(),
-                     anyRing(layout))) {
-        sizes.push_back(LegendSize(form, metrics));
+    return QuietestCorner(layout.magnitude, legendSizes(anyRing(layout)),
+                          QFontMetricsF(font()).height() * 0.3, ink);
+}
+
+const std::vector<QSizeF>& ResponseChart::legendSizes(bool ring) const {
+    const QStringList words{legendText(Drive::Center), legendText(Drive::Edge),
+                            infiniteText(), ring ? QStringLiteral("ring") : QString()};
+    if (!m_legendSizes || m_legendSizes->words != words ||
+        m_legendSizes->font != font()) {
+        const QFontMetricsF metrics(font());
+        std::vector<QSizeF> sizes;
+        for (const LegendForm& form : LegendForms(words[0], words[1], words[2], ring)) {
+            sizes.push_back(LegendSize(form, metrics));
+        }
+        m_legendSizes = LegendSizes{words, font(), std::move(sizes)};
     }
-    return QuietestCorner(layout.magnitude, sizes, metrics.height() * 0.3, ink);
+    return m_legendSizes->sizes;
 }
 
 QRectF ResponseChart::legendBox() const {

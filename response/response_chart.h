@@ -140,6 +140,13 @@ private:
     std::vector<QString> labelForms(Drive drive) const;
     Placed labelBoxIn(const Layout& layout, Drive drive, const ChartInk& ink) const;
     Placed legendBoxIn(const Layout& layout, const ChartInk& ink) const;
+    // The legend's forms' sizes, measured once for its words in the font.
+    struct LegendSizes {
+        QStringList words;
+        QFont font;
+        std::vector<QSizeF> sizes;
+    };
+    const std::vector<QSizeF>& legendSizes(bool ring) const;
     bool anyRing(const Layout& layout) const;
     // The infinite member's quantity at a frequency, on the magnitude axis.
     double infiniteBarValue(Drive drive, double frequency) const;
@@ -153,7 +160,9 @@ private:
     // Where each curve point stands on the axes, as fractions of the plots: set with
     // the curves, so that a paint only scales them.
     struct Geometry {
-        std::vector<double> x;  // one for both drives and both plots
+        std::vector<double> x;             // one for both drives and both plots
+        std::vector<double> xFrequencies;  // and where it stands, over the range
+        double xFrom = 0, xTo = 0;
         struct Drive {
             // NaN where a point is not drawn.
             std::vector<double> shown, phaseDegrees;
@@ -165,7 +174,7 @@ private:
     // by rho c A alone.
     struct BarSweep {
         MemberWave wave;
-        FiniteBar shape;  // its rho c A left out
+        FiniteBar bar;
         double from, to;
         std::vector<Peak> peaks;
         std::vector<double> frequencies;
@@ -191,4 +200,5 @@ private:
     std::optional<Measurement> m_measurement;
     Geometry m_geometry;
     std::optional<BarSweep> m_barSweep;
+    mutable std::optional<LegendSizes> m_legendSizes;
 };

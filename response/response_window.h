@@ -120,6 +120,14 @@ private:
     PeakTable* m_peakTable;
     std::optional<std::size_t> m_missed;  // of the peak table's, by the even points
     std::optional<Shown> m_shown;
+    // The table's peaks of the last bar, kept for one of another area.
+    struct BarTablePeaks {
+        FiniteBar bar;
+        Range range;
+        std::vector<Peak> peaks;
+    };
+    std::optional<BarTablePeaks> m_barPeaks;
+    std::vector<Peak> barPeaks(const FiniteBar& bar, const Range& range);
     QLabel* m_problems;
     QLabel* m_memberNote;  // what a drawn beam's chart lacks, and where to give it
     ResponseChart* m_chart;

@@ -22,12 +22,21 @@ void ResponseWindow::showPeaks(const ResponseMember& drawn, const Range& range) 
                                       m_points->value(), peaks);
     } else {
         const FiniteBar& bar = std::get<FiniteBar>(drawn.chart->model);
-        peaks = BarPeaks(bar, range.from, range.to, kMostListedPeaks);
+        peaks = barPeaks(bar, range);
         m_missed =
             PeaksMissedBySweep(bar, range.from, range.to, m_points->value(), peaks);
     }
     m_peakTable->setPeaks(std::move(peaks), drawn.wave && PeaksAreMoments(*drawn.wave));
     showMissedPeaks();
+}
+
+std::vector<Peak> ResponseWindow::barPeaks(const FiniteBar& bar, const Range& range) {
+    if (!m_barPeaks || !AlikeButForArea(m_barPeaks->bar, bar) ||
+        !(m_barPeaks->range == range)) {
+        m_barPeaks = BarTablePeaks{bar, range,
+                                   BarPeaks(bar, range.from, range.to, kMostListedPeaks)};
+    }
+    return BarPeaksRescaled(bar, m_barPeaks->peaks);
 }
 
 // Whether the even points of Save CSV miss peaks, and how to add them.
