@@ -13,8 +13,9 @@ constexpr std::size_t kLabelSteps = 5;
 constexpr int kCurveWeight = 10;
 constexpr int kMarkWeight = 10000;
 constexpr int kBoxWeight = 1000000;
-// From the third box in a row at one height on, a band counts them.
-constexpr int kBandRun = 2;
+// From the second box in a row at one height on, a band counts them: it is built
+// anyway for the third, and spares counting the second alone.
+constexpr int kBandRun = 1;
 
 // Separating axes: the box's two and the segment's normal. No allocation: a search
 // for a place tries many boxes.
