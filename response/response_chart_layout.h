@@ -1,0 +1,54 @@
+#pragma once
+
+// The response chart's plots in place, shared by the files of ResponseChart.
+#include <QRectF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "response/response_chart.h"
+#include "widgets/log_axes.h"
+
+// The highest place drawn on the |Z| axis, in its heights.
+constexpr double kHighestFraction = 2;
+// The phase axis reaches past a mass's and a spring's ±90° around its middle so
+// their lines stay off its frame.
+constexpr double kPhaseReach = 100;
+
+inline QString Number(double value) {
+    return QString::fromStdString(TickLabel(value));
+}
+
+// Where a value stands on the magnitude axis from `low` to `high`, as a fraction of it.
+inline double MagnitudeFraction(double value, double low, double high, bool levels) {
+    return value == HUGE_VAL ? kHighestFraction
+           : levels          ? (value - low) / (high - low)
+           : value > 0       ? LogFraction(value, low, high)
+                             : -1.0;
+}
+
+struct ResponseChart::Layout {
+    QRectF magnitude, phase;
+    double from, to, low, high;
+    bool levels;         // the magnitude axis linear, in dB
+    double phaseMiddle;  // degrees
+
+    double x(double frequency) const { return xAt(LogFraction(frequency, from, to)); }
+    double xAt(double fraction) const {
+        return magnitude.left() + fraction * magnitude.width();
+    }
+    double yMagnitude(double value) const {
+        return yMagnitudeAt(MagnitudeFraction(value, low, high, levels));
+    }
+    // A value far above the axis is held just above it: the painter is given places
+    // near the plot only, and the line into the plot keeps its slope within a pixel.
+    double yMagnitudeAt(double fraction) const {
+        return magnitude.bottom() -
+               std::clamp(fraction, -0.01, kHighestFraction) * magnitude.height();
+    }
+    // A phase is drawn within half a turn of the panel's middle, where it is continuous.
+    double yPhase(double degrees) const {
+        const double off = std::remainder(degrees - phaseMiddle, 360.0);
+        return phase.center().y() - off / kPhaseReach * phase.height() / 2;
+    }
+};
