@@ -80,6 +80,21 @@ double Crisp(double position) {
     return std::floor(position) + 0.5;
 }
 
+// A plot's frame, and its title turned along the left side, clear of the axis labels.
+void PaintFrame(QPainter& painter, const QRectF& plot, const QColor& colour,
+                const QString& title) {
+    const QFontMetricsF metrics(painter.font());
+    painter.setPen(QPen(colour, 1));
+    painter.drawRect(plot);
+    painter.save();
+    painter.translate(plot.left() - metrics.horizontalAdvance(QStringLiteral("1e+05")) -
+                          metrics.height() * 0.9,
+                      plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QPointF(-metrics.horizontalAdvance(title) / 2, 0), title);
+    painter.restore();
+}
+
 }  // namespace
 
 void ResponseChart::paintEvent(QPaintEvent*) {
@@ -184,16 +199,7 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
             lastTop = y - metrics.height() / 2;
         }
     }
-    painter.setPen(QPen(colours.text, 1));
-    painter.drawRect(plot);
-    painter.save();
-    painter.translate(plot.left() - metrics.horizontalAdvance(QStringLiteral("1e+05")) -
-                          metrics.height() * 0.9,
-                      plot.center().y());
-    painter.rotate(-90);
-    const QString title = magnitudeAxisTitle();
-    painter.drawText(QPointF(-metrics.horizontalAdvance(title) / 2, 0), title);
-    painter.restore();
+    PaintFrame(painter, plot, colours.text, magnitudeAxisTitle());
 
     // The lines are cut to the plot, since an SVG file carries no clip; the painter's
     // clip trims, on a raster, what a pen spills past the ends on the pixel grid.
@@ -251,16 +257,7 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
                              label);
         }
     }
-    painter.setPen(QPen(colours.text, 1));
-    painter.drawRect(plot);
-    painter.save();
-    painter.translate(plot.left() - metrics.horizontalAdvance(QStringLiteral("1e+05")) -
-                          metrics.height() * 0.9,
-                      plot.center().y());
-    painter.rotate(-90);
-    const QString title = tr("Phase (°)");
-    painter.drawText(QPointF(-metrics.horizontalAdvance(title) / 2, 0), title);
-    painter.restore();
+    PaintFrame(painter, plot, colours.text, tr("Phase (°)"));
     const QRectF inside = plot.adjusted(-1, -1, 1, 1);
     painter.save();
     painter.setClipRect(inside);
