@@ -8,6 +8,7 @@
 #include "res/resource.h"
 #include "response/response_chart.h"
 #include "response/response_window.h"
+#include "tests/retype.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/user_actions.h"
 
@@ -39,11 +40,7 @@ protected:
     Widget* Child(const char* name) const {
         return window->findChild<Widget*>(QString::fromLatin1(name));
     }
-    void Retype(const char* box, const char* text) const {
-        QLineEdit* edit = Child(box);
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromUtf8(text));
-    }
+    void Retype(const char* box, const char* text) const { RetypeBox(*Child(box), text); }
     const ResponseChart& Chart() const { return window->chart(); }
 
     ResponseWindow* window = nullptr;

@@ -14,6 +14,7 @@
 #include "response/response_chart.h"
 #include "response/response_window.h"
 #include "tests/case_name.h"
+#include "tests/retype.h"
 #include "tests/ui/dialog_fixture.h"
 #include "widgets/kept_settings.h"
 
@@ -63,11 +64,7 @@ protected:
     Widget* Child(const char* name) const {
         return window->findChild<Widget*>(QString::fromLatin1(name));
     }
-    void Retype(const char* box, const char* text) const {
-        QLineEdit* edit = Child(box);
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromUtf8(text));
-    }
+    void Retype(const char* box, const char* text) const { RetypeBox(*Child(box), text); }
     Shown Read() const {
         return {Child("length")->text(),
                 Child<QComboBox>("lengthUnit")->currentIndex(),

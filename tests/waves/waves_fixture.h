@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "res/resource.h"
+#include "tests/retype.h"
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/user_actions.h"
 #include "waves/waves_window.h"
@@ -34,11 +35,7 @@ protected:
         const QLabel* cell = Child<QLabel>(name);
         return cell ? cell->text() : QStringLiteral("(no cell)");
     }
-    void Retype(const char* box, const char* text) const {
-        QLineEdit* edit = Child(box);
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromUtf8(text));
-    }
+    void Retype(const char* box, const char* text) const { RetypeBox(*Child(box), text); }
     // Chooses an entry of a list by its arrow keys, as a user does from the keyboard.
     void Choose(const char* list, int index) const {
         auto* box = Child<QComboBox>(list);

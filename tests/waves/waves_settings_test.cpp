@@ -9,6 +9,7 @@
 
 #include "calc/materials.h"
 #include "calc/results.h"
+#include "tests/retype.h"
 #include "tests/ui/dialog_fixture.h"
 #include "waves/waves_window.h"
 
@@ -41,11 +42,7 @@ protected:
         return window->findChild<Widget*>(QString::fromLatin1(name));
     }
     QString Text(const char* name) const { return Child(name)->text(); }
-    void Retype(const char* box, const char* text) const {
-        QLineEdit* edit = Child(box);
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromUtf8(text));
-    }
+    void Retype(const char* box, const char* text) const { RetypeBox(*Child(box), text); }
     void Choose(const char* list, int index) const {
         auto* box = Child<QComboBox>(list);
         while (box->currentIndex() < index) {
