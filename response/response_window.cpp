@@ -1,6 +1,5 @@
 #include "response/response_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,7 +8,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -25,6 +23,8 @@
 #include "widgets/log_axes.h"
 #include "widgets/number_box.h"
 #include "widgets/png_scale_box.h"
+#include "widgets/steady_label.h"
+#include "widgets/window_scroll.h"
 
 namespace {
 
@@ -72,18 +72,18 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
                 marksNote->setVisible(!text.isEmpty());
             });
     layout->addWidget(buildReadoutAt());
-    m_readout = new QLabel(content);
-    m_readout->setObjectName(QStringLiteral("readout"));
-    m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* readout = new SteadyLabel(content);
+    readout->label().setObjectName(QStringLiteral("readout"));
+    readout->label().setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_resonances = new QLabel(content);
     m_resonances->setObjectName(QStringLiteral("resonances"));
     m_resonances->setWordWrap(true);
     m_resonances->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Room for their lines from the start, so that nothing moves as they change.
     const int line = fontMetrics().lineSpacing();
-    m_readout->setMinimumHeight(3 * line);
+    readout->setMinimumHeight(3 * line);
     m_resonances->setMinimumHeight(4 * line);
-    layout->addWidget(m_readout);
+    layout->addWidget(readout);
     layout->addWidget(m_resonances);
     m_peakTable = new PeakTable(content);
     m_peakTable->setObjectName(QStringLiteral("peaks"));
@@ -95,29 +95,15 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_missedPeaks->setObjectName(QStringLiteral("missedPeaks"));
     m_missedPeaks->setWordWrap(true);
     layout->addWidget(m_missedPeaks);
-    connect(m_chart, &ResponseChart::readoutChanged, m_readout, &QLabel::setText);
+    connect(m_chart, &ResponseChart::readoutChanged, readout, &SteadyLabel::setText);
 
-    // On a screen too small for it, the window scrolls.
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    ScrollWindowContent(*this, content);
     const QSize wanted = content->sizeHint() + QSize(2, 2);
     const QRect screen = owner && owner->screen() ? owner->screen()->availableGeometry()
                                                   : QRect(0, 0, 640, 480);
     resize(wanted.boundedTo(screen.size() * 0.9));
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     FocusRing::FollowFocusIn(*this);
-    // Whatever takes the focus comes into view, however it was reached.
-    connect(qApp, &QApplication::focusChanged, scroll,
-            [scroll, content](QWidget*, QWidget* now) {
-                if (now != nullptr && content->isAncestorOf(now)) {
-                    scroll->ensureWidgetVisible(now, 8, 8);
-                }
-            });
     m_settingsKept = LoadResponseSettings(*this);
     showWave();
     connect(m_wave, &QComboBox::currentIndexChanged, this, &ResponseWindow::showWave);

@@ -131,7 +131,6 @@ private:
     QLabel* m_problems;
     QLabel* m_memberNote;  // what a drawn beam's chart lacks, and where to give it
     ResponseChart* m_chart;
-    QLabel* m_readout;
     QLabel* m_resonances;
     QList<QPushButton*> m_exports;
     PngScaleBox* m_pngScale;

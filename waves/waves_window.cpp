@@ -1,13 +1,11 @@
 #include "waves/waves_window.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
@@ -24,6 +22,7 @@
 #include "companion/companion.h"
 #include "waves/waves_settings.h"
 #include "widgets/focus_ring.h"
+#include "widgets/window_scroll.h"
 
 namespace {
 
@@ -149,22 +148,9 @@ WavesWindow::WavesWindow(QWidget* owner, Calculator& calculator)
     layout->addWidget(buildTable());
     layout->addStretch(1);
 
-    // On a screen too small for it, the window scrolls.
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    ScrollWindowContent(*this, content);
     FocusRing::FollowFocusIn(*this);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
-    connect(qApp, &QApplication::focusChanged, scroll,
-            [scroll, content](QWidget*, QWidget* now) {
-                if (now != nullptr && content->isAncestorOf(now)) {
-                    scroll->ensureWidgetVisible(now, 8, 8);
-                }
-            });
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         connect(box, &QLineEdit::textChanged, this, &WavesWindow::recompute);
     }

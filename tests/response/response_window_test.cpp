@@ -278,6 +278,13 @@ TEST_F(ResponseWindowTest, TheCalculatorStaysUsableAndTheKeyBringsTheSameWindow)
     EXPECT_FALSE(window->isVisible());
 }
 
+// As in any dialog, the focus starts on the first entry; the scroll area round the
+// window's content takes none, which would ring the whole window and mark no entry.
+TEST_F(ResponseWindowTest, OpensWithTheFocusOnItsFirstEntry) {
+    Activate(window);
+    EXPECT_EQ(QApplication::focusWidget(), Child("length"));
+}
+
 TEST_F(ResponseWindowTest, EveryEntryIsReachedByTab) {
     Activate(window);
     QWidget* first = Child("length");

@@ -319,6 +319,14 @@ TEST_F(WavesWindowTest, OthersShearModulusIsDerivedTypedOrAskedFor) {
 
 }  // namespace
 
+// As in any dialog, the focus starts on the first entry, not on the scroll area round
+// the window's content.
+TEST_F(WavesWindowTest, OpensWithTheFocusOnItsFirstEntry) {
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), Child<QComboBox>("sectionKind"));
+}
+
 // The waves window shows the one focus ring every window shows, on what Tab reaches.
 TEST_F(WavesWindowTest, TabShowsTheFocusRingOnTheFocusedBox) {
     QApplication::setActiveWindow(window);

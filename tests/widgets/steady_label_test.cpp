@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "widgets/steady_label.h"
+#include "widgets/window_scroll.h"
+
+namespace {
+
+// A window as the companion windows have one: wrapped labels round a readout, all in a
+// scroll area. It counts the times its content is laid out again.
+class SteadyLabelInAWindow : public ::testing::Test, public QObject {
+protected:
+    void SetUp() override {
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        auto* note =
+            new QLabel(QStringLiteral("A note long enough to wrap. ").repeated(8));
+        note->setWordWrap(true);
+        layout->addWidget(note);
+        readout = new SteadyLabel(content);
+        layout->addWidget(readout);
+        ScrollWindowContent(window, content);
+        readout->setText(QStringLiteral("Frequency: 10 Hz\nCenter: 1"));
+        window.resize(400, 300);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
+        content->installEventFilter(this);
+        laidOut = 0;
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        laidOut += event->type() == QEvent::LayoutRequest ? 1 : 0;
+        return false;
+    }
+
+    static void Settle() {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    int LineSpacing() const { return readout->label().fontMetrics().lineSpacing(); }
+
+    QWidget window;
+    SteadyLabel* readout = nullptr;
+    int laidOut = 0;
+};
+
+TEST_F(SteadyLabelInAWindow, ATextThatFitsLaysNothingOut) {
+    const QRect before = readout->geometry();
+    readout->setText(QStringLiteral("Frequency: 12 Hz\nCenter: 2"));
+    Settle();
+    EXPECT_EQ(laidOut, 0);
+    EXPECT_EQ(readout->geometry(), before);
+    EXPECT_EQ(readout->label().text(), QStringLiteral("Frequency: 12 Hz\nCenter: 2"));
+    EXPECT_EQ(readout->label().geometry(), readout->rect());
+}
+
+// More lines than the window has room for: the window scrolls to show them.
+TEST_F(SteadyLabelInAWindow, ATextWithMoreLinesGetsTheirRoom) {
+    const int lines = window.height() / LineSpacing() + 1;
+    readout->setText(QStringLiteral("line\n").repeated(lines - 1) +
+                     QStringLiteral("last"));
+    Settle();
+    EXPECT_GE(readout->height(), lines * LineSpacing());
+    EXPECT_EQ(readout->label().geometry(), readout->rect());
+}
+
+TEST_F(SteadyLabelInAWindow, AWiderLineGetsItsWidth) {
+    const QString wide = QStringLiteral("0123456789 ").repeated(10);
+    readout->setText(wide);
+    Settle();
+    EXPECT_GE(readout->width(), readout->label().fontMetrics().horizontalAdvance(wide));
+}
+
+}  // namespace

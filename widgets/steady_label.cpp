@@ -1,0 +1,31 @@
+#include "widgets/steady_label.h"
+
+#include <QResizeEvent>
+#include <algorithm>
+
+SteadyLabel::SteadyLabel(QWidget* parent) : QWidget(parent), m_label(new QLabel(this)) {}
+
+void SteadyLabel::setText(const QString& text) {
+    m_label->setText(text);
+    if (!fits(text)) {
+        updateGeometry();
+    }
+}
+
+void SteadyLabel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_label->setGeometry(rect());
+}
+
+// Measured line by line as plain text, far cheaper than the label's own size hint.
+bool SteadyLabel::fits(const QString& text) const {
+    const QFontMetrics metrics = m_label->fontMetrics();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() * metrics.lineSpacing() > m_label->contentsRect().height()) {
+        return false;
+    }
+    const int width = m_label->contentsRect().width();
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return metrics.horizontalAdvance(line) <= width;
+    });
+}
