@@ -53,15 +53,17 @@ void ResponseChart::setResponse(const ChartMember& member, double from, double t
         curve.frequencies = frequencies;
         curve.impedances.clear();
         curve.values.clear();
+        curve.magnitudes.clear();
         for (std::size_t i = 0; i < frequencies.size(); ++i) {
             const double f = frequencies[i];
             curve.impedances.push_back(impedances[i][static_cast<int>(drive)]);
-            curve.values.push_back(QuantityOfImpedance(
+            const auto& v = curve.values.emplace_back(QuantityOfImpedance(
                 member, f, drive, curve.impedances.back(), m_shown.quantity));
-            if (const auto& v = curve.values.back();
-                v && std::abs(*v) > 0 && std::isfinite(std::abs(*v))) {
-                low = std::min(low, std::abs(*v));
-                high = std::max(high, std::abs(*v));
+            const double magnitude =
+                curve.magnitudes.emplace_back(v ? std::abs(*v) : NAN);
+            if (magnitude > 0 && std::isfinite(magnitude)) {
+                low = std::min(low, magnitude);
+                high = std::max(high, magnitude);
             }
         }
     }
@@ -132,13 +134,17 @@ void ResponseChart::setGeometry() {
         const Curve& curve = m_curves[drive];
         Geometry::Drive& at = m_geometry.drives[drive];
         at = {};
-        for (const auto& v : curve.values) {
-            const double value = v ? AxisValue(m_shown, std::abs(*v), m_unit) : NAN;
+        at.shown.reserve(curve.values.size());
+        at.phaseDegrees.reserve(curve.values.size());
+        for (std::size_t i = 0; i < curve.values.size(); ++i) {
+            const double magnitude = curve.magnitudes[i];
+            const double value = AxisValue(m_shown, magnitude, m_unit);
             at.shown.push_back(
                 std::isfinite(value)
                     ? MagnitudeFraction(value, m_low, m_high, m_shown.decibels)
                     : NAN);
-            at.phaseDegrees.push_back(v && std::abs(*v) > 0 ? PhaseDegrees(*v) : NAN);
+            at.phaseDegrees.push_back(magnitude > 0 ? PhaseDegrees(*curve.values[i])
+                                                    : NAN);
         }
     }
 }

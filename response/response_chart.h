@@ -31,6 +31,7 @@ public:
         std::vector<double> frequencies;
         std::vector<std::optional<std::complex<double>>> impedances;
         std::vector<std::optional<std::complex<double>>> values;
+        std::vector<double> magnitudes;  // |value|, NaN where there is none
     };
 
     explicit ResponseChart(QWidget* parent = nullptr);
