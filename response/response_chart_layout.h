@@ -19,12 +19,26 @@ inline QString Number(double value) {
     return QString::fromStdString(TickLabel(value));
 }
 
-// Where a value stands on the magnitude axis from `low` to `high`, as a fraction of it.
+// Where values stand on the magnitude axis from `low` to `high`, as fractions of it.
+class MagnitudeScale {
+public:
+    MagnitudeScale(double low, double high, bool levels)
+        : m_low(low), m_high(high), m_levels(levels), m_log(low, high) {}
+    double fraction(double value) const {
+        return value == HUGE_VAL ? kHighestFraction
+               : m_levels        ? (value - m_low) / (m_high - m_low)
+               : value > 0       ? m_log.fraction(value)
+                                 : -1.0;
+    }
+
+private:
+    double m_low, m_high;
+    bool m_levels;
+    LogScale m_log;
+};
+
 inline double MagnitudeFraction(double value, double low, double high, bool levels) {
-    return value == HUGE_VAL ? kHighestFraction
-           : levels          ? (value - low) / (high - low)
-           : value > 0       ? LogFraction(value, low, high)
-                             : -1.0;
+    return MagnitudeScale(low, high, levels).fraction(value);
 }
 
 struct ResponseChart::Layout {

@@ -45,15 +45,26 @@ LogRange DecadesAround(double low, double high) {
     return {bottom, top};
 }
 
+namespace {
+
+// Each ratio's logarithm where the ratio is a normal double, which keeps the digits of
+// a narrow range; else the difference of logarithms, which cannot overflow.
+double LogOfRatio(double a, double b) {
+    const double ratio = a / b;
+    return std::isnormal(ratio) ? std::log(ratio) : std::log(a) - std::log(b);
+}
+
+}  // namespace
+
+LogScale::LogScale(double low, double high)
+    : m_low(low), m_logRange(LogOfRatio(high, low)) {}
+
+double LogScale::fraction(double value) const {
+    return LogOfRatio(value, m_low) / m_logRange;
+}
+
 double LogFraction(double value, double low, double high) {
-    // Each ratio's logarithm where the ratio is a normal double, which keeps the
-    // digits of a narrow range; else the difference of logarithms, which cannot
-    // overflow.
-    const auto logOfRatio = [](double a, double b) {
-        const double ratio = a / b;
-        return std::isnormal(ratio) ? std::log(ratio) : std::log(a) - std::log(b);
-    };
-    return logOfRatio(value, low) / logOfRatio(high, low);
+    return LogScale(low, high).fraction(value);
 }
 
 double LogValueAt(double fraction, double low, double high) {

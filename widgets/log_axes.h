@@ -28,5 +28,14 @@ LogRange DecadesAround(double low, double high);
 // Where a value lies on a log axis from `low` to `high`, as a fraction from 0 to 1:
 // finite for any positive finite values, whatever their ratios.
 double LogFraction(double value, double low, double high);
+// The same for many values on one axis, the range's logarithm taken once.
+class LogScale {
+public:
+    LogScale(double low, double high);
+    double fraction(double value) const;
+
+private:
+    double m_low, m_logRange;
+};
 // The value at a fraction of a log axis, inside [low, high].
 double LogValueAt(double fraction, double low, double high);
