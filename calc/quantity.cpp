@@ -45,6 +45,18 @@ std::optional<Complex> QuantityOf(Quantity quantity, Complex impedance,
     return value + Complex(0.0, 0.0);  // no negative zeros in what is shown
 }
 
+double QuantityPhaseDegrees(Quantity quantity, double impedanceDegrees) {
+    switch (quantity) {
+        case Quantity::Impedance:
+            return impedanceDegrees;
+        case Quantity::Mobility:
+            return -impedanceDegrees;
+        case Quantity::Accelerance:
+            return 90 - impedanceDegrees;
+    }
+    return impedanceDegrees;
+}
+
 std::optional<Complex> QuantityOfInfinite(Quantity quantity) {
     if (quantity == Quantity::Impedance) {
         return std::nullopt;

@@ -23,6 +23,11 @@ std::optional<std::complex<double>> QuantityOf(Quantity quantity,
                                                std::complex<double> impedance,
                                                double frequency);
 
+// The quantity's phase in degrees from the impedance's: the same for the impedance,
+// its negative for a mobility, 90° less it for an accelerance (jw turns it a
+// quarter). A curve whose impedance only scales keeps its impedance's phases.
+double QuantityPhaseDegrees(Quantity quantity, double impedanceDegrees);
+
 // Where the impedance is infinite (no loss, at an antiresonance): none for the
 // impedance, zero for the others.
 std::optional<std::complex<double>> QuantityOfInfinite(Quantity quantity);

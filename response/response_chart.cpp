@@ -81,7 +81,9 @@ std::vector<DriveImpedances> ResponseChart::sweep(const ChartMember& member, dou
                                                   double to, ImpedanceUnit unit,
                                                   std::vector<double>& frequencies) {
     std::vector<DriveImpedances> impedances;
-    if (const auto* bar = std::get_if<FiniteBar>(&member.model)) {
+    const auto* bar = std::get_if<FiniteBar>(&member.model);
+    m_drawsBarSweep = bar != nullptr;
+    if (bar) {
         const BarSweep& kept = barSweep(member, *bar, from, to);
         m_peaks = BarPeaksRescaled(*bar, kept.peaks);
         frequencies = kept.frequencies;
@@ -109,11 +111,18 @@ const ResponseChart::BarSweep& ResponseChart::barSweep(const ChartMember& member
         m_barSweep->to == to) {
         return *m_barSweep;
     }
-    BarSweep& kept = m_barSweep.emplace(BarSweep{member.wave, bar, from, to, {}, {}, {}});
+    BarSweep& kept =
+        m_barSweep.emplace(BarSweep{member.wave, bar, from, to, {}, {}, {}, {}});
     kept.peaks = ChartPeaks(member, from, to);
     kept.frequencies = CurveFrequencies(member, from, to, kGridPoints, kept.peaks);
     for (const double f : kept.frequencies) {
-        kept.factors.push_back(FactorsAt(bar, f));
+        const ResponseFactors& factors = kept.factors.emplace_back(FactorsAt(bar, f));
+        // Z's own phase: a positive Z0 times the factor, without a negative zero.
+        for (const Drive drive : {Drive::Center, Drive::Edge}) {
+            const auto factor = drive == Drive::Center ? factors.center : factors.edge;
+            kept.phases[static_cast<int>(drive)].push_back(
+                PhaseDegrees(factor + std::complex<double>(0.0, 0.0)));
+        }
     }
     return kept;
 }
@@ -123,8 +132,9 @@ void ResponseChart::setGeometry() {
     if (m_geometry.xFrequencies != frequencies || m_geometry.xFrom != m_from ||
         m_geometry.xTo != m_to) {
         m_geometry.x.clear();
+        const LogScale scale(m_from, m_to);
         for (const double f : frequencies) {
-            m_geometry.x.push_back(LogFraction(f, m_from, m_to));
+            m_geometry.x.push_back(scale.fraction(f));
         }
         m_geometry.xFrequencies = frequencies;
         m_geometry.xFrom = m_from;
@@ -134,17 +144,18 @@ void ResponseChart::setGeometry() {
         const Curve& curve = m_curves[drive];
         Geometry::Drive& at = m_geometry.drives[drive];
         at = {};
+        const MagnitudeScale scale(m_low, m_high, m_shown.decibels);
         at.shown.reserve(curve.values.size());
         at.phaseDegrees.reserve(curve.values.size());
         for (std::size_t i = 0; i < curve.values.size(); ++i) {
             const double magnitude = curve.magnitudes[i];
             const double value = AxisValue(m_shown, magnitude, m_unit);
-            at.shown.push_back(
-                std::isfinite(value)
-                    ? MagnitudeFraction(value, m_low, m_high, m_shown.decibels)
-                    : NAN);
-            at.phaseDegrees.push_back(magnitude > 0 ? PhaseDegrees(*curve.values[i])
-                                                    : NAN);
+            at.shown.push_back(std::isfinite(value) ? scale.fraction(value) : NAN);
+            at.phaseDegrees.push_back(
+                !(magnitude > 0) ? NAN
+                : m_drawsBarSweep
+                    ? QuantityPhaseDegrees(m_shown.quantity, m_barSweep->phases[drive][i])
+                    : PhaseDegrees(*curve.values[i]));
         }
     }
 }

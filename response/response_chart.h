@@ -170,9 +170,9 @@ private:
         } drives[2];
     };
     void setGeometry();
-    // A bar's peaks, curve frequencies and Z / Z0 there: kept for the next bar of the
-    // same speed, length, loss factor and ends over the range, which an area scales
-    // by rho c A alone.
+    // A bar's peaks, curve frequencies, Z / Z0 there and the phase of Z at each drive:
+    // kept for the next bar of the same speed, length, loss factor and ends over the
+    // range, which an area scales by rho c A alone.
     struct BarSweep {
         MemberWave wave;
         FiniteBar bar;
@@ -180,6 +180,7 @@ private:
         std::vector<Peak> peaks;
         std::vector<double> frequencies;
         std::vector<ResponseFactors> factors;
+        std::vector<double> phases[2];  // degrees, indexed by Drive
     };
     const BarSweep& barSweep(const ChartMember& member, const FiniteBar& bar, double from,
                              double to);
@@ -201,5 +202,6 @@ private:
     std::optional<Measurement> m_measurement;
     Geometry m_geometry;
     std::optional<BarSweep> m_barSweep;
+    bool m_drawsBarSweep = false;  // the curves are m_barSweep's
     mutable std::optional<LegendSizes> m_legendSizes;
 };

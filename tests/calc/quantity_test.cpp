@@ -149,6 +149,22 @@ TEST(Mobility, InSiIsTheSiImpedancesReciprocal) {
     }
 }
 
+// Against the phase of the quantity itself, the same direction on the circle: every
+// quarter and the turns between, for each quantity, at a frequency whose jw is large.
+TEST(QuantityPhase, IsThePhaseOfTheQuantity) {
+    for (int step = -36; step <= 36; ++step) {
+        const double angle = step * std::numbers::pi / 36 + 1e-3;
+        const Complex z = std::polar(37.5, angle);
+        for (const Quantity quantity :
+             {Quantity::Impedance, Quantity::Mobility, Quantity::Accelerance}) {
+            const double want = PhaseDegrees(*QuantityOf(quantity, z, 1234.5));
+            const double got = QuantityPhaseDegrees(quantity, PhaseDegrees(z));
+            EXPECT_NEAR(std::remainder(got - want, 360.0), 0, 1e-12)
+                << kQuantityNames[static_cast<int>(quantity)] << " at " << angle;
+        }
+    }
+}
+
 struct ColumnCase {
     const char* name;
     const char* impedanceColumn;
