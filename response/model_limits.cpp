@@ -1,6 +1,5 @@
 #include "response/model_limits.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 
@@ -14,14 +13,13 @@ std::optional<QRectF> LimitShade(const QRectF& plot, const FrequencyAxis& axis,
     return QRectF(QPointF(left, plot.top()), plot.bottomRight());
 }
 
-std::optional<QRectF> LimitReasonBox(const QFont& font, const QRectF& magnitude,
+std::optional<QRectF> LimitReasonBox(const TextMeasures& metrics, const QRectF& magnitude,
                                      const FrequencyAxis& axis,
                                      const ModelLimits& limits) {
     if (!LimitShade(magnitude, axis, limits)) {
         return std::nullopt;
     }
     // At the plot's bottom right, under the peaks.
-    const QFontMetricsF metrics(font);
     const double pad = metrics.averageCharWidth();
     const QSizeF size(metrics.horizontalAdvance(limits.reason) + 2 * pad,
                       metrics.height());
@@ -34,7 +32,7 @@ std::optional<QRectF> LimitReasonBox(const QFont& font, const QRectF& magnitude,
 void PaintModelLimits(QPainter& painter, const QRectF& magnitude, const QRectF& phase,
                       const FrequencyAxis& axis, const ModelLimits& limits,
                       const QColor& text, const QColor& panel,
-                      const std::array<QColor, 2>& drives) {
+                      const std::array<QColor, 2>& drives, const TextMeasures& metrics) {
     painter.save();
     QColor shade = text;
     shade.setAlphaF(0.08f);
@@ -43,7 +41,7 @@ void PaintModelLimits(QPainter& painter, const QRectF& magnitude, const QRectF& 
             painter.fillRect(*area, shade);
         }
     }
-    if (const auto box = LimitReasonBox(painter.font(), magnitude, axis, limits)) {
+    if (const auto box = LimitReasonBox(metrics, magnitude, axis, limits)) {
         painter.fillRect(*box, panel);
         painter.setPen(text);
         painter.drawText(*box, Qt::AlignCenter, limits.reason);

@@ -7,7 +7,8 @@
 #include <functional>
 #include <optional>
 
-class QFont;
+#include "response/text_measures.h"
+
 class QPainter;
 
 // Where a chart's model and numbers hold: the frequency above which the model no
@@ -32,9 +33,9 @@ struct FrequencyAxis {
 std::optional<QRectF> LimitShade(const QRectF& plot, const FrequencyAxis& axis,
                                  const ModelLimits& limits);
 
-// Where the reason stands, in a font: at the bottom right of the |Z| plot, where it is
-// shaded.
-std::optional<QRectF> LimitReasonBox(const QFont& font, const QRectF& magnitude,
+// Where the reason stands, in the chart's font: at the bottom right of the |Z| plot,
+// where it is shaded.
+std::optional<QRectF> LimitReasonBox(const TextMeasures& metrics, const QRectF& magnitude,
                                      const FrequencyAxis& axis,
                                      const ModelLimits& limits);
 
@@ -43,4 +44,4 @@ std::optional<QRectF> LimitReasonBox(const QFont& font, const QRectF& magnitude,
 void PaintModelLimits(QPainter& painter, const QRectF& magnitude, const QRectF& phase,
                       const FrequencyAxis& axis, const ModelLimits& limits,
                       const QColor& text, const QColor& panel,
-                      const std::array<QColor, 2>& drives);
+                      const std::array<QColor, 2>& drives, const TextMeasures& metrics);

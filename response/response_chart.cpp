@@ -447,8 +447,15 @@ QSize ResponseChart::minimumSizeHint() const {
     return {line * 24, line * 17};
 }
 
+const TextMeasures& ResponseChart::measures() const {
+    if (!m_measures || m_measures->font() != font()) {
+        m_measures.emplace(font());
+    }
+    return *m_measures;
+}
+
 ResponseChart::Layout ResponseChart::layoutIn(const QRectF& area) const {
-    const QFontMetricsF metrics(font());
+    const TextMeasures& metrics = measures();
     const double line = metrics.height();
     const double left = metrics.horizontalAdvance(QStringLiteral("1e+05")) + line * 2;
     const double right = metrics.horizontalAdvance(QStringLiteral("1e+05")) / 2 +
@@ -486,7 +493,7 @@ std::optional<QRectF> ResponseChart::limitShade() const {
 
 std::optional<QRectF> ResponseChart::limitReasonBox() const {
     const Layout layout = layoutIn(rect());
-    return LimitReasonBox(font(), layout.magnitude, axisOf(layout), m_limits);
+    return LimitReasonBox(measures(), layout.magnitude, axisOf(layout), m_limits);
 }
 
 std::pair<QRectF, QRectF> ResponseChart::plotsIn(const QRectF& area) const {

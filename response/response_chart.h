@@ -15,6 +15,7 @@
 #include "response/chart_quantity.h"
 #include "response/model_limits.h"
 #include "response/peak_marks.h"
+#include "response/text_measures.h"
 
 // The response of a finite member drawn over frequency: |Z| of the force (a shaft's
 // moment) at the center and at the end on log axes, the infinite member's values as
@@ -120,6 +121,7 @@ protected:
 private:
     struct Layout;
     Layout layoutIn(const QRectF& area) const;
+    const TextMeasures& measures() const;
     void moveCursorTo(double frequency);
     double frequencyUnder(double x) const;
     void paintMagnitudes(QPainter& painter, const Layout& layout) const;
@@ -204,4 +206,5 @@ private:
     std::optional<BarSweep> m_barSweep;
     bool m_drawsBarSweep = false;  // the curves are m_barSweep's
     mutable std::optional<LegendSizes> m_legendSizes;
+    mutable std::optional<TextMeasures> m_measures;
 };

@@ -47,10 +47,10 @@ std::vector<QString> ResponseChart::labelForms(Drive drive) const {
 
 Placed ResponseChart::labelBoxIn(const Layout& layout, Drive drive,
                                  const ChartInk& ink) const {
-    const QFontMetricsF metrics(font());
+    const TextMeasures& metrics = measures();
     std::vector<QSizeF> sizes;
     for (const QString& form : labelForms(drive)) {
-        sizes.push_back(metrics.size(0, form) + QSizeF(metrics.averageCharWidth(), 0));
+        sizes.push_back(metrics.size(form) + QSizeF(metrics.averageCharWidth(), 0));
     }
     // On the side away from the other drive's line: a mobility's center line is the
     // lower.
@@ -193,7 +193,7 @@ ChartInk ResponseChart::inkIn(const Layout& layout) const {
     }
     // The legend and the labels keep off the limit's reason.
     if (const auto reason =
-            LimitReasonBox(font(), layout.magnitude, axisOf(layout), m_limits)) {
+            LimitReasonBox(measures(), layout.magnitude, axisOf(layout), m_limits)) {
         ink.boxes.push_back(*reason);
     }
     return ink;
@@ -243,17 +243,17 @@ std::vector<LegendForm> LegendForms(const QString& center, const QString& end,
     return forms;
 }
 
-double EntryWidth(const LegendEntry& entry, const QFontMetricsF& metrics) {
+double EntryWidth(const LegendEntry& entry, const TextMeasures& metrics) {
     return (entry.drive ? metrics.height() * 2 : 0) +
            metrics.horizontalAdvance(entry.text);
 }
 
-double Separation(const QFontMetricsF& metrics) {
+double Separation(const TextMeasures& metrics) {
     return metrics.horizontalAdvance(QStringLiteral("   "));
 }
 
 // The width of the words: the widest row that does not wrap.
-double FormWidth(const LegendForm& form, const QFontMetricsF& metrics) {
+double FormWidth(const LegendForm& form, const TextMeasures& metrics) {
     double widest = 0;
     for (const LegendRow& row : form) {
         double width = -Separation(metrics);
@@ -265,17 +265,12 @@ double FormWidth(const LegendForm& form, const QFontMetricsF& metrics) {
     return widest;
 }
 
-double RowHeight(const LegendRow& row, double width, const QFontMetricsF& metrics) {
-    if (!row.wraps) {
-        return metrics.height();
-    }
-    return metrics
-        .boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap,
-                      row.entries.front().text)
-        .height();
+double RowHeight(const LegendRow& row, double width, const TextMeasures& metrics) {
+    return row.wraps ? metrics.wrappedHeight(width, row.entries.front().text)
+                     : metrics.height();
 }
 
-QSizeF LegendSize(const LegendForm& form, const QFontMetricsF& metrics) {
+QSizeF LegendSize(const LegendForm& form, const TextMeasures& metrics) {
     const double line = metrics.height();
     const double width = FormWidth(form, metrics);
     double height = line * 0.2;
@@ -286,7 +281,7 @@ QSizeF LegendSize(const LegendForm& form, const QFontMetricsF& metrics) {
 }
 
 void PaintLegendForm(QPainter& painter, const QRectF& box, const LegendForm& form,
-                     const Colours& colours, const QFontMetricsF& metrics) {
+                     const Colours& colours, const TextMeasures& metrics) {
     const double line = metrics.height();
     const double width = FormWidth(form, metrics);
     painter.fillRect(box, colours.panel);
@@ -329,7 +324,7 @@ QString ResponseChart::infiniteText() const {
 
 Placed ResponseChart::legendBoxIn(const Layout& layout, const ChartInk& ink) const {
     return QuietestCorner(layout.magnitude, legendSizes(anyRing(layout)),
-                          QFontMetricsF(font()).height() * 0.3, ink);
+                          measures().height() * 0.3, ink);
 }
 
 const std::vector<QSizeF>& ResponseChart::legendSizes(bool ring) const {
@@ -337,10 +332,9 @@ const std::vector<QSizeF>& ResponseChart::legendSizes(bool ring) const {
                             infiniteText(), ring ? QStringLiteral("ring") : QString()};
     if (!m_legendSizes || m_legendSizes->words != words ||
         m_legendSizes->font != font()) {
-        const QFontMetricsF metrics(font());
         std::vector<QSizeF> sizes;
         for (const LegendForm& form : LegendForms(words[0], words[1], words[2], ring)) {
-            sizes.push_back(LegendSize(form, metrics));
+            sizes.push_back(LegendSize(form, measures()));
         }
         m_legendSizes = LegendSizes{words, font(), std::move(sizes)};
     }
@@ -361,5 +355,5 @@ void ResponseChart::paintLegend(QPainter& painter, const Layout& layout,
         LegendForms(legendText(Drive::Center), legendText(Drive::Edge), infiniteText(),
                     anyRing(layout));
     PaintLegendForm(painter, legend.box, forms[legend.size], ColoursOf(palette()),
-                    QFontMetricsF(font()));
+                    measures());
 }

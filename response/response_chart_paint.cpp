@@ -82,8 +82,7 @@ double Crisp(double position) {
 
 // A plot's frame, and its title turned along the left side, clear of the axis labels.
 void PaintFrame(QPainter& painter, const QRectF& plot, const QColor& colour,
-                const QString& title) {
-    const QFontMetricsF metrics(painter.font());
+                const QString& title, const TextMeasures& metrics) {
     painter.setPen(QPen(colour, 1));
     painter.drawRect(plot);
     painter.save();
@@ -122,7 +121,7 @@ void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {
     painter.fillRect(area, colours.background);
     if (!m_member) {
         painter.setPen(colours.text);
-        const double margin = QFontMetricsF(font()).height();
+        const double margin = measures().height();
         painter.drawText(area.adjusted(margin, margin, -margin, -margin),
                          Qt::AlignCenter | Qt::TextWordWrap, m_message);
         painter.restore();
@@ -135,7 +134,8 @@ void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {
     painter.setClipRect(area);
     paintFrequencyAxis(painter, layout);
     PaintModelLimits(painter, layout.magnitude, layout.phase, axisOf(layout), m_limits,
-                     colours.text, colours.panel, {colours.center, colours.edge});
+                     colours.text, colours.panel, {colours.center, colours.edge},
+                     measures());
     paintMagnitudes(painter, layout);
     paintPhases(painter, layout);
     paintMarks(painter, layout);
@@ -147,7 +147,7 @@ void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {
 
 void ResponseChart::paintFrequencyAxis(QPainter& painter, const Layout& layout) const {
     const Colours colours = ColoursOf(palette());
-    const QFontMetricsF metrics(font());
+    const TextMeasures& metrics = measures();
     double lastRight = -HUGE_VAL;
     for (const LogTick& tick : LogTicks(m_from, m_to)) {
         const double x = Crisp(layout.x(tick.value));
@@ -178,7 +178,7 @@ void ResponseChart::paintFrequencyAxis(QPainter& painter, const Layout& layout) 
 
 void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) const {
     const Colours colours = ColoursOf(palette());
-    const QFontMetricsF metrics(font());
+    const TextMeasures& metrics = measures();
     const QRectF& plot = layout.magnitude;
     double lastTop = HUGE_VAL;
     const std::vector<LogTick> ticks =
@@ -199,7 +199,7 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
             lastTop = y - metrics.height() / 2;
         }
     }
-    PaintFrame(painter, plot, colours.text, magnitudeAxisTitle());
+    PaintFrame(painter, plot, colours.text, magnitudeAxisTitle(), measures());
 
     // The lines are cut to the plot, since an SVG file carries no clip; the painter's
     // clip trims, on a raster, what a pen spills past the ends on the pixel grid.
@@ -241,7 +241,7 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
 
 void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
     const Colours colours = ColoursOf(palette());
-    const QFontMetricsF metrics(font());
+    const TextMeasures& metrics = measures();
     const QRectF& plot = layout.phase;
     for (const double off : {-90.0, -45.0, 0.0, 45.0, 90.0}) {
         const double degrees = layout.phaseMiddle + off;
@@ -257,7 +257,7 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
                              label);
         }
     }
-    PaintFrame(painter, plot, colours.text, tr("Phase (°)"));
+    PaintFrame(painter, plot, colours.text, tr("Phase (°)"), measures());
     const QRectF inside = plot.adjusted(-1, -1, 1, 1);
     painter.save();
     painter.setClipRect(inside);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "calc/results.h"
 #include "response/response_chart.h"
@@ -89,6 +90,14 @@ void Choose(ResponseWindow& window, const char* list, int entry) {
     Child<QComboBox>(window, list)->setCurrentIndex(entry);
 }
 
+// The chart's words in a larger font, as a changed system font gives them.
+void EnlargeTheChartsFont(ResponseWindow& window) {
+    QWidget* chart = Child<QWidget>(window, "chart");
+    QFont font = chart->font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    chart->setFont(font);
+}
+
 // The readout where the user put it, in both windows: a changed range keeps it.
 void ReadAt(ResponseWindow& window) {
     Retype(window, "readoutAt", "250");
@@ -102,6 +111,11 @@ struct Change {
     RecalcInput input = kAluminum;
     MemberEntries section = RoundSectionOf(1);
 };
+
+// By its name: gtest would print the bytes, addresses and all.
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
 
 class KeptResponse : public DialogFixture, public ::testing::WithParamInterface<Change> {
 protected:
@@ -155,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"BarPoints", false,
                [](auto& w) { Child<QSpinBox>(w, "points")->setValue(1000); }},
         Change{"BarToBeam", false, [](auto& w) { Choose(w, "wave", 1); }},
+        Change{"BarFont", false, EnlargeTheChartsFont},
         Change{"BeamArea", true, kNothing, {.modulus = 1e7, .density = 0.1, .area = 2}},
         Change{"BeamMaterial",
                true,
