@@ -3,7 +3,25 @@
 #include <QResizeEvent>
 #include <algorithm>
 
-SteadyLabel::SteadyLabel(QWidget* parent) : QWidget(parent), m_label(new QLabel(this)) {}
+namespace {
+
+// A selectable label lays its new text out as it paints it, and the layout asks for
+// another paint, of what that paint has just drawn: an update asked for while
+// painting comes back as UpdateLater, and a label asks for none otherwise.
+class PaintedOnce : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    bool event(QEvent* event) override {
+        return event->type() == QEvent::UpdateLater || QLabel::event(event);
+    }
+};
+
+}  // namespace
+
+SteadyLabel::SteadyLabel(QWidget* parent)
+    : QWidget(parent), m_label(new PaintedOnce(this)) {}
 
 void SteadyLabel::setText(const QString& text) {
     m_label->setText(text);

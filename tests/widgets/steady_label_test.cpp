@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -28,12 +31,16 @@ protected:
         window.resize(400, 300);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
+        readout->label().setTextInteractionFlags(Qt::TextSelectableByMouse);
+        Settle();
         content->installEventFilter(this);
+        readout->label().installEventFilter(this);
         laidOut = 0;
     }
 
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         laidOut += event->type() == QEvent::LayoutRequest ? 1 : 0;
+        painted += watched == &readout->label() && event->type() == QEvent::Paint ? 1 : 0;
         return false;
     }
 
@@ -49,6 +56,7 @@ protected:
     QWidget window;
     SteadyLabel* readout = nullptr;
     int laidOut = 0;
+    int painted = 0;
 };
 
 TEST_F(SteadyLabelInAWindow, ATextThatFitsLaysNothingOut) {
@@ -59,6 +67,25 @@ TEST_F(SteadyLabelInAWindow, ATextThatFitsLaysNothingOut) {
     EXPECT_EQ(readout->geometry(), before);
     EXPECT_EQ(readout->label().text(), QStringLiteral("Frequency: 12 Hz\nCenter: 2"));
     EXPECT_EQ(readout->label().geometry(), readout->rect());
+}
+
+// A selectable label's new text is painted once, and the screen shows it as a plain
+// label of the same text shows it.
+TEST_F(SteadyLabelInAWindow, ANewTextIsPaintedOnce) {
+    const QString text = QStringLiteral("Frequency: 12 Hz\nCenter: 2");
+    readout->setText(text);
+    Settle();
+    EXPECT_EQ(painted, 1);
+    QLabel& label = readout->label();
+    const QRect place(label.mapTo(&window, QPoint()), label.size());
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    QLabel plain(text, label.parentWidget());
+    plain.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    plain.setGeometry(label.geometry());
+    label.hide();
+    plain.show();
+    EXPECT_EQ(shown.copy(place).convertToFormat(QImage::Format_RGB32),
+              window.grab(place).toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 // More lines than the window has room for: the window scrolls to show them.
