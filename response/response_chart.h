@@ -124,7 +124,11 @@ private:
     const TextMeasures& measures() const;
     void moveCursorTo(double frequency);
     double frequencyUnder(double x) const;
-    void paintMagnitudes(QPainter& painter, const Layout& layout) const;
+    // Each drive's |Z| curve as drawn, in pieces where a point is missing.
+    using DrawnLines = std::array<std::vector<QPolygonF>, 2>;
+    DrawnLines magnitudeLines(const Layout& layout) const;
+    void paintMagnitudes(QPainter& painter, const Layout& layout,
+                         const DrawnLines& lines) const;
     void paintPhases(QPainter& painter, const Layout& layout) const;
     void paintFrequencyAxis(QPainter& painter, const Layout& layout) const;
     void paintLegend(QPainter& painter, const Layout& layout, const Placed& legend) const;
@@ -140,6 +144,7 @@ private:
     void paintInfiniteBarLabels(QPainter& painter, const Overlays& overlays) const;
     std::vector<Mark> marksAt(const Layout& layout) const;
     ChartInk inkIn(const Layout& layout) const;
+    ChartInk inkIn(const Layout& layout, const DrawnLines& lines) const;
     std::vector<QString> labelForms(Drive drive) const;
     Placed labelBoxIn(const Layout& layout, Drive drive, const ChartInk& ink) const;
     Placed legendBoxIn(const Layout& layout, const ChartInk& ink) const;

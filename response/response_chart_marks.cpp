@@ -164,24 +164,16 @@ void ResponseChart::paintMarks(QPainter& painter, const Layout& layout) const {
     painter.restore();
 }
 
-// The curves as drawn, the dashed lines and the marks.
 ChartInk ResponseChart::inkIn(const Layout& layout) const {
+    return inkIn(layout, magnitudeLines(layout));
+}
+
+// The curves as drawn, the dashed lines and the marks.
+ChartInk ResponseChart::inkIn(const Layout& layout, const DrawnLines& lines) const {
     ChartInk ink;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
-        const std::vector<double>& shown =
-            m_geometry.drives[static_cast<int>(drive)].shown;
-        QPolygonF line;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            if (!std::isnan(shown[i])) {
-                line.push_back(
-                    QPointF(layout.xAt(m_geometry.x[i]), layout.yMagnitudeAt(shown[i])));
-            } else if (!line.empty()) {
-                ink.lines.push_back(std::exchange(line, {}));
-            }
-        }
-        if (!line.empty()) {
-            ink.lines.push_back(line);
-        }
+        const std::vector<QPolygonF>& drawn = lines[static_cast<int>(drive)];
+        ink.lines.insert(ink.lines.end(), drawn.begin(), drawn.end());
         ink.guides.push_back(
             QPolygonF{QPointF(layout.magnitude.left(),
                               layout.yMagnitude(infiniteBarValue(drive, m_from))),

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "response/chart_colours.h"
 #include "response/hover_readout.h"
@@ -21,17 +22,17 @@ void DrawClipped(QPainter& painter, const QPolygonF& line, const QRectF& plot) {
     }
 }
 
-// A curve through the points, broken where one is missing, inside the plot. The
-// points that fall into one half-pixel column are thinned to the first, the lowest,
-// the highest and the last: the same line, from a few points a column, however
-// densely it was sampled. Each step takes at least one point, so that it ends
-// whatever the points hold.
-void DrawThinned(QPainter& painter, const std::vector<std::optional<QPointF>>& points,
-                 const QRectF& plot) {
+// A curve through the points, broken where one is missing. The points that fall into
+// one pixel column are thinned to the first, the lowest, the highest and the last: the
+// same line, from a few points a column, however densely it was sampled. Each step
+// takes at least one point, so that it ends whatever the points hold.
+std::vector<QPolygonF> ThinnedLines(const std::vector<std::optional<QPointF>>& points) {
+    std::vector<QPolygonF> lines;
     QPolygonF line;
     const auto flush = [&] {
-        DrawClipped(painter, line, plot);
-        line.clear();
+        if (!line.empty()) {
+            lines.push_back(std::exchange(line, {}));
+        }
     };
     for (std::size_t i = 0; i < points.size();) {
         if (!points[i]) {
@@ -56,6 +57,14 @@ void DrawThinned(QPainter& painter, const std::vector<std::optional<QPointF>>& p
         i = end;
     }
     flush();
+    return lines;
+}
+
+void DrawLines(QPainter& painter, const std::vector<QPolygonF>& lines,
+               const QRectF& plot) {
+    for (const QPolygonF& line : lines) {
+        DrawClipped(painter, line, plot);
+    }
 }
 
 // A point of a curve, or none where either place is not finite (a magnitude beyond a
@@ -136,10 +145,11 @@ void ResponseChart::paintChart(QPainter& painter, const QRectF& area) const {
     PaintModelLimits(painter, layout.magnitude, layout.phase, axisOf(layout), m_limits,
                      colours.text, colours.panel, {colours.center, colours.edge},
                      measures());
-    paintMagnitudes(painter, layout);
+    const DrawnLines lines = magnitudeLines(layout);
+    paintMagnitudes(painter, layout, lines);
     paintPhases(painter, layout);
     paintMarks(painter, layout);
-    const Overlays overlays = overlaysIn(layout, inkIn(layout));
+    const Overlays overlays = overlaysIn(layout, inkIn(layout, lines));
     paintInfiniteBarLabels(painter, overlays);
     paintLegend(painter, layout, overlays.legend);
     painter.restore();
@@ -176,7 +186,26 @@ void ResponseChart::paintFrequencyAxis(QPainter& painter, const Layout& layout) 
         title);
 }
 
-void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) const {
+ResponseChart::DrawnLines ResponseChart::magnitudeLines(const Layout& layout) const {
+    DrawnLines lines;
+    for (const Drive drive : {Drive::Center, Drive::Edge}) {
+        const std::vector<double>& shown =
+            m_geometry.drives[static_cast<int>(drive)].shown;
+        std::vector<std::optional<QPointF>> points;
+        points.reserve(shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            points.push_back(std::isnan(shown[i])
+                                 ? std::nullopt
+                                 : PointAt(layout.xAt(m_geometry.x[i]),
+                                           layout.yMagnitudeAt(shown[i])));
+        }
+        lines[static_cast<int>(drive)] = ThinnedLines(points);
+    }
+    return lines;
+}
+
+void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout,
+                                    const DrawnLines& lines) const {
     const Colours colours = ColoursOf(palette());
     const TextMeasures& metrics = measures();
     const QRectF& plot = layout.magnitude;
@@ -217,18 +246,8 @@ void ResponseChart::paintMagnitudes(QPainter& painter, const Layout& layout) con
                 QPointF(plot.left(), layout.yMagnitude(infiniteBarValue(drive, m_from))),
                 QPointF(plot.right(), layout.yMagnitude(infiniteBarValue(drive, m_to)))},
             inside);
-        const std::vector<double>& shown =
-            m_geometry.drives[static_cast<int>(drive)].shown;
-        std::vector<std::optional<QPointF>> points;
-        points.reserve(shown.size());
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            points.push_back(std::isnan(shown[i])
-                                 ? std::nullopt
-                                 : PointAt(layout.xAt(m_geometry.x[i]),
-                                           layout.yMagnitudeAt(shown[i])));
-        }
         painter.setPen(CurvePen(colour, painter));
-        DrawThinned(painter, points, inside);
+        DrawLines(painter, lines[static_cast<int>(drive)], inside);
     }
     PaintMeasurement(painter, palette(), moment() ? std::nullopt : m_measurement, m_unit,
                      inside, [&](double f, double z) {
@@ -272,7 +291,7 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
                                                               layout.yPhase(degrees[i])));
         }
         painter.setPen(CurvePen(ColourOf(colours, drive), painter));
-        DrawThinned(painter, points, inside);
+        DrawLines(painter, ThinnedLines(points), inside);
     }
     painter.restore();
 }
