@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -134,10 +135,13 @@ RecordedResponse RecordResponse(bool beam) {
             recorded.leaves.push_back(*LeafOf(widget, window));
         }
     }
-    const QAbstractItemModel* model = window->findChild<QTableView*>()->model();
+    const auto* view = window->findChild<QTableView*>();
+    const QAbstractItemModel* model = view->model();
     for (int column = 0; column < model->columnCount(); ++column) {
         recorded.headings.push_back(model->headerData(column, Qt::Horizontal).toString());
+        recorded.columnWidths.push_back(view->columnWidth(column));
     }
+    recorded.rowNumbers = view->verticalHeader()->isVisible();
     recorded.window = window->size();
     recorded.byArea[area->text()] = ShownIn(window);
     QTest::keyClicks(area, QStringLiteral("2"));
@@ -206,6 +210,11 @@ FloorResponse::FloorResponse(const RecordedResponse& recorded) : m_recorded(reco
             case ResponseLeaf::Table: {
                 auto* table = new QTableView(&m_window);
                 table->setModel(&m_model);
+                table->verticalHeader()->setVisible(recorded.rowNumbers);
+                for (std::size_t column = 0; column < recorded.columnWidths.size();
+                     ++column) {
+                    table->setColumnWidth(int(column), recorded.columnWidths[column]);
+                }
                 widget = table;
                 break;
             }

@@ -33,10 +33,13 @@ struct ResponseLeaf {
 };
 
 // The response window, recorded for each area text the timed keys leave ("1" and
-// "12"): its widgets, its size, the peak table's headings and what it shows.
+// "12"): its widgets, its size, the peak table's headings and columns (so that the
+// floor's shows the same cells) and what it shows.
 struct RecordedResponse {
     std::vector<ResponseLeaf> leaves;
     QStringList headings;
+    std::vector<int> columnWidths;
+    bool rowNumbers = true;
     QSize window;
     std::map<QString, ResponseShown> byArea;
 };
