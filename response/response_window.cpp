@@ -61,9 +61,9 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_memberNote->setWordWrap(true);
     layout->addWidget(m_memberNote);
     m_memberNote->hide();
-    auto* marksNote = new QLabel(content);
-    marksNote->setObjectName(QStringLiteral("marksNote"));
-    marksNote->setWordWrap(true);
+    auto* marksNote = new SteadyLabel(content);
+    marksNote->label().setObjectName(QStringLiteral("marksNote"));
+    marksNote->label().setWordWrap(true);
     layout->addWidget(marksNote);
     marksNote->hide();
     connect(m_chart, &ResponseChart::marksNoteChanged, marksNote,
@@ -75,10 +75,10 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* readout = new SteadyLabel(content);
     readout->label().setObjectName(QStringLiteral("readout"));
     readout->label().setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_resonances = new QLabel(content);
-    m_resonances->setObjectName(QStringLiteral("resonances"));
-    m_resonances->setWordWrap(true);
-    m_resonances->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_resonances = new SteadyLabel(content);
+    m_resonances->label().setObjectName(QStringLiteral("resonances"));
+    m_resonances->label().setWordWrap(true);
+    m_resonances->label().setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Room for their lines from the start, so that nothing moves as they change.
     const int line = fontMetrics().lineSpacing();
     readout->setMinimumHeight(3 * line);
@@ -91,9 +91,9 @@ ResponseWindow::ResponseWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     layout->addWidget(m_peakTable);
     layout->addWidget(buildExports());
     layout->addWidget(new MeasurementLoader(*m_chart, content));
-    m_missedPeaks = new QLabel(content);
-    m_missedPeaks->setObjectName(QStringLiteral("missedPeaks"));
-    m_missedPeaks->setWordWrap(true);
+    m_missedPeaks = new SteadyLabel(content);
+    m_missedPeaks->label().setObjectName(QStringLiteral("missedPeaks"));
+    m_missedPeaks->label().setWordWrap(true);
     layout->addWidget(m_missedPeaks);
     connect(m_chart, &ResponseChart::readoutChanged, readout, &SteadyLabel::setText);
 
@@ -373,7 +373,7 @@ void ResponseWindow::recompute() {
     m_memberNote->setText(shown ? drawn.note : QString());
     m_memberNote->setVisible(!m_memberNote->text().isEmpty());
     if (!shown) {
-        m_resonances->clear();
+        m_resonances->setText({});
         m_peakTable->setPeaks({}, false);
         m_missed.reset();
         showMissedPeaks();

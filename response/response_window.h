@@ -23,6 +23,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class ResponseChart;
+class SteadyLabel;
 
 // A finite member's frequency response, beside the calculator: its own inputs (the
 // wave, length, loss factor, ends, the range, the chart's unit), the chart of the
@@ -116,7 +117,7 @@ private:
     QComboBox* m_scale;  // magnitude or dB
     QSpinBox* m_points;
     QCheckBox* m_withPeaks;
-    QLabel* m_missedPeaks;
+    SteadyLabel* m_missedPeaks;
     PeakTable* m_peakTable;
     std::optional<std::size_t> m_missed;  // of the peak table's, by the even points
     std::optional<Shown> m_shown;
@@ -131,7 +132,7 @@ private:
     QLabel* m_problems;
     QLabel* m_memberNote;  // what a drawn beam's chart lacks, and where to give it
     ResponseChart* m_chart;
-    QLabel* m_resonances;
+    SteadyLabel* m_resonances;
     QList<QPushButton*> m_exports;
     PngScaleBox* m_pngScale;
     bool m_settingsKept = false;  // a kept length and units win over the first follow's

@@ -12,6 +12,7 @@
 #include "response/peak_table.h"
 #include "response/response_window.h"
 #include "widgets/log_axes.h"
+#include "widgets/steady_label.h"
 
 // The shell's peaks of the member: --peaks' rows.
 void ResponseWindow::showPeaks(const ResponseMember& drawn, const Range& range) {
@@ -59,7 +60,7 @@ void ResponseWindow::showMissedPeaks() {
             tr("The table lists the lowest %1 peaks of the range.").arg(kMostListedPeaks);
     }
     m_missedPeaks->setText(text.trimmed());
-    m_missedPeaks->setVisible(!m_missedPeaks->text().isEmpty());
+    m_missedPeaks->setVisible(!m_missedPeaks->label().text().isEmpty());
 }
 
 // Where the bar's model and numbers hold, as the shell appends them to its rows: a

@@ -24,6 +24,9 @@ SteadyLabel::SteadyLabel(QWidget* parent)
     : QWidget(parent), m_label(new PaintedOnce(this)) {}
 
 void SteadyLabel::setText(const QString& text) {
+    if (text == m_label->text()) {
+        return;
+    }
     m_label->setText(text);
     if (!fits(text)) {
         updateGeometry();
@@ -35,7 +38,8 @@ void SteadyLabel::resizeEvent(QResizeEvent* event) {
     m_label->setGeometry(rect());
 }
 
-// Measured line by line as plain text, far cheaper than the label's own size hint.
+// Measured line by line as plain text, far cheaper than the label's own size hint; a
+// wrapped label's text fits where it needs no wrapping.
 bool SteadyLabel::fits(const QString& text) const {
     const QFontMetrics metrics = m_label->fontMetrics();
     const QStringList lines = text.split(QLatin1Char('\n'));

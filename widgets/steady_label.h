@@ -18,6 +18,10 @@ public:
 
     QSize sizeHint() const override { return m_label->sizeHint(); }
     QSize minimumSizeHint() const override { return m_label->minimumSizeHint(); }
+    bool hasHeightForWidth() const override { return m_label->hasHeightForWidth(); }
+    int heightForWidth(int width) const override {
+        return m_label->heightForWidth(width);
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -26,6 +26,7 @@ protected:
         layout->addWidget(note);
         readout = new SteadyLabel(content);
         layout->addWidget(readout);
+        layout->addStretch(1);  // the readout no taller than it asks
         ScrollWindowContent(window, content);
         readout->setText(QStringLiteral("Frequency: 10 Hz\nCenter: 1"));
         window.resize(400, 300);
@@ -103,6 +104,18 @@ TEST_F(SteadyLabelInAWindow, AWiderLineGetsItsWidth) {
     readout->setText(wide);
     Settle();
     EXPECT_GE(readout->width(), readout->label().fontMetrics().horizontalAdvance(wide));
+}
+
+// A wrapped label's text, too long for a narrow window's width, wraps into the height
+// the label needs at that width.
+TEST_F(SteadyLabelInAWindow, AWrappedTextGetsTheHeightItWrapsTo) {
+    readout->label().setWordWrap(true);
+    readout->setText(QStringLiteral("resonances at 4911, 9823, 14730 Hz; ").repeated(6));
+    window.resize(160, 600);
+    Settle();
+    EXPECT_LE(readout->width(), window.width());
+    EXPECT_GE(readout->height(), readout->label().heightForWidth(readout->width()));
+    EXPECT_GT(readout->height(), 2 * LineSpacing());
 }
 
 }  // namespace
