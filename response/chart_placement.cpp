@@ -35,22 +35,31 @@ bool SegmentCrosses(const QPointF& a, const QPointF& b, const QRectF& box) {
     return *low <= 0 && *high >= 0;
 }
 
+// The segments under the box: from the point before its left side to the first one
+// past its right.
+std::pair<qsizetype, qsizetype> SegmentsUnder(const QPolygonF& line, const QRectF& box) {
+    const auto byX = [](const QPointF& p, double x) { return p.x() < x; };
+    const auto first = std::lower_bound(line.begin(), line.end(), box.left(), byX);
+    const auto last = std::lower_bound(first, line.end(), box.right(), byX);
+    const auto from = first == line.begin() ? first : first - 1;
+    const auto to = last == line.end() ? line.end() - 1 : last;
+    return {from - line.begin(), to - line.begin()};
+}
+
 int SegmentsIn(const QPolygonF& line, const QRectF& box) {
     if (line.size() == 1) {
         return box.contains(line.front()) ? 1 : 0;
     }
-    const auto byX = [](const QPointF& p, double x) { return p.x() < x; };
-    const auto first = std::lower_bound(line.begin(), line.end(), box.left(), byX);
-    const auto last = std::lower_bound(first, line.end(), box.right(), byX);
-    // From the point before the box to the first one past it.
-    const auto from = first == line.begin() ? first : first - 1;
-    const auto to = last == line.end() ? line.end() - 1 : last;
+    const auto [from, to] = SegmentsUnder(line, box);
     int count = 0;
-    for (auto at = from; at < to; ++at) {
-        count += SegmentCrosses(*at, *(at + 1), box) ? 1 : 0;
+    for (qsizetype k = from; k < to; ++k) {
+        count += SegmentCrosses(line[k], line[k + 1], box) ? 1 : 0;
     }
     return count;
 }
+
+// Segments a run, for IndexedInk.
+constexpr qsizetype kRun = 16;
 
 int MarksAndBoxesIn(const QRectF& box, const ChartInk& ink) {
     int count = 0;
@@ -74,6 +83,57 @@ int InkIn(const QRectF& box, const ChartInk& ink) {
         count += SegmentsIn(guide, box);
     }
     return count + MarksAndBoxesIn(box, ink);
+}
+
+IndexedInk::IndexedInk(const ChartInk& ink) : m_ink(ink) {
+    const auto index = [this](const QPolygonF& line) {
+        Spans& spans = m_spans.emplace_back();
+        for (qsizetype start = 0; start + 1 < line.size(); start += kRun) {
+            const qsizetype end = std::min(start + kRun, line.size() - 1);
+            double low = line[start].y(), high = low;
+            for (qsizetype k = start + 1; k <= end; ++k) {
+                low = std::min(low, line[k].y());
+                high = std::max(high, line[k].y());
+            }
+            spans.emplace_back(low, high);
+        }
+    };
+    std::for_each(ink.lines.begin(), ink.lines.end(), index);
+    std::for_each(ink.guides.begin(), ink.guides.end(), index);
+}
+
+int IndexedInk::in(const QRectF& box) const {
+    int count = 0;
+    std::size_t i = 0;
+    for (const QPolygonF& line : m_ink.lines) {
+        count += segmentsIn(line, m_spans[i++], box) * kCurveWeight;
+    }
+    for (const QPolygonF& guide : m_ink.guides) {
+        count += segmentsIn(guide, m_spans[i++], box);
+    }
+    return count + MarksAndBoxesIn(box, m_ink);
+}
+
+// SegmentsIn's count: a run whose points all lie above or below the box has no segment
+// that meets it.
+int IndexedInk::segmentsIn(const QPolygonF& line, const Spans& spans, const QRectF& box) {
+    if (line.size() == 1) {
+        return box.contains(line.front()) ? 1 : 0;
+    }
+    const auto [from, to] = SegmentsUnder(line, box);
+    int count = 0;
+    for (qsizetype k = from; k < to;) {
+        if (k % kRun == 0 && k + kRun <= to) {
+            const auto& [low, high] = spans[std::size_t(k / kRun)];
+            if (high < box.top() || low > box.bottom()) {
+                k += kRun;
+                continue;
+            }
+        }
+        count += SegmentCrosses(line[k], line[k + 1], box) ? 1 : 0;
+        ++k;
+    }
+    return count;
 }
 
 BandInk::BandInk(const ChartInk& ink, double top, double height)
@@ -151,6 +211,7 @@ Placed Least(std::size_t count, const ChartInk& ink, BoxAt at) {
     // A band pays for itself over a run of boxes at one height, as beside a level
     // line; a box at a height of its own is counted alone.
     std::optional<BandInk> band;
+    const IndexedInk indexed(ink);
     int run = 0;
     QRectF previous;
     for (std::size_t i = 0; i < count && least != 0; ++i) {
@@ -162,7 +223,7 @@ Placed Least(std::size_t count, const ChartInk& ink, BoxAt at) {
         if (run >= kBandRun && !(band && band->isOf(box))) {
             band.emplace(ink, box.top(), box.height());
         }
-        const int inked = band && band->isOf(box) ? band->in(box) : InkIn(box, ink);
+        const int inked = band && band->isOf(box) ? band->in(box) : indexed.in(box);
         if (least < 0 || inked < least) {
             best = {box, size};
             least = inked;

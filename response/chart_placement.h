@@ -3,6 +3,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // What a box laid over the |Z| plot may cover: the curves as drawn and the guides (the
@@ -38,6 +39,23 @@ private:
     const ChartInk& m_ink;
     double m_top, m_height;
     std::vector<std::vector<int>> m_meetsBefore;
+};
+
+// InkIn for many boxes over one ink, as tried round a corner or along a sloping line:
+// each line's highest and lowest place over runs of its segments, so that a run wholly
+// above or below a box is passed over whole.
+class IndexedInk {
+public:
+    explicit IndexedInk(const ChartInk& ink);
+    int in(const QRectF& box) const;
+
+private:
+    // The lowest and highest y of each run of segments.
+    using Spans = std::vector<std::pair<double, double>>;
+    static int segmentsIn(const QPolygonF& line, const Spans& spans, const QRectF& box);
+
+    const ChartInk& m_ink;
+    std::vector<Spans> m_spans;  // the lines', then the guides'
 };
 
 // A box placed, and which of the sizes offered it has.

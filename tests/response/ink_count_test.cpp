@@ -48,10 +48,12 @@ int ClippedSegments(const QRectF& box, const ChartInk& ink) {
     return count;
 }
 
-// Both counts, a box's alone and along a band, against the clipped segments.
+// The counts, a box's alone, along a band and over the indexed runs, against the
+// clipped segments.
 TEST(InkCount, IsTheNumberOfSegmentsThatMeetTheBox) {
     const ChartInk ink{
         {Curve(1), Curve(2), QPolygonF{QPointF(40.05, 50)}}, {Curve(3)}, {}, {}};
+    const IndexedInk indexed(ink);
     int compared = 0;
     for (const double width : {0.4, 6.0, 55.0, 400.0}) {
         for (const double height : {0.5, 12.0, 60.0}) {
@@ -65,6 +67,9 @@ TEST(InkCount, IsTheNumberOfSegmentsThatMeetTheBox) {
                         << height;
                     ASSERT_EQ(band.in(box), clipped) << "band box " << left << ", " << top
                                                      << ", " << width << " x " << height;
+                    ASSERT_EQ(indexed.in(box), clipped)
+                        << "indexed box " << left << ", " << top << ", " << width << " x "
+                        << height;
                     ++compared;
                 }
             }
@@ -80,6 +85,7 @@ TEST(InkCount, WeighsMarksAndBoxesLaidBefore) {
                        {QRectF(6, 0, 1, 10)}};
     EXPECT_EQ(InkIn(QRectF(1, 1, 8, 8), ink), 10 + 1 + 10000 + 1000000);
     EXPECT_EQ(BandInk(ink, 1, 8).in(QRectF(1, 1, 8, 8)), 10 + 1 + 10000 + 1000000);
+    EXPECT_EQ(IndexedInk(ink).in(QRectF(1, 1, 8, 8)), 10 + 1 + 10000 + 1000000);
     EXPECT_EQ(InkIn(QRectF(30, 30, 5, 5), ink), 0);
 }
 
