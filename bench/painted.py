@@ -2,7 +2,8 @@
 """Runs painted_keystroke for the calculator, the calculator with its frequency
 response window open on a bar and on a bending beam, and the floor of each: natively RUNS times each
 for the wall time per key, and once each under callgrind for the instructions per
-key, which do not depend on the machine's load. Prints one JSON object."""
+key, which do not depend on the machine's load. Each run starts from no kept
+settings, in a configuration folder of its own. Prints one JSON object."""
 import json
 import os
 import re
@@ -15,11 +16,17 @@ RUNS = int(os.environ.get("RUNS", "5"))
 KEYS = 1000
 
 
+def fresh_settings(folder):
+    return dict(os.environ, XDG_CONFIG_HOME=folder)
+
+
 def wall_times(program, mode):
     times = []
     for _ in range(RUNS):
-        out = subprocess.run([program, mode, str(KEYS)], check=True, capture_output=True,
-                             text=True).stdout
+        with tempfile.TemporaryDirectory() as folder:
+            out = subprocess.run([program, mode, str(KEYS)], check=True,
+                                 capture_output=True, text=True,
+                                 env=fresh_settings(folder)).stdout
         times.append(json.loads(out)["us_per_key"])
     return times
 
@@ -29,7 +36,7 @@ def instructions_per_key(program, mode):
         out_file = os.path.join(folder, "callgrind.out")
         subprocess.run(["valgrind", "--tool=callgrind", "--instr-atstart=no",
                         f"--callgrind-out-file={out_file}", program, mode, str(KEYS)],
-                       check=True, capture_output=True)
+                       check=True, capture_output=True, env=fresh_settings(folder))
         with open(out_file) as f:
             totals = re.search(r"^totals: (\d+)", f.read(), re.M)
     return int(totals.group(1)) / KEYS

@@ -4,12 +4,13 @@
 //   quenlix         the calculator;
 //   response        the calculator with its frequency response window open beside
 //                   it, both windows painted;
-//   response_beam   the same with the response window on a bending beam;
+//   response_beam   the same with the response window on a bending beam, the keys in
+//                   the density box of Other (an area does not change the beam);
 //   floor           the bare dialog with the least glue (read three boxes, snprintf,
 //                   setPlainText on both result boxes);
 //   response_floor, response_beam_floor
 //                   the floor beside plain widgets at the response window's places
-//                   showing its contents, recorded beforehand for each area typed:
+//                   showing its contents, recorded beforehand for each text typed:
 //                   its labels' texts, its peak table's cells and its chart's own
 //                   drawing replayed (FloorResponse), nothing computed.
 // Prints the wall time per key; under callgrind only the N timed keys are counted
@@ -101,9 +102,10 @@ int main(int argc, char** argv) {
         std::optional<FloorResponse> response;
         QDialog dialog;
         const BareWidgets widgets = BuildBareDialog(dialog);
-        widgets.modulus->setText(QStringLiteral("      1e+07"));
-        widgets.density->setText(QStringLiteral("        0.1"));
-        QObject::connect(widgets.area, &QLineEdit::textChanged, [&](const QString& text) {
+        widgets.modulus->setText(QStringLiteral("1e7"));
+        widgets.density->setText(QStringLiteral("0.1"));
+        QLineEdit* typed = beam ? widgets.density : widgets.area;
+        QObject::connect(typed, &QLineEdit::textChanged, [&](const QString& text) {
             FloorRecalculate(widgets);
             if (response) {
                 response->show(text);
@@ -115,17 +117,16 @@ int main(int argc, char** argv) {
         }
         QTest::keyClicks(widgets.area, QStringLiteral("1"));
         RunUntilIdle();
-        microseconds = TimedKeys(widgets.area, keys);
+        microseconds = TimedKeys(typed, keys);
     } else {
         CImpedanceDlg dlg;
         dlg.Create();
-        QWidget* area = dlg.GetDlgItem(IDC_AREA);
-        QTest::keyClicks(area, QStringLiteral("1"));
+        QLineEdit* typed = TypedBox(dlg, beam);
         if (mode.starts_with("response")) {
             OpenResponse(dlg, beam);
         }
         RunUntilIdle();
-        microseconds = TimedKeys(area, keys);
+        microseconds = TimedKeys(typed, keys);
         dlg.DestroyWindow();
     }
     std::printf("{\"mode\": \"%s\", \"keys\": %d, \"us_per_key\": %.3f}\n", mode.c_str(),

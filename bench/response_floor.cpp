@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <optional>
+#include <utility>
 
 #include "res/resource.h"
 #include "ui/impedance_dlg.h"
@@ -104,20 +105,32 @@ ResponseShown ShownIn(const QWidget* window) {
 
 }  // namespace
 
+QLineEdit* TypedBox(CImpedanceDlg& dlg, bool beam) {
+    QTest::keyClicks(dlg.GetDlgItem(IDC_AREA), QStringLiteral("1"));
+    if (!beam) {
+        return static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_AREA));
+    }
+    QTest::keyClick(dlg.GetDlgItem(IDC_MATERIAL), Qt::Key_End);  // Other
+    for (const auto& [id, text] : {std::pair{IDC_MODULUS, "1e7"}, {IDC_DENSITY, "0.1"}}) {
+        QWidget* box = dlg.GetDlgItem(id);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+    return static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_DENSITY));
+}
+
 QWidget* OpenResponse(CImpedanceDlg& dlg, bool beam) {
+    // Chosen whatever the settings kept from an earlier run say.
     if (beam) {
         // The waves window's round section, which the response window's beam takes.
         dlg.OnCompanion(1);  // the waves window
         QWidget* waves = TopLevel("wavesWindow");
-        QTest::keyClick(waves->findChild<QComboBox*>(QStringLiteral("sectionKind")),
-                        Qt::Key_Down);
+        waves->findChild<QComboBox*>(QStringLiteral("sectionKind"))->setCurrentIndex(1);
         waves->close();
     }
     dlg.OnCompanion(0);  // the frequency response, the first companion
     QWidget* window = TopLevel("responseWindow");
-    if (beam) {
-        window->findChild<QComboBox*>(QStringLiteral("wave"))->setCurrentIndex(1);
-    }
+    window->findChild<QComboBox*>(QStringLiteral("wave"))->setCurrentIndex(beam ? 1 : 0);
     RunUntilIdle();
     return window;
 }
@@ -126,10 +139,9 @@ RecordedResponse RecordResponse(bool beam) {
     RecordedResponse recorded;
     CImpedanceDlg dlg;
     dlg.Create();
-    auto* area = static_cast<QLineEdit*>(dlg.GetDlgItem(IDC_AREA));
-    QTest::keyClicks(area, QStringLiteral("1"));
+    QLineEdit* typed = TypedBox(dlg, beam);
     QWidget* window = OpenResponse(dlg, beam);
-    // Every label, shown or not as each area has it; the rest as they are shown.
+    // Every label, shown or not as each text has it; the rest as they are shown.
     for (const QWidget* widget : CopiedWidgets(window)) {
         if (widget->isVisibleTo(window) || qobject_cast<const QLabel*>(widget)) {
             recorded.leaves.push_back(*LeafOf(widget, window));
@@ -143,10 +155,10 @@ RecordedResponse RecordResponse(bool beam) {
     }
     recorded.rowNumbers = view->verticalHeader()->isVisible();
     recorded.window = window->size();
-    recorded.byArea[area->text()] = ShownIn(window);
-    QTest::keyClicks(area, QStringLiteral("2"));
+    recorded.byText[typed->text()] = ShownIn(window);
+    QTest::keyClicks(typed, QStringLiteral("2"));
     RunUntilIdle();
-    recorded.byArea[area->text()] = ShownIn(window);
+    recorded.byText[typed->text()] = ShownIn(window);
     dlg.DestroyWindow();
     return recorded;
 }
@@ -225,9 +237,9 @@ FloorResponse::FloorResponse(const RecordedResponse& recorded) : m_recorded(reco
     m_window.show();
 }
 
-void FloorResponse::show(const QString& area) {
-    const auto shown = m_recorded.byArea.find(area);
-    if (shown == m_recorded.byArea.end()) {
+void FloorResponse::show(const QString& typed) {
+    const auto shown = m_recorded.byText.find(typed);
+    if (shown == m_recorded.byText.end()) {
         return;
     }
     // The labels the recording saw, in the same order.
