@@ -72,17 +72,27 @@ int MarksAndBoxesIn(const QRectF& box, const ChartInk& ink) {
     return count;
 }
 
+// A box's ink from the segments of each line (the i-th of the lines, then of the
+// guides) that `segmentsIn(line, i)` counts through it.
+template <class SegmentsIn>
+int Weighed(const QRectF& box, const ChartInk& ink, SegmentsIn segmentsIn) {
+    int count = 0;
+    std::size_t i = 0;
+    for (const QPolygonF& line : ink.lines) {
+        count += segmentsIn(line, i++) * kCurveWeight;
+    }
+    for (const QPolygonF& guide : ink.guides) {
+        count += segmentsIn(guide, i++);
+    }
+    return count + MarksAndBoxesIn(box, ink);
+}
+
 }  // namespace
 
 int InkIn(const QRectF& box, const ChartInk& ink) {
-    int count = 0;
-    for (const QPolygonF& line : ink.lines) {
-        count += SegmentsIn(line, box) * kCurveWeight;
-    }
-    for (const QPolygonF& guide : ink.guides) {
-        count += SegmentsIn(guide, box);
-    }
-    return count + MarksAndBoxesIn(box, ink);
+    return Weighed(box, ink, [&box](const QPolygonF& line, std::size_t) {
+        return SegmentsIn(line, box);
+    });
 }
 
 IndexedInk::IndexedInk(const ChartInk& ink) : m_ink(ink) {
@@ -103,15 +113,9 @@ IndexedInk::IndexedInk(const ChartInk& ink) : m_ink(ink) {
 }
 
 int IndexedInk::in(const QRectF& box) const {
-    int count = 0;
-    std::size_t i = 0;
-    for (const QPolygonF& line : m_ink.lines) {
-        count += segmentsIn(line, m_spans[i++], box) * kCurveWeight;
-    }
-    for (const QPolygonF& guide : m_ink.guides) {
-        count += segmentsIn(guide, m_spans[i++], box);
-    }
-    return count + MarksAndBoxesIn(box, m_ink);
+    return Weighed(box, m_ink, [&](const QPolygonF& line, std::size_t i) {
+        return segmentsIn(line, m_spans[i], box);
+    });
 }
 
 // SegmentsIn's count: a run whose points all lie above or below the box has no segment
@@ -156,15 +160,9 @@ bool BandInk::isOf(const QRectF& box) const {
 }
 
 int BandInk::in(const QRectF& box) const {
-    int count = 0;
-    std::size_t i = 0;
-    for (const QPolygonF& line : m_ink.lines) {
-        count += segmentsIn(line, m_meetsBefore[i++], box) * kCurveWeight;
-    }
-    for (const QPolygonF& guide : m_ink.guides) {
-        count += segmentsIn(guide, m_meetsBefore[i++], box);
-    }
-    return count + MarksAndBoxesIn(box, m_ink);
+    return Weighed(box, m_ink, [&](const QPolygonF& line, std::size_t i) {
+        return segmentsIn(line, m_meetsBefore[i], box);
+    });
 }
 
 // A segment with both ends strictly between the box's sides meets it just where it

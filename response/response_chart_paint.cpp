@@ -84,6 +84,20 @@ QPen CurvePen(const QColor& colour, const QPainter& painter) {
     return pen;
 }
 
+// A curve's points at `x(fractions[i])` and `y(values[i])`, none where a value is NaN.
+template <class X, class Y>
+std::vector<std::optional<QPointF>> CurvePoints(const std::vector<double>& fractions,
+                                                const std::vector<double>& values, X x,
+                                                Y y) {
+    std::vector<std::optional<QPointF>> points;
+    points.reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        points.push_back(std::isnan(values[i]) ? std::nullopt
+                                               : PointAt(x(fractions[i]), y(values[i])));
+    }
+    return points;
+}
+
 // A line on the pixel grid stays one pixel wide at every scale.
 double Crisp(double position) {
     return std::floor(position) + 0.5;
@@ -189,17 +203,10 @@ void ResponseChart::paintFrequencyAxis(QPainter& painter, const Layout& layout) 
 ResponseChart::DrawnLines ResponseChart::magnitudeLines(const Layout& layout) const {
     DrawnLines lines;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
-        const std::vector<double>& shown =
-            m_geometry.drives[static_cast<int>(drive)].shown;
-        std::vector<std::optional<QPointF>> points;
-        points.reserve(shown.size());
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            points.push_back(std::isnan(shown[i])
-                                 ? std::nullopt
-                                 : PointAt(layout.xAt(m_geometry.x[i]),
-                                           layout.yMagnitudeAt(shown[i])));
-        }
-        lines[static_cast<int>(drive)] = ThinnedLines(points);
+        lines[static_cast<int>(drive)] = ThinnedLines(CurvePoints(
+            m_geometry.x, m_geometry.drives[static_cast<int>(drive)].shown,
+            [&](double f) { return layout.xAt(f); },
+            [&](double v) { return layout.yMagnitudeAt(v); }));
     }
     return lines;
 }
@@ -281,15 +288,10 @@ void ResponseChart::paintPhases(QPainter& painter, const Layout& layout) const {
     painter.save();
     painter.setClipRect(inside);
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
-        const std::vector<double>& degrees =
-            m_geometry.drives[static_cast<int>(drive)].phaseDegrees;
-        std::vector<std::optional<QPointF>> points;
-        points.reserve(degrees.size());
-        for (std::size_t i = 0; i < degrees.size(); ++i) {
-            points.push_back(std::isnan(degrees[i]) ? std::nullopt
-                                                    : PointAt(layout.xAt(m_geometry.x[i]),
-                                                              layout.yPhase(degrees[i])));
-        }
+        const auto points = CurvePoints(
+            m_geometry.x, m_geometry.drives[static_cast<int>(drive)].phaseDegrees,
+            [&](double f) { return layout.xAt(f); },
+            [&](double degrees) { return layout.yPhase(degrees); });
         painter.setPen(CurvePen(ColourOf(colours, drive), painter));
         DrawLines(painter, ThinnedLines(points), inside);
     }
