@@ -18,7 +18,7 @@ namespace {
 class SteadyLabelInAWindow : public ::testing::Test, public QObject {
 protected:
     void SetUp() override {
-        auto* content = new QWidget;
+        content = new QWidget;
         auto* layout = new QVBoxLayout(content);
         auto* note =
             new QLabel(QStringLiteral("A note long enough to wrap. ").repeated(8));
@@ -34,14 +34,21 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
         readout->label().setTextInteractionFlags(Qt::TextSelectableByMouse);
         Settle();
+        label = &readout->label();
         content->installEventFilter(this);
-        readout->label().installEventFilter(this);
+        label->installEventFilter(this);
         laidOut = 0;
+    }
+
+    // Before the window goes: a filter that outlives what it watches sees its end.
+    void TearDown() override {
+        content->removeEventFilter(this);
+        label->removeEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         laidOut += event->type() == QEvent::LayoutRequest ? 1 : 0;
-        painted += watched == &readout->label() && event->type() == QEvent::Paint ? 1 : 0;
+        painted += watched == label && event->type() == QEvent::Paint ? 1 : 0;
         return false;
     }
 
@@ -56,6 +63,8 @@ protected:
 
     QWidget window;
     SteadyLabel* readout = nullptr;
+    QWidget* content = nullptr;
+    QLabel* label = nullptr;
     int laidOut = 0;
     int painted = 0;
 };
