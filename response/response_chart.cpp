@@ -81,9 +81,7 @@ std::vector<DriveImpedances> ResponseChart::sweep(const ChartMember& member, dou
                                                   double to, ImpedanceUnit unit,
                                                   std::vector<double>& frequencies) {
     std::vector<DriveImpedances> impedances;
-    const auto* bar = std::get_if<FiniteBar>(&member.model);
-    m_drawsBarSweep = bar != nullptr;
-    if (bar) {
+    if (const auto* bar = std::get_if<FiniteBar>(&member.model)) {
         const BarSweep& kept = barSweep(member, *bar, from, to);
         m_peaks = BarPeaksRescaled(*bar, kept.peaks);
         frequencies = kept.frequencies;
@@ -140,6 +138,8 @@ void ResponseChart::setGeometry() {
         m_geometry.xFrom = m_from;
         m_geometry.xTo = m_to;
     }
+    // A bar's curves are its kept sweep's.
+    const bool bar = std::holds_alternative<FiniteBar>(m_member->model);
     for (int drive = 0; drive < 2; ++drive) {
         const Curve& curve = m_curves[drive];
         Geometry::Drive& at = m_geometry.drives[drive];
@@ -153,7 +153,7 @@ void ResponseChart::setGeometry() {
             at.shown.push_back(std::isfinite(value) ? scale.fraction(value) : NAN);
             at.phaseDegrees.push_back(
                 !(magnitude > 0) ? NAN
-                : m_drawsBarSweep
+                : bar
                     ? QuantityPhaseDegrees(m_shown.quantity, m_barSweep->phases[drive][i])
                     : PhaseDegrees(*curve.values[i]));
         }

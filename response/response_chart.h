@@ -209,7 +209,6 @@ private:
     std::optional<Measurement> m_measurement;
     Geometry m_geometry;
     std::optional<BarSweep> m_barSweep;
-    bool m_drawsBarSweep = false;  // the curves are m_barSweep's
     mutable std::optional<LegendSizes> m_legendSizes;
     mutable std::optional<TextMeasures> m_measures;
 };
