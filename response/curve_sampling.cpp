@@ -35,9 +35,12 @@ void AddAround(std::vector<double>& frequencies, double lossFactor, double peak,
 
 }  // namespace
 
-std::vector<Peak> ChartPeaks(const ChartMember& member, double from, double to) {
+std::vector<Peak> ChartPeaks(const ChartMember& member, double from, double to,
+                             const std::vector<Peak>* lowest) {
     constexpr std::size_t kMost = 4 * std::size_t{kCurveColumns};
-    std::vector<Peak> all = MemberPeaksIn(member, from, to, kMost + 1);
+    const std::vector<Peak> searched =
+        lowest ? std::vector<Peak>() : MemberPeaksIn(member, from, to, kMost + 1);
+    const std::vector<Peak>& all = lowest ? *lowest : searched;
     if (all.size() <= kMost) {
         return all;
     }

@@ -23,5 +23,8 @@ std::vector<double> CurveFrequencies(const ChartMember& member, double from, dou
 // frequency: all of them where at most 4 kCurveColumns lie in the range, else in each
 // stretch the lowest of each drive and kind, which stands furthest out there (with
 // loss an antiresonance falls and a resonance rises as frequency grows). The work is
-// bounded however many peaks the range holds.
-std::vector<Peak> ChartPeaks(const ChartMember& member, double from, double to);
+// bounded however many peaks the range holds. `lowest`, where given, are the range's
+// lowest peaks as MemberPeaksIn gives them, more than 4 kCurveColumns of them where
+// the range holds more: the peak table's, which need no second search.
+std::vector<Peak> ChartPeaks(const ChartMember& member, double from, double to,
+                             const std::vector<Peak>* lowest = nullptr);

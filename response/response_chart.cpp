@@ -38,7 +38,8 @@ ResponseChart::ResponseChart(QWidget* parent) : QWidget(parent) {
 }
 
 void ResponseChart::setResponse(const ChartMember& member, double from, double to,
-                                ImpedanceUnit unit) {
+                                ImpedanceUnit unit,
+                                const std::vector<Peak>* lowestPeaks) {
     m_member = member;
     m_from = from;
     m_to = to;
@@ -46,7 +47,7 @@ void ResponseChart::setResponse(const ChartMember& member, double from, double t
     m_message.clear();
     std::vector<double> frequencies;
     const std::vector<DriveImpedances> impedances =
-        sweep(member, from, to, unit, frequencies);
+        sweep(member, from, to, unit, lowestPeaks, frequencies);
     double low = HUGE_VAL, high = 0;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         Curve& curve = m_curves[static_cast<int>(drive)];
@@ -79,10 +80,11 @@ void ResponseChart::setResponse(const ChartMember& member, double from, double t
 // Sets the peaks; one evaluation of the model serves both drives.
 std::vector<DriveImpedances> ResponseChart::sweep(const ChartMember& member, double from,
                                                   double to, ImpedanceUnit unit,
+                                                  const std::vector<Peak>* lowestPeaks,
                                                   std::vector<double>& frequencies) {
     std::vector<DriveImpedances> impedances;
     if (const auto* bar = std::get_if<FiniteBar>(&member.model)) {
-        const BarSweep& kept = barSweep(member, *bar, from, to);
+        const BarSweep& kept = barSweep(member, *bar, from, to, lowestPeaks);
         m_peaks = BarPeaksRescaled(*bar, kept.peaks);
         frequencies = kept.frequencies;
         impedances.reserve(frequencies.size());
@@ -92,7 +94,7 @@ std::vector<DriveImpedances> ResponseChart::sweep(const ChartMember& member, dou
         }
         return impedances;
     }
-    m_peaks = ChartPeaks(member, from, to);
+    m_peaks = ChartPeaks(member, from, to, lowestPeaks);
     frequencies = CurveFrequencies(member, from, to, kGridPoints, m_peaks);
     impedances.reserve(frequencies.size());
     for (const double f : frequencies) {
@@ -101,9 +103,9 @@ std::vector<DriveImpedances> ResponseChart::sweep(const ChartMember& member, dou
     return impedances;
 }
 
-const ResponseChart::BarSweep& ResponseChart::barSweep(const ChartMember& member,
-                                                       const FiniteBar& bar, double from,
-                                                       double to) {
+const ResponseChart::BarSweep& ResponseChart::barSweep(
+    const ChartMember& member, const FiniteBar& bar, double from, double to,
+    const std::vector<Peak>* lowestPeaks) {
     if (m_barSweep && m_barSweep->wave == member.wave &&
         AlikeButForArea(m_barSweep->bar, bar) && m_barSweep->from == from &&
         m_barSweep->to == to) {
@@ -111,7 +113,7 @@ const ResponseChart::BarSweep& ResponseChart::barSweep(const ChartMember& member
     }
     BarSweep& kept =
         m_barSweep.emplace(BarSweep{member.wave, bar, from, to, {}, {}, {}, {}});
-    kept.peaks = ChartPeaks(member, from, to);
+    kept.peaks = ChartPeaks(member, from, to, lowestPeaks);
     kept.frequencies = CurveFrequencies(member, from, to, kGridPoints, kept.peaks);
     for (const double f : kept.frequencies) {
         const ResponseFactors& factors = kept.factors.emplace_back(FactorsAt(bar, f));

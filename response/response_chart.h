@@ -37,8 +37,9 @@ public:
 
     explicit ResponseChart(QWidget* parent = nullptr);
 
+    // `lowestPeaks` as ChartPeaks takes them, where the caller has found them.
     void setResponse(const ChartMember& member, double from, double to,
-                     ImpedanceUnit unit);
+                     ImpedanceUnit unit, const std::vector<Peak>* lowestPeaks = nullptr);
     // What the curves, the axis and the readout show; the impedance's magnitude at first.
     void setQuantity(ChartQuantity shown);
     const ChartQuantity& quantity() const { return m_shown; }
@@ -190,9 +191,10 @@ private:
         std::vector<double> phases[2];  // degrees, indexed by Drive
     };
     const BarSweep& barSweep(const ChartMember& member, const FiniteBar& bar, double from,
-                             double to);
+                             double to, const std::vector<Peak>* lowestPeaks);
     std::vector<DriveImpedances> sweep(const ChartMember& member, double from, double to,
                                        ImpedanceUnit unit,
+                                       const std::vector<Peak>* lowestPeaks,
                                        std::vector<double>& frequencies);
 
     std::optional<ChartMember> m_member;

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "calc/units.h"
+#include "response/curve_sampling.h"
 #include "response/measurement_loader.h"
 #include "response/peak_table.h"
 #include "response/response_caption.h"
@@ -394,7 +395,10 @@ void ResponseWindow::showResponse(const ResponseMember& drawn, const Range& rang
         return;
     }
     showPeaks(drawn, range);
-    m_chart->setResponse(shown.member, range.from, range.to, shown.unit);
+    // The table's peaks, the lowest of many more than the chart needs.
+    static_assert(kMostListedPeaks > 4 * std::size_t{kCurveColumns});
+    m_chart->setResponse(shown.member, range.from, range.to, shown.unit,
+                         &m_peakTable->peaks());
     m_chart->setLimits(drawn.limits);
     showResonances(shown.member);
     m_shown = std::move(shown);

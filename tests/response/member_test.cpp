@@ -18,6 +18,7 @@
 #include "calc/timoshenko.h"
 #include "calc/torsion.h"
 #include "cli/commands.h"
+#include "response/curve_sampling.h"
 #include "response/peak_table.h"
 #include "tests/calc/beam_elements.h"
 #include "tests/calc/beam_supports.h"
@@ -266,6 +267,26 @@ INSTANTIATE_TEST_SUITE_P(
         MarksCase{"ShaftFixed", MemberWave::Torsion, 1,
                   AluminumShaftMember(BarEnds::Fixed)}),
     CaseName());
+
+// The table's peaks serve the chart as its own search's: all of them where they are
+// few, the lowest of each stretch where 40 in from 10 Hz to 400 MHz holds some 8 000.
+TEST(ChartPeaksFromTheTables, AreThoseItsOwnSearchFinds) {
+    const ChartMember beam(FiniteBeamOf(AluminumBeam(RoundInch()), 40, BeamEnds::Free));
+    for (const double to : {1e5, 4e8}) {
+        const std::vector<Peak> lowest =
+            MemberPeaksIn(beam, 10, to, 5 * std::size_t{kCurveColumns});
+        const std::vector<Peak> fresh = ChartPeaks(beam, 10, to);
+        const std::vector<Peak> shared = ChartPeaks(beam, 10, to, &lowest);
+        EXPECT_EQ(lowest.size() > 4 * std::size_t{kCurveColumns}, to > 1e5);
+        ASSERT_EQ(shared.size(), fresh.size()) << to;
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            EXPECT_EQ(shared[i].frequencyHz, fresh[i].frequencyHz);
+            EXPECT_EQ(shared[i].magnitude, fresh[i].magnitude);
+            EXPECT_EQ(shared[i].drive, fresh[i].drive);
+            EXPECT_EQ(shared[i].kind, fresh[i].kind);
+        }
+    }
+}
 
 // The peak table's CSV, as Save Peaks CSV and Copy Peaks write it.
 TEST_F(ResponseMembers, TheShaftsPeakTableIsTheShellsInAMomentsUnits) {
