@@ -50,12 +50,6 @@ Complex RigidityOverSpeed(const FiniteBeam& beam, double frequency) {
            w;
 }
 
-// 1 / cosh z from e^{-|Re z|}, which cannot overflow.
-Complex Sech(Complex z) {
-    const Complex e = std::exp(z.real() < 0 ? z : -z);
-    return 2.0 * e / (1.0 + e * e);
-}
-
 // The products of the beam's functions at x = kl, each over cos x cosh x, where x is
 // not small, so that none overflows.
 struct BeamFunctions {
@@ -67,9 +61,36 @@ struct BeamFunctions {
     Complex diffSC;   // sin cosh - cos sinh
 };
 
+// tanh v and sech v from e^{-|v|} and e^{-2|v|} - 1, which neither overflow nor lose
+// digits near 0.
+struct Hyperbolic {
+    double tanh, sech;
+};
+
+Hyperbolic HyperbolicOf(double v) {
+    const double e = std::exp(-std::abs(v));
+    const double m = std::expm1(-2 * std::abs(v));
+    return {std::copysign(-m / (2 + m), v), 2 * e / (2 + m)};
+}
+
+// With x = a + jb, each function over the cosh of a or b, which cancels:
+//   tan x = (sin a cos a sech^2 b + j tanh b) / (cos^2 a sech^2 b + tanh^2 b)
+//   tanh x = (tanh a + j sin b cos b sech^2 a) / (tanh^2 a + cos^2 b sech^2 a)
+//   1 / (cos x cosh x) = sech a sech b / ((cos a - j sin a tanh b)
+//                                          (cos b + j sin b tanh a))
+// Real functions only, and the denominators are sums of squares: nothing cancels
+// near a root.
 BeamFunctions FunctionsAt(Complex x) {
-    const Complex t = std::tan(x), h = std::tanh(x);
-    const Complex s = Sech(kJ * x) * Sech(x);  // 1 / (cos cosh)
+    const double sa = std::sin(x.real()), ca = std::cos(x.real());
+    const double sb = std::sin(x.imag()), cb = std::cos(x.imag());
+    const Hyperbolic ha = HyperbolicOf(x.real()), hb = HyperbolicOf(x.imag());
+    const double sa2 = ha.sech * ha.sech, sb2 = hb.sech * hb.sech;
+    const Complex t =
+        Complex(sa * ca * sb2, hb.tanh) / (ca * ca * sb2 + hb.tanh * hb.tanh);
+    const Complex h =
+        Complex(ha.tanh, sb * cb * sa2) / (ha.tanh * ha.tanh + cb * cb * sa2);
+    const Complex product = Complex(ca, -sa * hb.tanh) * Complex(cb, sb * ha.tanh);
+    const Complex s = ha.sech * hb.sech * std::conj(product) / std::norm(product);
     return {1.0, 1.0 - s, 1.0 + s, t * h, t + h, t - h};
 }
 
