@@ -1,6 +1,7 @@
 #include "response/chart_placement.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -73,26 +74,35 @@ int MarksAndBoxesIn(const QRectF& box, const ChartInk& ink) {
 }
 
 // A box's ink from the segments of each line (the i-th of the lines, then of the
-// guides) that `segmentsIn(line, i)` counts through it.
+// guides) that `segmentsIn(line, i, most)` counts through it, exactly while that is
+// below `most`. Exact below `limit`; counting stops once a box reaches it, the
+// heaviest ink first.
 template <class SegmentsIn>
-int Weighed(const QRectF& box, const ChartInk& ink, SegmentsIn segmentsIn) {
-    int count = 0;
+int Weighed(const QRectF& box, const ChartInk& ink, int limit, SegmentsIn segmentsIn) {
+    int count = MarksAndBoxesIn(box, ink);
     std::size_t i = 0;
     for (const QPolygonF& line : ink.lines) {
-        count += segmentsIn(line, i++) * kCurveWeight;
+        if (count >= limit) {
+            return count;
+        }
+        count += segmentsIn(line, i++, (limit - count) / kCurveWeight + 1) * kCurveWeight;
     }
     for (const QPolygonF& guide : ink.guides) {
-        count += segmentsIn(guide, i++);
+        if (count >= limit) {
+            return count;
+        }
+        count += segmentsIn(guide, i++, limit - count);
     }
-    return count + MarksAndBoxesIn(box, ink);
+    return count;
 }
 
 }  // namespace
 
 int InkIn(const QRectF& box, const ChartInk& ink) {
-    return Weighed(box, ink, [&box](const QPolygonF& line, std::size_t) {
-        return SegmentsIn(line, box);
-    });
+    return Weighed(box, ink, std::numeric_limits<int>::max(),
+                   [&box](const QPolygonF& line, std::size_t, int) {
+                       return SegmentsIn(line, box);
+                   });
 }
 
 IndexedInk::IndexedInk(const ChartInk& ink) : m_ink(ink) {
@@ -112,24 +122,32 @@ IndexedInk::IndexedInk(const ChartInk& ink) : m_ink(ink) {
     std::for_each(ink.guides.begin(), ink.guides.end(), index);
 }
 
-int IndexedInk::in(const QRectF& box) const {
-    return Weighed(box, m_ink, [&](const QPolygonF& line, std::size_t i) {
-        return segmentsIn(line, m_spans[i], box);
-    });
+int IndexedInk::in(const QRectF& box, int limit) const {
+    return Weighed(box, m_ink, limit,
+                   [&](const QPolygonF& line, std::size_t i, int most) {
+                       return segmentsIn(line, m_spans[i], box, most);
+                   });
 }
 
 // SegmentsIn's count: a run whose points all lie above or below the box has no segment
-// that meets it.
-int IndexedInk::segmentsIn(const QPolygonF& line, const Spans& spans, const QRectF& box) {
+// that meets it, and one whose points all lie inside it has every segment in it.
+int IndexedInk::segmentsIn(const QPolygonF& line, const Spans& spans, const QRectF& box,
+                           int most) {
     if (line.size() == 1) {
         return box.contains(line.front()) ? 1 : 0;
     }
     const auto [from, to] = SegmentsUnder(line, box);
     int count = 0;
-    for (qsizetype k = from; k < to;) {
+    for (qsizetype k = from; k < to && count < most;) {
         if (k % kRun == 0 && k + kRun <= to) {
             const auto& [low, high] = spans[std::size_t(k / kRun)];
             if (high < box.top() || low > box.bottom()) {
+                k += kRun;
+                continue;
+            }
+            if (low >= box.top() && high <= box.bottom() && line[k].x() >= box.left() &&
+                line[k + kRun].x() <= box.right()) {
+                count += kRun;
                 k += kRun;
                 continue;
             }
@@ -159,8 +177,8 @@ bool BandInk::isOf(const QRectF& box) const {
     return box.top() == m_top && box.height() == m_height;
 }
 
-int BandInk::in(const QRectF& box) const {
-    return Weighed(box, m_ink, [&](const QPolygonF& line, std::size_t i) {
+int BandInk::in(const QRectF& box, int limit) const {
+    return Weighed(box, m_ink, limit, [&](const QPolygonF& line, std::size_t i, int) {
         return segmentsIn(line, m_meetsBefore[i], box);
     });
 }
@@ -221,7 +239,10 @@ Placed Least(std::size_t count, const ChartInk& ink, BoxAt at) {
         if (run >= kBandRun && !(band && band->isOf(box))) {
             band.emplace(ink, box.top(), box.height());
         }
-        const int inked = band && band->isOf(box) ? band->in(box) : indexed.in(box);
+        // Only a box below the least so far needs its whole count.
+        const int limit = least < 0 ? std::numeric_limits<int>::max() : least;
+        const int inked =
+            band && band->isOf(box) ? band->in(box, limit) : indexed.in(box, limit);
         if (least < 0 || inked < least) {
             best = {box, size};
             least = inked;

@@ -3,6 +3,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
     BandInk(const ChartInk& ink, double top, double height);
     // Whether `box` lies in the band, top to bottom.
     bool isOf(const QRectF& box) const;
-    int in(const QRectF& box) const;
+    // InkIn's count while it is below `limit`; at or above it where InkIn's is.
+    int in(const QRectF& box, int limit = std::numeric_limits<int>::max()) const;
 
 private:
     static int segmentsIn(const QPolygonF& line, const std::vector<int>& meetsBefore,
@@ -47,12 +49,15 @@ private:
 class IndexedInk {
 public:
     explicit IndexedInk(const ChartInk& ink);
-    int in(const QRectF& box) const;
+    // As BandInk's.
+    int in(const QRectF& box, int limit = std::numeric_limits<int>::max()) const;
 
 private:
     // The lowest and highest y of each run of segments.
     using Spans = std::vector<std::pair<double, double>>;
-    static int segmentsIn(const QPolygonF& line, const Spans& spans, const QRectF& box);
+    // Exact while below `most`.
+    static int segmentsIn(const QPolygonF& line, const Spans& spans, const QRectF& box,
+                          int most);
 
     const ChartInk& m_ink;
     std::vector<Spans> m_spans;  // the lines', then the guides'

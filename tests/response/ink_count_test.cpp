@@ -48,8 +48,17 @@ int ClippedSegments(const QRectF& box, const ChartInk& ink) {
     return count;
 }
 
+// A count told to stop at `limit`: exact below it, at or above it otherwise.
+void ExpectLimited(int counted, int clipped, int limit) {
+    if (clipped < limit) {
+        ASSERT_EQ(counted, clipped) << "below " << limit;
+    } else {
+        ASSERT_GE(counted, limit) << clipped << " counted against " << limit;
+    }
+}
+
 // The counts, a box's alone, along a band and over the indexed runs, against the
-// clipped segments.
+// clipped segments; and stopped at a limit.
 TEST(InkCount, IsTheNumberOfSegmentsThatMeetTheBox) {
     const ChartInk ink{
         {Curve(1), Curve(2), QPolygonF{QPointF(40.05, 50)}}, {Curve(3)}, {}, {}};
@@ -70,6 +79,10 @@ TEST(InkCount, IsTheNumberOfSegmentsThatMeetTheBox) {
                     ASSERT_EQ(indexed.in(box), clipped)
                         << "indexed box " << left << ", " << top << ", " << width << " x "
                         << height;
+                    for (const int limit : {clipped / 2 + 1, clipped, clipped + 1}) {
+                        ExpectLimited(band.in(box, limit), clipped, limit);
+                        ExpectLimited(indexed.in(box, limit), clipped, limit);
+                    }
                     ++compared;
                 }
             }
