@@ -292,15 +292,72 @@ std::vector<Peak> BarPeaksRescaled(const FiniteBar& bar, std::vector<Peak> peaks
     return peaks;
 }
 
+namespace {
+
+// The unit beam: m' = 1, B = 1, length 1.
+BendingBeam UnitBeam(double lossFactor) {
+    return {1, 1, lossFactor};
+}
+
+// Some ten roundings of a unit frequency over and under the scale, and below the
+// spacing of a drive's peaks up to kLastPeakIndex (2 / n).
+constexpr double kRoundingMargin = 1e-15;
+// The peaks of the widened unit range below `from` Hz: at most one of each drive, as
+// two of one drive are never within rounding of each other.
+constexpr std::size_t kPeaksBelowTheRange = 2;
+
+}  // namespace
+
 double BeamRootHz(const BendingBeam& beam, double length, BeamEnds ends, PeakDrive drive,
                   PeakKind kind, std::int64_t n) {
     const double k =
-        CharacteristicRoot(EquationOf(ends, drive, kind), n) / PartOf(length, drive);
-    return k * k * std::sqrt(beam.rigidity / beam.massPerLength) / (2 * std::numbers::pi);
+        CharacteristicRoot(EquationOf(ends, drive, kind), n) / PartOf(1, drive);
+    return BeamScalesOf(beam, length).frequency * (k * k / (2 * std::numbers::pi));
 }
 
 std::vector<Peak> BeamPeaks(const BendingBeam& beam, double length, BeamEnds ends,
                             double from, double to, std::size_t maxCount) {
-    return BothDrives(BeamModel(beam, length, ends, PeakDrive::Center),
-                      BeamModel(beam, length, ends, PeakDrive::Edge), from, to, maxCount);
+    const BeamScales scales = BeamScalesOf(beam, length);
+    return BeamPeaksOf(UnitBeamPeaks(beam.lossFactor, ends, UnitRangeOf(scales, from, to),
+                                     maxCount + kPeaksBelowTheRange),
+                       scales, from, to, maxCount);
+}
+
+BeamScales BeamScalesOf(const BendingBeam& beam, double length) {
+    const double mass = std::sqrt(beam.massPerLength),
+                 rigidity = std::sqrt(beam.rigidity);
+    return {rigidity / mass / (length * length), mass * rigidity / length};
+}
+
+UnitRange UnitRangeOf(BeamScales scales, double from, double to) {
+    return {from / scales.frequency * (1 - kRoundingMargin),
+            to / scales.frequency * (1 + kRoundingMargin)};
+}
+
+std::vector<Peak> UnitBeamPeaks(double lossFactor, BeamEnds ends, UnitRange range,
+                                std::size_t maxCount) {
+    const BendingBeam unit = UnitBeam(lossFactor);
+    return BothDrives(BeamModel(unit, 1, ends, PeakDrive::Center),
+                      BeamModel(unit, 1, ends, PeakDrive::Edge), range.from, range.to,
+                      maxCount);
+}
+
+std::vector<Peak> BeamPeaksOf(const std::vector<Peak>& unit, BeamScales scales,
+                              double from, double to, std::size_t maxCount) {
+    const UnitRange range = UnitRangeOf(scales, from, to);
+    std::vector<Peak> peaks;
+    const auto first = std::ranges::lower_bound(unit, range.from, {}, &Peak::frequencyHz);
+    for (auto at = first;
+         at != unit.end() && at->frequencyHz <= range.to && peaks.size() < maxCount;
+         ++at) {
+        Peak peak = *at;
+        peak.frequencyHz *= scales.frequency;
+        peak.rootHz *= scales.frequency;
+        peak.magnitude *= scales.impedance;
+        peak.magnitudeSi *= scales.impedance;
+        if (peak.frequencyHz >= from && peak.frequencyHz <= to) {
+            peaks.push_back(peak);
+        }
+    }
+    return peaks;
 }

@@ -62,6 +62,28 @@ bool AlikeButForArea(const FiniteBar& a, const FiniteBar& b);
 std::vector<Peak> BeamPeaks(const BendingBeam& beam, double length, BeamEnds ends,
                             double from, double to, std::size_t maxCount);
 
+// A beam's peaks are those of its unit beam (m' = 1, B = 1 and length 1, with its loss
+// factor and ends), their frequencies times sqrt(B / m') / l^2 and their magnitudes
+// times sqrt(m' B) / l: beams alike but for m', B and length share their unit peaks,
+// and a keystroke that changes a material's E or rho need not search them again.
+struct BeamScales {
+    double frequency, impedance;
+};
+BeamScales BeamScalesOf(const BendingBeam& beam, double length);
+// The unit frequencies a search for BeamPeaks from `from` to `to` Hz covers: a little
+// wider than the range over the scale, so that no peak is lost to rounding.
+struct UnitRange {
+    double from, to;
+};
+UnitRange UnitRangeOf(BeamScales scales, double from, double to);
+// The unit beam's peaks from `from` to `to` (unit frequencies), the lowest `maxCount`.
+std::vector<Peak> UnitBeamPeaks(double lossFactor, BeamEnds ends, UnitRange range,
+                                std::size_t maxCount);
+// BeamPeaks from the unit peaks of a search over UnitRangeOf's range or a wider one,
+// each peak of it listed, however many more lie beyond.
+std::vector<Peak> BeamPeaksOf(const std::vector<Peak>& unit, BeamScales scales,
+                              double from, double to, std::size_t maxCount);
+
 // The n-th (from 1) lossless root of one kind of one drive, in Hz.
 double BarRootHz(const FiniteBar& bar, PeakDrive drive, PeakKind kind, std::int64_t n);
 double BeamRootHz(const BendingBeam& beam, double length, BeamEnds ends, PeakDrive drive,

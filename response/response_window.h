@@ -129,6 +129,16 @@ private:
     };
     std::optional<BarTablePeaks> m_barPeaks;
     std::vector<Peak> barPeaks(const FiniteBar& bar, const Range& range);
+    // A beam's unit peaks, each of a range wider than the table's: a keystroke in the
+    // calculator's E or rho scales them.
+    struct BeamTablePeaks {
+        double lossFactor;
+        BeamEnds ends;
+        UnitRange range;
+        std::vector<Peak> unit;
+    };
+    std::optional<BeamTablePeaks> m_beamPeaks;
+    std::vector<Peak> beamPeaks(const BendingMember& beam, const Range& range);
     QLabel* m_problems;
     QLabel* m_memberNote;  // what a drawn beam's chart lacks, and where to give it
     ResponseChart* m_chart;

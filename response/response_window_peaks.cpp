@@ -18,7 +18,10 @@
 void ResponseWindow::showPeaks(const ResponseMember& drawn, const Range& range) {
     std::vector<Peak> peaks;
     if (drawn.wave) {
-        peaks = MemberPeaks(*drawn.wave, range.from, range.to, kMostListedPeaks);
+        const auto* beam = std::get_if<BendingMember>(&*drawn.wave);
+        peaks = beam && beam->length
+                    ? beamPeaks(*beam, range)
+                    : MemberPeaks(*drawn.wave, range.from, range.to, kMostListedPeaks);
         m_missed = PeaksMissedBySweep(*drawn.wave, range.from, range.to,
                                       m_points->value(), peaks);
     } else {
@@ -38,6 +41,29 @@ std::vector<Peak> ResponseWindow::barPeaks(const FiniteBar& bar, const Range& ra
                                    BarPeaks(bar, range.from, range.to, kMostListedPeaks)};
     }
     return BarPeaksRescaled(bar, m_barPeaks->peaks);
+}
+
+// BeamPeaks' for the table, from the unit peaks of a range twice as wide each way as
+// the one shown, where it holds no more than twice the table's peaks.
+std::vector<Peak> ResponseWindow::beamPeaks(const BendingMember& beam,
+                                            const Range& range) {
+    const BeamScales scales = BeamScalesOf(beam.beam, *beam.length);
+    const UnitRange shown = UnitRangeOf(scales, range.from, range.to);
+    const double loss = beam.beam.lossFactor;
+    if (!m_beamPeaks || m_beamPeaks->lossFactor != loss ||
+        m_beamPeaks->ends != beam.ends ||
+        !(m_beamPeaks->range.from <= shown.from && shown.to <= m_beamPeaks->range.to)) {
+        constexpr std::size_t kMostKept = 2 * kMostListedPeaks;
+        const UnitRange wider{shown.from / 2, shown.to * 2};
+        std::vector<Peak> unit = UnitBeamPeaks(loss, beam.ends, wider, kMostKept);
+        if (unit.size() == kMostKept) {  // perhaps not all of them
+            m_beamPeaks.reset();
+            return BeamPeaks(beam.beam, *beam.length, beam.ends, range.from, range.to,
+                             kMostListedPeaks);
+        }
+        m_beamPeaks = BeamTablePeaks{loss, beam.ends, wider, std::move(unit)};
+    }
+    return BeamPeaksOf(m_beamPeaks->unit, scales, range.from, range.to, kMostListedPeaks);
 }
 
 // Whether the even points of Save CSV miss peaks, and how to add them.

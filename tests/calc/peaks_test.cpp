@@ -223,7 +223,9 @@ TEST(ShaftPeaks, AreTheDiscChainsRoots) {
 using Magnitude = std::function<double(double)>;
 
 // The dense curve around each peak: 4001 points over +-2 half widths, or +-2 % where
-// the peak is broader (the neighbours' slopes come nearer than that). None goes
+// the peak is broader (the neighbours' slopes come nearer than that). The peak's
+// magnitude is the curve's at its frequency, to rounding (a beam's comes from its unit
+// beam, scaled). None goes
 // beyond the peak's |Z| (to 1e-13), the curve's own extreme is within 1e-5 of it and
 // lies within a point of its frequency; with loss 0.01, 1e-9 to either side already
 // leaves the extremum (so it is placed to better than 1e-9).
@@ -233,7 +235,7 @@ void ExpectExtremaOfTheCurve(const std::vector<Peak>& peaks, double loss,
         const Magnitude z = curve(p.drive);
         const double sign = p.kind == PeakKind::Resonance ? 1 : -1;
         ASSERT_TRUE(p.extremum);
-        EXPECT_DOUBLE_EQ(z(p.frequencyHz), p.magnitude);
+        EXPECT_NEAR(z(p.frequencyHz), p.magnitude, 1e-14 * p.magnitude);
         double best = kInfinity, at = 0;
         const double step = std::min(loss, 0.02) * p.frequencyHz / 2000;
         for (int i = -2000; i <= 2000; ++i) {

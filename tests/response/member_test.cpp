@@ -268,6 +268,51 @@ INSTANTIATE_TEST_SUITE_P(
                   AluminumShaftMember(BarEnds::Fixed)}),
     CaseName());
 
+// The beam's peaks follow the density typed in the calculator, its loss factor and its
+// ends: scaled from those kept where a keystroke moves them a little, searched again
+// where it moves them far or changes the beam's unit peaks; each time calc's own.
+TEST_F(ResponseMembers, TheBeamsPeaksFollowItsEntriesAsCalcFindsThem) {
+    const auto retype = [this](int box, const char* text) {
+        QTest::keyClick(dlg.GetDlgItem(box), Qt::Key_A, Qt::ControlModifier);
+        Type(dlg, box, text);
+    };
+    QTest::keyClick(dlg.GetDlgItem(IDC_MATERIAL), Qt::Key_End);  // Other
+    retype(IDC_MODULUS, "1e7");
+    ChooseRoundBar();
+    ChooseWave(MemberWave::Bending);
+    struct Step {
+        const char* density;
+        const char* loss;
+        int ends;
+    };
+    for (const Step step :
+         {Step{"0.1", "0.01", 0}, Step{"0.12", "0.01", 0}, Step{"0.1", "0.01", 0},
+          Step{"3", "0.01", 0}, Step{"2.5", "0.02", 0}, Step{"2.5", "0.02", 2},
+          Step{"0.0004", "0.02", 2}}) {
+        retype(IDC_DENSITY, step.density);
+        if (Child<QLineEdit>("lossFactor")->text() != QLatin1String(step.loss)) {
+            Retype("lossFactor", step.loss);
+        }
+        if (Child<QComboBox>("beamEnds")->currentIndex() != step.ends) {
+            Choose("beamEnds", step.ends);
+        }
+        const BendingBeam beam = *BendingBeamOf(1e7, std::stod(step.density), RoundInch(),
+                                                std::stod(step.loss));
+        const BeamEnds ends = static_cast<BeamEnds>(step.ends);
+        const std::vector<Peak> calc =
+            BeamPeaks(beam, 40, ends, 10, 100000, ResponseWindow::kMostListedPeaks);
+        const std::vector<Peak>& shown = window->peakTable().peaks();
+        ASSERT_EQ(shown.size(), calc.size()) << step.density;
+        for (std::size_t i = 0; i < calc.size(); ++i) {
+            EXPECT_EQ(shown[i].frequencyHz, calc[i].frequencyHz) << step.density;
+            EXPECT_EQ(shown[i].rootHz, calc[i].rootHz);
+            EXPECT_EQ(shown[i].magnitude, calc[i].magnitude);
+            EXPECT_EQ(shown[i].magnitudeSi, calc[i].magnitudeSi);
+            EXPECT_EQ(shown[i].kind, calc[i].kind);
+        }
+    }
+}
+
 // The table's peaks serve the chart as its own search's: all of them where they are
 // few, the lowest of each stretch where 40 in from 10 Hz to 400 MHz holds some 8 000.
 TEST(ChartPeaksFromTheTables, AreThoseItsOwnSearchFinds) {
