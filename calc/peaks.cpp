@@ -294,11 +294,6 @@ std::vector<Peak> BarPeaksRescaled(const FiniteBar& bar, std::vector<Peak> peaks
 
 namespace {
 
-// The unit beam: m' = 1, B = 1, length 1.
-BendingBeam UnitBeam(double lossFactor) {
-    return {1, 1, lossFactor};
-}
-
 // Some ten roundings of a unit frequency over and under the scale, and below the
 // spacing of a drive's peaks up to kLastPeakIndex (2 / n).
 constexpr double kRoundingMargin = 1e-15;
@@ -318,9 +313,14 @@ double BeamRootHz(const BendingBeam& beam, double length, BeamEnds ends, PeakDri
 std::vector<Peak> BeamPeaks(const BendingBeam& beam, double length, BeamEnds ends,
                             double from, double to, std::size_t maxCount) {
     const BeamScales scales = BeamScalesOf(beam, length);
-    return BeamPeaksOf(UnitBeamPeaks(beam.lossFactor, ends, UnitRangeOf(scales, from, to),
-                                     maxCount + kPeaksBelowTheRange),
-                       scales, from, to, maxCount);
+    const std::vector<Peak> unit =
+        UnitBeamPeaks(beam.lossFactor, ends, UnitRangeOf(scales, from, to),
+                      maxCount + kPeaksBelowTheRange);
+    return ScaledBeamPeaks(UnitPeaksIn(unit, scales, from, to, maxCount), scales);
+}
+
+BendingBeam UnitBeam(double lossFactor) {
+    return {1, 1, lossFactor};
 }
 
 BeamScales BeamScalesOf(const BendingBeam& beam, double length) {
@@ -342,7 +342,7 @@ std::vector<Peak> UnitBeamPeaks(double lossFactor, BeamEnds ends, UnitRange rang
                       maxCount);
 }
 
-std::vector<Peak> BeamPeaksOf(const std::vector<Peak>& unit, BeamScales scales,
+std::vector<Peak> UnitPeaksIn(const std::vector<Peak>& unit, BeamScales scales,
                               double from, double to, std::size_t maxCount) {
     const UnitRange range = UnitRangeOf(scales, from, to);
     std::vector<Peak> peaks;
@@ -350,14 +350,25 @@ std::vector<Peak> BeamPeaksOf(const std::vector<Peak>& unit, BeamScales scales,
     for (auto at = first;
          at != unit.end() && at->frequencyHz <= range.to && peaks.size() < maxCount;
          ++at) {
-        Peak peak = *at;
-        peak.frequencyHz *= scales.frequency;
-        peak.rootHz *= scales.frequency;
-        peak.magnitude *= scales.impedance;
-        peak.magnitudeSi *= scales.impedance;
-        if (peak.frequencyHz >= from && peak.frequencyHz <= to) {
-            peaks.push_back(peak);
+        const double hz = ScaledBeamPeak(*at, scales).frequencyHz;
+        if (hz >= from && hz <= to) {
+            peaks.push_back(*at);
         }
     }
     return peaks;
+}
+
+Peak ScaledBeamPeak(Peak unit, BeamScales scales) {
+    unit.frequencyHz *= scales.frequency;
+    unit.rootHz *= scales.frequency;
+    unit.magnitude *= scales.impedance;
+    unit.magnitudeSi *= scales.impedance;
+    return unit;
+}
+
+std::vector<Peak> ScaledBeamPeaks(std::vector<Peak> unit, BeamScales scales) {
+    for (Peak& peak : unit) {
+        peak = ScaledBeamPeak(peak, scales);
+    }
+    return unit;
 }

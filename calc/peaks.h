@@ -70,6 +70,8 @@ struct BeamScales {
     double frequency, impedance;
 };
 BeamScales BeamScalesOf(const BendingBeam& beam, double length);
+// m' = 1, B = 1; its length is 1.
+BendingBeam UnitBeam(double lossFactor);
 // The unit frequencies a search for BeamPeaks from `from` to `to` Hz covers: a little
 // wider than the range over the scale, so that no peak is lost to rounding.
 struct UnitRange {
@@ -79,10 +81,14 @@ UnitRange UnitRangeOf(BeamScales scales, double from, double to);
 // The unit beam's peaks from `from` to `to` (unit frequencies), the lowest `maxCount`.
 std::vector<Peak> UnitBeamPeaks(double lossFactor, BeamEnds ends, UnitRange range,
                                 std::size_t maxCount);
-// BeamPeaks from the unit peaks of a search over UnitRangeOf's range or a wider one,
-// each peak of it listed, however many more lie beyond.
-std::vector<Peak> BeamPeaksOf(const std::vector<Peak>& unit, BeamScales scales,
+// Of the unit peaks of a search over UnitRangeOf's range or a wider one, each peak of
+// it listed, those BeamPeaks scales for `from` to `to` Hz: the lowest `maxCount` that
+// lie in the range once scaled.
+std::vector<Peak> UnitPeaksIn(const std::vector<Peak>& unit, BeamScales scales,
                               double from, double to, std::size_t maxCount);
+// Unit peaks as the beam's.
+Peak ScaledBeamPeak(Peak unit, BeamScales scales);
+std::vector<Peak> ScaledBeamPeaks(std::vector<Peak> unit, BeamScales scales);
 
 // The n-th (from 1) lossless root of one kind of one drive, in Hz.
 double BarRootHz(const FiniteBar& bar, PeakDrive drive, PeakKind kind, std::int64_t n);

@@ -6,12 +6,12 @@ BeamDrive BeamDriveOf(Drive drive) {
     return drive == Drive::Center ? BeamDrive::Center : BeamDrive::Edge;
 }
 
-// The beam's impedances are in lbf sec/in; N sec/m by the calculator's factor.
-std::complex<double> InUnit(std::complex<double> lbfSecPerIn, ImpedanceUnit unit) {
+}  // namespace
+
+std::complex<double> ForceImpedanceIn(std::complex<double> lbfSecPerIn,
+                                      ImpedanceUnit unit) {
     return unit == ImpedanceUnit::NSecPerM ? ForceImpedanceSi(lbfSecPerIn) : lbfSecPerIn;
 }
-
-}  // namespace
 
 bool IsMoment(const ChartMember& member) {
     return member.wave == MemberWave::Torsion;
@@ -32,7 +32,7 @@ std::optional<std::complex<double>> MemberImpedance(const ChartMember& member,
     }
     const auto z = FiniteBeamForceImpedance(std::get<FiniteBeam>(member.model),
                                             BeamDriveOf(drive), frequency);
-    return z ? std::optional(InUnit(*z, unit)) : std::nullopt;
+    return z ? std::optional(ForceImpedanceIn(*z, unit)) : std::nullopt;
 }
 
 DriveImpedances MemberImpedances(const ChartMember& member, double frequency,
@@ -62,9 +62,10 @@ std::complex<double> InfiniteMemberImpedance(const ChartMember& member, Drive dr
         return InfiniteBarImpedance(*bar, drive, unit);
     }
     const FiniteBeam& beam = std::get<FiniteBeam>(member.model);
-    return InUnit(drive == Drive::Center ? InfiniteBeamForceImpedance(beam, frequency)
-                                         : FreeEndForceImpedance(beam, frequency),
-                  unit);
+    return ForceImpedanceIn(drive == Drive::Center
+                                ? InfiniteBeamForceImpedance(beam, frequency)
+                                : FreeEndForceImpedance(beam, frequency),
+                            unit);
 }
 
 bool InfiniteMemberGrows(const ChartMember& member) {

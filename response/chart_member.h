@@ -29,6 +29,10 @@ struct ChartMember {
     friend bool operator==(const ChartMember&, const ChartMember&) = default;
 };
 
+// A beam's impedance, in lbf sec/in, in a unit: N sec/m by the calculator's factor.
+std::complex<double> ForceImpedanceIn(std::complex<double> lbfSecPerIn,
+                                      ImpedanceUnit unit);
+
 // Whether its impedances are a moment's (a shaft).
 bool IsMoment(const ChartMember& member);
 double LossFactorOf(const ChartMember& member);

@@ -59,20 +59,49 @@ std::vector<Peak> ChartPeaks(const ChartMember& member, double from, double to,
     return taken;
 }
 
+namespace {
+
+// The peaks' frequencies, and where there are no more than `gridPoints` of them the
+// points on both sides of each; then sorted, once each.
+void AddPeaksAndSort(std::vector<double>& frequencies, double lossFactor, double from,
+                     double to, int gridPoints, const std::vector<Peak>& peaks) {
+    for (const Peak& peak : peaks) {
+        frequencies.push_back(peak.frequencyHz);
+        if (peaks.size() <= std::size_t(gridPoints)) {
+            AddAround(frequencies, lossFactor, peak.frequencyHz, from, to);
+        }
+    }
+    std::sort(frequencies.begin(), frequencies.end());
+    frequencies.erase(std::unique(frequencies.begin(), frequencies.end()),
+                      frequencies.end());
+}
+
+}  // namespace
+
 std::vector<double> CurveFrequencies(const ChartMember& member, double from, double to,
                                      int gridPoints, const std::vector<Peak>& peaks) {
     std::vector<double> frequencies;
     for (int i = 0; i < gridPoints; ++i) {
         frequencies.push_back(SweepFrequency(from, to, gridPoints, i));
     }
-    for (const Peak& peak : peaks) {
-        frequencies.push_back(peak.frequencyHz);
-        if (peaks.size() <= std::size_t(gridPoints)) {
-            AddAround(frequencies, LossFactorOf(member), peak.frequencyHz, from, to);
+    AddPeaksAndSort(frequencies, LossFactorOf(member), from, to, gridPoints, peaks);
+    return frequencies;
+}
+
+std::vector<double> LatticeCurveFrequencies(double lossFactor, double from, double to,
+                                            double logStep, int gridPoints,
+                                            const std::vector<Peak>& peaks) {
+    std::vector<double> frequencies{from};
+    const double first = std::ceil(std::log(from) / logStep);
+    const double last = std::floor(std::log(to) / logStep);
+    // No more than the even grid's, whatever rounding makes of a narrow range.
+    for (int k = 0; k <= gridPoints && first + k <= last; ++k) {
+        const double f = std::exp((first + k) * logStep);
+        if (f > from && f < to) {
+            frequencies.push_back(f);
         }
     }
-    std::sort(frequencies.begin(), frequencies.end());
-    frequencies.erase(std::unique(frequencies.begin(), frequencies.end()),
-                      frequencies.end());
+    frequencies.push_back(to);
+    AddPeaksAndSort(frequencies, lossFactor, from, to, gridPoints, peaks);
     return frequencies;
 }

@@ -19,6 +19,13 @@ inline constexpr int kCurveColumns = 1024;
 std::vector<double> CurveFrequencies(const ChartMember& member, double from, double to,
                                      int gridPoints, const std::vector<Peak>& peaks);
 
+// CurveFrequencies' for a member that scales, in its unit frequency: its grid the
+// points e^(i logStep) between `from` and `to` for whole i, and both ends, so that the
+// same points serve after a keystroke scales the member; logStep is the even grid's.
+std::vector<double> LatticeCurveFrequencies(double lossFactor, double from, double to,
+                                            double logStep, int gridPoints,
+                                            const std::vector<Peak>& peaks);
+
 // The peaks a chart of the member from `from` to `to` is exact at, in order of
 // frequency: all of them where at most 4 kCurveColumns lie in the range, else in each
 // stretch the lowest of each drive and kind, which stands furthest out there (with

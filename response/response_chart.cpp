@@ -94,13 +94,59 @@ std::vector<DriveImpedances> ResponseChart::sweep(const ChartMember& member, dou
         }
         return impedances;
     }
-    m_peaks = ChartPeaks(member, from, to, lowestPeaks);
-    frequencies = CurveFrequencies(member, from, to, kGridPoints, m_peaks);
-    impedances.reserve(frequencies.size());
-    for (const double f : frequencies) {
-        impedances.push_back(MemberImpedances(member, f, unit));
+    const FiniteBeam& beam = std::get<FiniteBeam>(member.model);
+    const BeamScales scales = BeamScalesOf(beam.beam, beam.length);
+    const BeamSweep& kept =
+        beamSweep(FiniteBeamOf(UnitBeam(beam.beam.lossFactor), 1, beam.ends),
+                  from / scales.frequency, to / scales.frequency,
+                  (std::log(to) - std::log(from)) / (kGridPoints - 1), lowestPeaks);
+    m_peaks = ScaledBeamPeaks(kept.peaks, scales);
+    frequencies.clear();
+    impedances.reserve(kept.frequencies.size());
+    for (std::size_t i = 0; i < kept.frequencies.size(); ++i) {
+        frequencies.push_back(kept.frequencies[i] * scales.frequency);
+        DriveImpedances& z = impedances.emplace_back();
+        for (std::size_t drive = 0; drive < z.size(); ++drive) {
+            if (const auto& atUnit = kept.impedances[i][drive]) {
+                z[drive] = ForceImpedanceIn(*atUnit * scales.impedance, unit);
+            }
+        }
     }
+    // The axis's own ends, which the unit range's only round to.
+    frequencies.front() = from;
+    frequencies.back() = to;
     return impedances;
+}
+
+// The points of the last sweep that the new one has too are taken as they are.
+const ResponseChart::BeamSweep& ResponseChart::beamSweep(
+    const FiniteBeam& unitBeam, double from, double to, double logStep,
+    const std::vector<Peak>* lowestPeaks) {
+    const bool same = m_beamSweep && m_beamSweep->beam == unitBeam;
+    if (same && !lowestPeaks && m_beamSweep->from == from && m_beamSweep->to == to &&
+        m_beamSweep->logStep == logStep) {
+        return *m_beamSweep;
+    }
+    const ChartMember unitMember(unitBeam);
+    BeamSweep next{
+        unitBeam, from, to, logStep, ChartPeaks(unitMember, from, to, lowestPeaks),
+        {},       {}};
+    next.frequencies = LatticeCurveFrequencies(unitBeam.beam.lossFactor, from, to,
+                                               logStep, kGridPoints, next.peaks);
+    next.impedances.reserve(next.frequencies.size());
+    std::size_t k = 0;
+    for (const double f : next.frequencies) {
+        while (same && k < m_beamSweep->frequencies.size() &&
+               m_beamSweep->frequencies[k] < f) {
+            ++k;
+        }
+        next.impedances.push_back(
+            same && k < m_beamSweep->frequencies.size() &&
+                    m_beamSweep->frequencies[k] == f
+                ? m_beamSweep->impedances[k]
+                : MemberImpedances(unitMember, f, ImpedanceUnit::LbfSecPerIn));
+    }
+    return m_beamSweep.emplace(std::move(next));
 }
 
 const ResponseChart::BarSweep& ResponseChart::barSweep(

@@ -37,7 +37,8 @@ public:
 
     explicit ResponseChart(QWidget* parent = nullptr);
 
-    // `lowestPeaks` as ChartPeaks takes them, where the caller has found them.
+    // `lowestPeaks` as ChartPeaks takes them, where the caller has found them: a beam's
+    // its unit beam's (UnitPeaksIn's), which the chart scales.
     void setResponse(const ChartMember& member, double from, double to,
                      ImpedanceUnit unit, const std::vector<Peak>* lowestPeaks = nullptr);
     // What the curves, the axis and the readout show; the impedance's magnitude at first.
@@ -192,6 +193,18 @@ private:
     };
     const BarSweep& barSweep(const ChartMember& member, const FiniteBar& bar, double from,
                              double to, const std::vector<Peak>* lowestPeaks);
+    // A beam's unit beam (UnitBeam, length 1) over a unit range: its peaks, its curve's
+    // unit frequencies and its impedances there in lbf sec/in. A keystroke that scales
+    // the beam moves the range by a little and leaves most points where they were.
+    struct BeamSweep {
+        FiniteBeam beam;
+        double from, to, logStep;
+        std::vector<Peak> peaks;
+        std::vector<double> frequencies;
+        std::vector<DriveImpedances> impedances;
+    };
+    const BeamSweep& beamSweep(const FiniteBeam& unitBeam, double from, double to,
+                               double logStep, const std::vector<Peak>* lowestPeaks);
     std::vector<DriveImpedances> sweep(const ChartMember& member, double from, double to,
                                        ImpedanceUnit unit,
                                        const std::vector<Peak>* lowestPeaks,
@@ -211,6 +224,7 @@ private:
     std::optional<Measurement> m_measurement;
     Geometry m_geometry;
     std::optional<BarSweep> m_barSweep;
+    std::optional<BeamSweep> m_beamSweep;
     mutable std::optional<LegendSizes> m_legendSizes;
     mutable std::optional<TextMeasures> m_measures;
 };

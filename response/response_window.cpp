@@ -395,10 +395,12 @@ void ResponseWindow::showResponse(const ResponseMember& drawn, const Range& rang
         return;
     }
     showPeaks(drawn, range);
-    // The table's peaks, the lowest of many more than the chart needs.
+    // The table's peaks, the lowest of many more than the chart needs; a beam's as its
+    // unit beam's, which the chart scales.
     static_assert(kMostListedPeaks > 4 * std::size_t{kCurveColumns});
+    const bool beam = std::holds_alternative<FiniteBeam>(shown.member.model);
     m_chart->setResponse(shown.member, range.from, range.to, shown.unit,
-                         &m_peakTable->peaks());
+                         beam ? &m_unitPeaks : &m_peakTable->peaks());
     m_chart->setLimits(drawn.limits);
     showResonances(shown.member);
     m_shown = std::move(shown);

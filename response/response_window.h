@@ -138,7 +138,8 @@ private:
         std::vector<Peak> unit;
     };
     std::optional<BeamTablePeaks> m_beamPeaks;
-    std::vector<Peak> beamPeaks(const BendingMember& beam, const Range& range);
+    std::vector<Peak> beamUnitPeaks(const BendingMember& beam, const Range& range);
+    std::vector<Peak> m_unitPeaks;  // the table's peaks of a beam, as its unit beam's
     QLabel* m_problems;
     QLabel* m_memberNote;  // what a drawn beam's chart lacks, and where to give it
     ResponseChart* m_chart;

@@ -19,9 +19,12 @@ void ResponseWindow::showPeaks(const ResponseMember& drawn, const Range& range) 
     std::vector<Peak> peaks;
     if (drawn.wave) {
         const auto* beam = std::get_if<BendingMember>(&*drawn.wave);
-        peaks = beam && beam->length
-                    ? beamPeaks(*beam, range)
-                    : MemberPeaks(*drawn.wave, range.from, range.to, kMostListedPeaks);
+        m_unitPeaks =
+            beam && beam->length ? beamUnitPeaks(*beam, range) : std::vector<Peak>();
+        peaks =
+            beam && beam->length
+                ? ScaledBeamPeaks(m_unitPeaks, BeamScalesOf(beam->beam, *beam->length))
+                : MemberPeaks(*drawn.wave, range.from, range.to, kMostListedPeaks);
         m_missed = PeaksMissedBySweep(*drawn.wave, range.from, range.to,
                                       m_points->value(), peaks);
     } else {
@@ -43,10 +46,10 @@ std::vector<Peak> ResponseWindow::barPeaks(const FiniteBar& bar, const Range& ra
     return BarPeaksRescaled(bar, m_barPeaks->peaks);
 }
 
-// BeamPeaks' for the table, from the unit peaks of a range twice as wide each way as
-// the one shown, where it holds no more than twice the table's peaks.
-std::vector<Peak> ResponseWindow::beamPeaks(const BendingMember& beam,
-                                            const Range& range) {
+// The unit peaks BeamPeaks scales for the table, from those of a range twice as wide
+// each way as the one shown, where it holds no more than twice the table's peaks.
+std::vector<Peak> ResponseWindow::beamUnitPeaks(const BendingMember& beam,
+                                                const Range& range) {
     const BeamScales scales = BeamScalesOf(beam.beam, *beam.length);
     const UnitRange shown = UnitRangeOf(scales, range.from, range.to);
     const double loss = beam.beam.lossFactor;
@@ -58,12 +61,12 @@ std::vector<Peak> ResponseWindow::beamPeaks(const BendingMember& beam,
         std::vector<Peak> unit = UnitBeamPeaks(loss, beam.ends, wider, kMostKept);
         if (unit.size() == kMostKept) {  // perhaps not all of them
             m_beamPeaks.reset();
-            return BeamPeaks(beam.beam, *beam.length, beam.ends, range.from, range.to,
-                             kMostListedPeaks);
+            return UnitPeaksIn(UnitBeamPeaks(loss, beam.ends, shown, kMostKept), scales,
+                               range.from, range.to, kMostListedPeaks);
         }
         m_beamPeaks = BeamTablePeaks{loss, beam.ends, wider, std::move(unit)};
     }
-    return BeamPeaksOf(m_beamPeaks->unit, scales, range.from, range.to, kMostListedPeaks);
+    return UnitPeaksIn(m_beamPeaks->unit, scales, range.from, range.to, kMostListedPeaks);
 }
 
 // Whether the even points of Save CSV miss peaks, and how to add them.

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTest>
 #include <fstream>
 
 #include "calc/number_text.h"
@@ -105,6 +106,7 @@ struct RangeCase {
     const char* name;
     const char *from, *to, *loss;
     int ends;
+    bool beam = false;  // the waves window's round bar in bending, else the bar
 };
 
 void PrintTo(const RangeCase& c, std::ostream* os) {
@@ -121,11 +123,20 @@ TEST_P(ExtremeRanges, DrawInBoundedWorkAndMemory) {
     const RangeCase& c = GetParam();
     Type(dlg, IDC_AREA, "1");
     Retype("lossFactor", c.loss);
-    window->findChild<QComboBox*>("ends")->setCurrentIndex(c.ends);
+    if (c.beam) {
+        QTest::keyClick(dlg.GetDlgItem(IDC_AREA), Qt::Key_B, Qt::ControlModifier);
+        auto* waves = dlg.widget()->findChild<QWidget*>(QStringLiteral("wavesWindow"));
+        ASSERT_NE(waves, nullptr);
+        QTest::keyClick(waves->findChild<QComboBox*>(QStringLiteral("sectionKind")),
+                        Qt::Key_Down);
+        window->findChild<QComboBox*>("wave")->setCurrentIndex(1);
+    }
+    window->findChild<QComboBox*>(c.beam ? "beamEnds" : "ends")->setCurrentIndex(c.ends);
     Retype("to", "1e9");
     Retype("from", c.from);
     Retype("to", c.to);
     ASSERT_TRUE(Chart().hasResponse()) << Chart().message().toStdString();
+    ASSERT_EQ(std::holds_alternative<FiniteBeam>(Chart().member()->model), c.beam);
     const double from = *ReadDecimalNumber(c.from), to = *ReadDecimalNumber(c.to);
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         const auto& frequencies = Chart().curve(drive).frequencies;
@@ -160,14 +171,19 @@ TEST_P(ExtremeRanges, DrawInBoundedWorkAndMemory) {
 
 INSTANTIATE_TEST_SUITE_P(
     TheLimits, ExtremeRanges,
-    ::testing::Values(RangeCase{"Subnormal", "1e-320", "10", "0.01", 0},
-                      RangeCase{"SubnormalFixed", "1e-320", "10", "0.01", 1},
-                      RangeCase{"RatioBeyondADouble", "5e-300", "1e9", "0.01", 0},
-                      RangeCase{"RatioBeyondADoubleLossless", "5e-300", "1e9", "0", 1},
-                      RangeCase{"OneTrillionthWide", "1", "1.000000000001", "0.01", 0},
-                      RangeCase{"OneDoubleWide", "1", "1.0000000000000002", "0.01", 0},
-                      RangeCase{"NineDecades", "1", "1e9", "0.001", 0},
-                      RangeCase{"NineDecadesLossless", "1", "1e9", "0", 1}),
+    ::testing::Values(
+        RangeCase{"Subnormal", "1e-320", "10", "0.01", 0},
+        RangeCase{"SubnormalFixed", "1e-320", "10", "0.01", 1},
+        RangeCase{"RatioBeyondADouble", "5e-300", "1e9", "0.01", 0},
+        RangeCase{"RatioBeyondADoubleLossless", "5e-300", "1e9", "0", 1},
+        RangeCase{"OneTrillionthWide", "1", "1.000000000001", "0.01", 0},
+        RangeCase{"OneDoubleWide", "1", "1.0000000000000002", "0.01", 0},
+        RangeCase{"NineDecades", "1", "1e9", "0.001", 0},
+        RangeCase{"NineDecadesLossless", "1", "1e9", "0", 1},
+        RangeCase{"BeamSubnormal", "1e-320", "10", "0.01", 0, true},
+        RangeCase{"BeamRatioBeyondADouble", "5e-300", "1e9", "0.01", 2, true},
+        RangeCase{"BeamOneDoubleWide", "1", "1.0000000000000002", "0.01", 0, true},
+        RangeCase{"BeamNineDecadesLossless", "1", "1e9", "0", 1, true}),
     CaseName());
 
 }  // namespace

@@ -49,6 +49,21 @@ Shaft AluminumShaft() {
             0.01};
 }
 
+// A curve's impedances, every `stride`-th, are the beam's own: worked out from its unit
+// beam and scaled, they agree to rounding, which the steep sides of a peak (1 / eta)
+// magnify.
+void ExpectTheBeamsImpedances(const ResponseChart::Curve& curve, const FiniteBeam& beam,
+                              Drive drive, std::size_t stride) {
+    for (std::size_t i = 0; i < curve.frequencies.size(); i += stride) {
+        const auto want = FiniteBeamForceImpedance(
+            beam, drive == Drive::Center ? BeamDrive::Center : BeamDrive::Edge,
+            curve.frequencies[i]);
+        ASSERT_EQ(curve.impedances[i].has_value(), want.has_value());
+        EXPECT_LT(std::abs(*curve.impedances[i] - *want), 1e-12 * std::abs(*want))
+            << curve.frequencies[i] << " Hz";
+    }
+}
+
 // The calculator on 1 in^2 of aluminum with its response open, as a user has it.
 class ResponseMembers : public ResponseFixture {
 protected:
@@ -94,14 +109,7 @@ TEST_F(ResponseMembers, ChoosingBendingDrawsTheBeamOfTheWavesWindowsSection) {
     ASSERT_TRUE(Chart().hasResponse());
     const FiniteBeam beam = FiniteBeamOf(AluminumBeam(RoundInch()), 40, BeamEnds::Free);
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
-        const ResponseChart::Curve& curve = Chart().curve(drive);
-        for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
-            EXPECT_EQ(
-                curve.impedances[i],
-                FiniteBeamForceImpedance(
-                    beam, drive == Drive::Center ? BeamDrive::Center : BeamDrive::Edge,
-                    curve.frequencies[i]));
-        }
+        ExpectTheBeamsImpedances(Chart().curve(drive), beam, drive, 1);
     }
     EXPECT_NE(Chart().curve(Drive::Center).impedances, bar);
     EXPECT_EQ(Chart().magnitudeAxisTitle(), QStringLiteral("|Z| (lbf sec/in)"));
@@ -154,11 +162,7 @@ TEST_F(ResponseMembers, ASectionChangeInTheWavesWindowMovesTheChart) {
     QTest::keyClicks(diameter, QStringLiteral("2"));
     const FiniteBeam beam =
         FiniteBeamOf(AluminumBeam(*RoundSection(2)), 40, BeamEnds::Free);
-    const ResponseChart::Curve& curve = Chart().curve(Drive::Center);
-    for (std::size_t i = 0; i < curve.frequencies.size(); i += 97) {
-        EXPECT_EQ(curve.impedances[i], FiniteBeamForceImpedance(beam, BeamDrive::Center,
-                                                                curve.frequencies[i]));
-    }
+    ExpectTheBeamsImpedances(Chart().curve(Drive::Center), beam, Drive::Center, 97);
 }
 
 TEST_F(ResponseMembers, TheShadeStartsWhereTheShellSaysEulerBernoulliStops) {
