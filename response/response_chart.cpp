@@ -130,7 +130,7 @@ const ResponseChart::BeamSweep& ResponseChart::beamSweep(
     const ChartMember unitMember(unitBeam);
     BeamSweep next{
         unitBeam, from, to, logStep, ChartPeaks(unitMember, from, to, lowestPeaks),
-        {},       {}};
+        {},       {},   {}};
     next.frequencies = LatticeCurveFrequencies(unitBeam.beam.lossFactor, from, to,
                                                logStep, kGridPoints, next.peaks);
     next.impedances.reserve(next.frequencies.size());
@@ -140,11 +140,16 @@ const ResponseChart::BeamSweep& ResponseChart::beamSweep(
                m_beamSweep->frequencies[k] < f) {
             ++k;
         }
-        next.impedances.push_back(
-            same && k < m_beamSweep->frequencies.size() &&
-                    m_beamSweep->frequencies[k] == f
-                ? m_beamSweep->impedances[k]
-                : MemberImpedances(unitMember, f, ImpedanceUnit::LbfSecPerIn));
+        const bool kept = same && k < m_beamSweep->frequencies.size() &&
+                          m_beamSweep->frequencies[k] == f;
+        const DriveImpedances& z = next.impedances.emplace_back(
+            kept ? m_beamSweep->impedances[k]
+                 : MemberImpedances(unitMember, f, ImpedanceUnit::LbfSecPerIn));
+        for (std::size_t drive = 0; drive < z.size(); ++drive) {
+            next.phases[drive].push_back(kept       ? m_beamSweep->phases[drive][k]
+                                         : z[drive] ? PhaseDegrees(*z[drive])
+                                                    : NAN);
+        }
     }
     return m_beamSweep.emplace(std::move(next));
 }
@@ -186,8 +191,10 @@ void ResponseChart::setGeometry() {
         m_geometry.xFrom = m_from;
         m_geometry.xTo = m_to;
     }
-    // A bar's curves are its kept sweep's.
-    const bool bar = std::holds_alternative<FiniteBar>(m_member->model);
+    // The curves are a kept sweep's, with the phase of Z at each point.
+    const std::vector<double>* phases = std::holds_alternative<FiniteBar>(m_member->model)
+                                            ? m_barSweep->phases
+                                            : m_beamSweep->phases;
     for (int drive = 0; drive < 2; ++drive) {
         const Curve& curve = m_curves[drive];
         Geometry::Drive& at = m_geometry.drives[drive];
@@ -200,10 +207,9 @@ void ResponseChart::setGeometry() {
             const double value = AxisValue(m_shown, magnitude, m_unit);
             at.shown.push_back(std::isfinite(value) ? scale.fraction(value) : NAN);
             at.phaseDegrees.push_back(
-                !(magnitude > 0) ? NAN
-                : bar
-                    ? QuantityPhaseDegrees(m_shown.quantity, m_barSweep->phases[drive][i])
-                    : PhaseDegrees(*curve.values[i]));
+                !(magnitude > 0)
+                    ? NAN
+                    : QuantityPhaseDegrees(m_shown.quantity, phases[drive][i]));
         }
     }
 }
