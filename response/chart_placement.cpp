@@ -62,24 +62,25 @@ int SegmentsIn(const QPolygonF& line, const QRectF& box) {
 // Segments a run, for IndexedInk.
 constexpr qsizetype kRun = 16;
 
-int MarksAndBoxesIn(const QRectF& box, const ChartInk& ink) {
+int BoxesIn(const QRectF& box, const std::vector<QRectF>& boxes, int weight) {
     int count = 0;
-    for (const QRectF& mark : ink.marks) {
-        count += mark.intersects(box) ? kMarkWeight : 0;
-    }
-    for (const QRectF& laid : ink.boxes) {
-        count += laid.intersects(box) ? kBoxWeight : 0;
+    for (const QRectF& laid : boxes) {
+        count += laid.intersects(box) ? weight : 0;
     }
     return count;
 }
 
-// A box's ink from the segments of each line (the i-th of the lines, then of the
-// guides) that `segmentsIn(line, i, most)` counts through it, exactly while that is
-// below `most`. Exact below `limit`; counting stops once a box reaches it, the
-// heaviest ink first.
+int MarksAndBoxesIn(const QRectF& box, const ChartInk& ink) {
+    return BoxesIn(box, ink.marks, kMarkWeight) + BoxesIn(box, ink.boxes, kBoxWeight);
+}
+
+// A box's ink: the marks and boxes laid before it covers, counted first as the
+// heaviest, then the segments of each line (the i-th of the lines, then of the guides)
+// that `segmentsIn(line, i, most)` counts through it, exactly while that is below
+// `most`. Exact below `limit`; counting stops once a box reaches it.
 template <class SegmentsIn>
-int Weighed(const QRectF& box, const ChartInk& ink, int limit, SegmentsIn segmentsIn) {
-    int count = MarksAndBoxesIn(box, ink);
+int Weighed(const ChartInk& ink, int marksAndBoxes, int limit, SegmentsIn segmentsIn) {
+    int count = marksAndBoxes;
     std::size_t i = 0;
     for (const QPolygonF& line : ink.lines) {
         if (count >= limit) {
@@ -99,13 +100,17 @@ int Weighed(const QRectF& box, const ChartInk& ink, int limit, SegmentsIn segmen
 }  // namespace
 
 int InkIn(const QRectF& box, const ChartInk& ink) {
-    return Weighed(box, ink, std::numeric_limits<int>::max(),
+    return Weighed(ink, MarksAndBoxesIn(box, ink), std::numeric_limits<int>::max(),
                    [&box](const QPolygonF& line, std::size_t, int) {
                        return SegmentsIn(line, box);
                    });
 }
 
-IndexedInk::IndexedInk(const ChartInk& ink) : m_ink(ink) {
+IndexedInk::IndexedInk(const ChartInk& ink) : m_ink(ink), m_marks(ink.marks) {
+    std::ranges::sort(m_marks, {}, &QRectF::left);
+    for (const QRectF& mark : m_marks) {
+        m_widestMark = std::max(m_widestMark, mark.width());
+    }
     const auto index = [this](const QPolygonF& line) {
         Spans& spans = m_spans.emplace_back();
         for (qsizetype start = 0; start + 1 < line.size(); start += kRun) {
@@ -123,10 +128,23 @@ IndexedInk::IndexedInk(const ChartInk& ink) : m_ink(ink) {
 }
 
 int IndexedInk::in(const QRectF& box, int limit) const {
-    return Weighed(box, m_ink, limit,
+    return Weighed(m_ink, marksAndBoxesIn(box), limit,
                    [&](const QPolygonF& line, std::size_t i, int most) {
                        return segmentsIn(line, m_spans[i], box, most);
                    });
+}
+
+// Only the marks whose left side lies within the widest mark's width of the box's
+// sides can meet it.
+int IndexedInk::marksAndBoxesIn(const QRectF& box) const {
+    const auto first =
+        std::ranges::lower_bound(m_marks, box.left() - m_widestMark, {}, &QRectF::left);
+    int count = 0;
+    for (auto mark = first; mark != m_marks.end() && mark->left() <= box.right();
+         ++mark) {
+        count += mark->intersects(box) ? kMarkWeight : 0;
+    }
+    return count + BoxesIn(box, m_ink.boxes, kBoxWeight);
 }
 
 // SegmentsIn's count: a run whose points all lie above or below the box has no segment
@@ -178,9 +196,10 @@ bool BandInk::isOf(const QRectF& box) const {
 }
 
 int BandInk::in(const QRectF& box, int limit) const {
-    return Weighed(box, m_ink, limit, [&](const QPolygonF& line, std::size_t i, int) {
-        return segmentsIn(line, m_meetsBefore[i], box);
-    });
+    return Weighed(m_ink, MarksAndBoxesIn(box, m_ink), limit,
+                   [&](const QPolygonF& line, std::size_t i, int) {
+                       return segmentsIn(line, m_meetsBefore[i], box);
+                   });
 }
 
 // A segment with both ends strictly between the box's sides meets it just where it

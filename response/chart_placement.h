@@ -59,8 +59,12 @@ private:
     static int segmentsIn(const QPolygonF& line, const Spans& spans, const QRectF& box,
                           int most);
 
+    int marksAndBoxesIn(const QRectF& box) const;
+
     const ChartInk& m_ink;
-    std::vector<Spans> m_spans;  // the lines', then the guides'
+    std::vector<Spans> m_spans;   // the lines', then the guides'
+    std::vector<QRectF> m_marks;  // by their left sides
+    double m_widestMark = 0;
 };
 
 // A box placed, and which of the sizes offered it has.

@@ -34,11 +34,14 @@ int ClippedSegments(const QRectF& box, const QPolygonF& line) {
     return count;
 }
 
-// Every segment clipped on its own, a curve's weighing ten: the count the placement's
-// must equal. The boxes' sides lie between the points' places, where both agree on
-// which segments count.
+// Every segment clipped on its own, a curve's weighing ten, and each mark the box
+// meets ten thousand: the count the placement's must equal. The boxes' sides lie
+// between the points' places, where both agree on which segments count.
 int ClippedSegments(const QRectF& box, const ChartInk& ink) {
     int count = 0;
+    for (const QRectF& mark : ink.marks) {
+        count += mark.intersects(box) ? 10000 : 0;
+    }
     for (const QPolygonF& line : ink.lines) {
         count += 10 * ClippedSegments(box, line);
     }
@@ -60,8 +63,13 @@ void ExpectLimited(int counted, int clipped, int limit) {
 // The counts, a box's alone, along a band and over the indexed runs, against the
 // clipped segments; and stopped at a limit.
 TEST(InkCount, IsTheNumberOfSegmentsThatMeetTheBox) {
+    // Marks of several widths, not in order of x.
+    std::vector<QRectF> marks;
+    for (int i = 0; i < 40; ++i) {
+        marks.emplace_back((i * 137) % 460 - 10.3, (i * 31) % 120 - 10.1, 2 + i % 9, 4);
+    }
     const ChartInk ink{
-        {Curve(1), Curve(2), QPolygonF{QPointF(40.05, 50)}}, {Curve(3)}, {}, {}};
+        {Curve(1), Curve(2), QPolygonF{QPointF(40.05, 50)}}, {Curve(3)}, marks, {}};
     const IndexedInk indexed(ink);
     int compared = 0;
     for (const double width : {0.4, 6.0, 55.0, 400.0}) {
