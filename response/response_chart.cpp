@@ -130,7 +130,7 @@ const ResponseChart::BeamSweep& ResponseChart::beamSweep(
     const ChartMember unitMember(unitBeam);
     BeamSweep next{
         unitBeam, from, to, logStep, ChartPeaks(unitMember, from, to, lowestPeaks),
-        {},       {},   {}};
+        {},       {},   {}, {}};
     next.frequencies = LatticeCurveFrequencies(unitBeam.beam.lossFactor, from, to,
                                                logStep, kGridPoints, next.peaks);
     next.impedances.reserve(next.frequencies.size());
@@ -142,6 +142,8 @@ const ResponseChart::BeamSweep& ResponseChart::beamSweep(
         }
         const bool kept = same && k < m_beamSweep->frequencies.size() &&
                           m_beamSweep->frequencies[k] == f;
+        next.logFrequencies.push_back(kept ? m_beamSweep->logFrequencies[k]
+                                           : std::log(f));
         const DriveImpedances& z = next.impedances.emplace_back(
             kept ? m_beamSweep->impedances[k]
                  : MemberImpedances(unitMember, f, ImpedanceUnit::LbfSecPerIn));
@@ -182,11 +184,7 @@ void ResponseChart::setGeometry() {
     const std::vector<double>& frequencies = m_curves[0].frequencies;
     if (m_geometry.xFrequencies != frequencies || m_geometry.xFrom != m_from ||
         m_geometry.xTo != m_to) {
-        m_geometry.x.clear();
-        const LogScale scale(m_from, m_to);
-        for (const double f : frequencies) {
-            m_geometry.x.push_back(scale.fraction(f));
-        }
+        m_geometry.x = axisFractions();
         m_geometry.xFrequencies = frequencies;
         m_geometry.xFrom = m_from;
         m_geometry.xTo = m_to;
@@ -212,6 +210,28 @@ void ResponseChart::setGeometry() {
                     : QuantityPhaseDegrees(m_shown.quantity, phases[drive][i]));
         }
     }
+}
+
+// A beam's from the kept logs of its unit frequencies u: log(F u / from) over the
+// axis's log range.
+std::vector<double> ResponseChart::axisFractions() const {
+    std::vector<double> x;
+    if (const auto* beam = std::get_if<FiniteBeam>(&m_member->model)) {
+        const double low = std::log(m_from), range = std::log(m_to) - low;
+        const double shift =
+            std::log(BeamScalesOf(beam->beam, beam->length).frequency) - low;
+        for (const double logFrequency : m_beamSweep->logFrequencies) {
+            x.push_back((logFrequency + shift) / range);
+        }
+        x.front() = 0;
+        x.back() = 1;
+        return x;
+    }
+    const LogScale scale(m_from, m_to);
+    for (const double f : m_curves[0].frequencies) {
+        x.push_back(scale.fraction(f));
+    }
+    return x;
 }
 
 // Around the curves, at most kMostDecades around the infinite member's values.

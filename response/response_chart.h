@@ -179,6 +179,8 @@ private:
         } drives[2];
     };
     void setGeometry();
+    // Where each point of the curves stands along the axis, from 0 to 1.
+    std::vector<double> axisFractions() const;
     // A bar's peaks, curve frequencies, Z / Z0 there and the phase of Z at each drive:
     // kept for the next bar of the same speed, length, loss factor and ends over the
     // range, which an area scales by rho c A alone.
@@ -201,7 +203,7 @@ private:
         FiniteBeam beam;
         double from, to, logStep;
         std::vector<Peak> peaks;
-        std::vector<double> frequencies;
+        std::vector<double> frequencies, logFrequencies;
         std::vector<DriveImpedances> impedances;
         std::vector<double> phases[2];  // of Z, degrees, indexed by Drive
     };
