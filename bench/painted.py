@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Runs painted_keystroke for the calculator, the calculator with its frequency
-response window open on a bar and on a bending beam, and the floor of each: natively RUNS times each
-for the wall time per key, and once each under callgrind for the instructions per
-key, which do not depend on the machine's load. Each run starts from no kept
-settings, in a configuration folder of its own. Prints one JSON object."""
+response window open on a bar and on a bending beam, and the floor of each: natively
+RUNS times each for the wall time per key, and once each under callgrind, over fewer
+keys, for the instructions per key, which do not depend on the machine's load. Each
+run starts from no kept settings, in a configuration folder of its own. Prints one
+JSON object."""
 import json
 import os
 import re
@@ -14,6 +15,9 @@ import tempfile
 
 RUNS = int(os.environ.get("RUNS", "5"))
 KEYS = 1000
+# Fewer under callgrind, whose count per key does not depend on how many keys it sees:
+# a thousand of a beam's keys took it a quarter of an hour.
+COUNTED_KEYS = 200
 
 
 def fresh_settings(folder):
@@ -35,11 +39,12 @@ def instructions_per_key(program, mode):
     with tempfile.TemporaryDirectory() as folder:
         out_file = os.path.join(folder, "callgrind.out")
         subprocess.run(["valgrind", "--tool=callgrind", "--instr-atstart=no",
-                        f"--callgrind-out-file={out_file}", program, mode, str(KEYS)],
+                        f"--callgrind-out-file={out_file}", program, mode,
+                        str(COUNTED_KEYS)],
                        check=True, capture_output=True, env=fresh_settings(folder))
         with open(out_file) as f:
             totals = re.search(r"^totals: (\d+)", f.read(), re.M)
-    return int(totals.group(1)) / KEYS
+    return int(totals.group(1)) / COUNTED_KEYS
 
 
 def main():
