@@ -238,19 +238,22 @@ int BandInk::segmentsIn(const QPolygonF& line, const std::vector<int>& meetsBefo
 namespace {
 
 // The least inked of the boxes `at` gives for each index below `count`, in order; the
-// first that covers nothing ends the search.
+// first that covers nothing ends the search. Box `likely` is counted first: the least
+// is at most its count, so a box is counted whole only while below that.
 template <class BoxAt>
-Placed Least(std::size_t count, const ChartInk& ink, BoxAt at) {
+Placed Least(std::size_t count, const ChartInk& ink, BoxAt at, std::size_t likely = 0) {
     Placed best;
     int least = -1;
     // A band pays for itself over a run of boxes at one height, as beside a level
     // line; a box at a height of its own is counted alone.
     std::optional<BandInk> band;
     const IndexedInk indexed(ink);
+    const int bound =
+        likely < count ? indexed.in(at(likely).box) + 1 : std::numeric_limits<int>::max();
     int run = 0;
     QRectF previous;
     for (std::size_t i = 0; i < count && least != 0; ++i) {
-        const auto [box, size] = at(i);
+        const auto [box, size, place] = at(i);
         const bool level =
             box.top() == previous.top() && box.height() == previous.height();
         run = level ? run + 1 : 0;
@@ -259,11 +262,11 @@ Placed Least(std::size_t count, const ChartInk& ink, BoxAt at) {
             band.emplace(ink, box.top(), box.height());
         }
         // Only a box below the least so far needs its whole count.
-        const int limit = least < 0 ? std::numeric_limits<int>::max() : least;
+        const int limit = least < 0 ? bound : std::min(least, bound);
         const int inked =
             band && band->isOf(box) ? band->in(box, limit) : indexed.in(box, limit);
         if (least < 0 || inked < least) {
-            best = {box, size};
+            best = {box, size, i};
             least = inked;
         }
     }
@@ -281,30 +284,33 @@ Placed QuietestCorner(const QRectF& plot, const std::vector<QSizeF>& sizes, doub
             inner.topLeft(), inner.topRight() - QPointF(size.width(), 0),
             inner.bottomLeft() - QPointF(0, size.height()),
             inner.bottomRight() - QPointF(size.width(), size.height())};
-        return Placed{QRectF(corners[i % 4], size), i / 4};
+        return Placed{QRectF(corners[i % 4], size), i / 4, i};
     });
 }
 
 Placed LabelBeside(const QRectF& plot, const std::vector<QSizeF>& sizes,
                    const std::function<double(double)>& y, bool above,
-                   const ChartInk& ink) {
+                   const ChartInk& ink, std::size_t likely) {
     const std::size_t perSize = 2 * kLabelPlaces;
     const std::size_t perStep = sizes.size() * perSize;
-    return Least(kLabelSteps * perStep, ink, [&](std::size_t i) {
-        const double step = static_cast<double>(i / perStep) / 2;
-        const std::size_t size = i % perStep / perSize;
-        const bool onAbove = (i % perSize < kLabelPlaces) == above;
-        const int place = kLabelPlaces - 1 - static_cast<int>(i % kLabelPlaces);
-        const QSizeF& box = sizes[size];
-        const double span = std::max(0.0, plot.width() - box.width());
-        const double left = plot.left() + span * place / (kLabelPlaces - 1);
-        // The line's highest and lowest place under the label.
-        const double atLeft = y(left), atRight = y(left + box.width());
-        const double off = 2 + step * box.height();
-        const double top = onAbove ? std::min(atLeft, atRight) - box.height() - off
-                                   : std::max(atLeft, atRight) + off;
-        const double lowest = std::max(plot.top(), plot.bottom() - box.height());
-        return Placed{QRectF(QPointF(left, std::clamp(top, plot.top(), lowest)), box),
-                      size};
-    });
+    return Least(
+        kLabelSteps * perStep, ink,
+        [&](std::size_t i) {
+            const double step = static_cast<double>(i / perStep) / 2;
+            const std::size_t size = i % perStep / perSize;
+            const bool onAbove = (i % perSize < kLabelPlaces) == above;
+            const int place = kLabelPlaces - 1 - static_cast<int>(i % kLabelPlaces);
+            const QSizeF& box = sizes[size];
+            const double span = std::max(0.0, plot.width() - box.width());
+            const double left = plot.left() + span * place / (kLabelPlaces - 1);
+            // The line's highest and lowest place under the label.
+            const double atLeft = y(left), atRight = y(left + box.width());
+            const double off = 2 + step * box.height();
+            const double top = onAbove ? std::min(atLeft, atRight) - box.height() - off
+                                       : std::max(atLeft, atRight) + off;
+            const double lowest = std::max(plot.top(), plot.bottom() - box.height());
+            return Placed{QRectF(QPointF(left, std::clamp(top, plot.top(), lowest)), box),
+                          size, i};
+        },
+        likely);
 }

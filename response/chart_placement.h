@@ -67,10 +67,11 @@ private:
     double m_widestMark = 0;
 };
 
-// A box placed, and which of the sizes offered it has.
+// A box placed, which of the sizes offered it has, and which of the places tried it is.
 struct Placed {
     QRectF box;
     std::size_t size = 0;
+    std::size_t place = 0;
 };
 
 // Of the plot's four corners, `inset` in, the box of one of `sizes` (the first
@@ -82,7 +83,9 @@ Placed QuietestCorner(const QRectF& plot, const std::vector<QSizeF>& sizes, doub
 // A label of one of `sizes` (the first preferred) beside a line at `y(x)`, which may
 // slope, inside the plot: just above or below it over the label's width, or up to two
 // of its heights further off, at the place covering the least ink; nearer the line, in
-// the first size, on the `above` side and towards the right where several tie.
+// the first size, on the `above` side and towards the right where several tie. The
+// place `likely` (the last one chosen) is counted first: it bounds the least, so that
+// the others' counts stop sooner. Whatever it is, the same place is chosen.
 Placed LabelBeside(const QRectF& plot, const std::vector<QSizeF>& sizes,
                    const std::function<double(double)>& y, bool above,
-                   const ChartInk& ink);
+                   const ChartInk& ink, std::size_t likely = 0);

@@ -231,4 +231,5 @@ private:
     std::optional<BeamSweep> m_beamSweep;
     mutable std::optional<LegendSizes> m_legendSizes;
     mutable std::optional<TextMeasures> m_measures;
+    mutable std::array<std::size_t, 2> m_labelPlaces{};  // the labels' last, by Drive
 };

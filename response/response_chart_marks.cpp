@@ -67,7 +67,11 @@ Placed ResponseChart::labelBoxIn(const Layout& layout, Drive drive,
         return layout.yMagnitude(
             infiniteBarValue(drive, LogValueAt(fraction, m_from, m_to)));
     };
-    return LabelBeside(inner, sizes, y, above, ink);
+    // Where it stood last: after a keystroke most often where it stands again.
+    std::size_t& last = m_labelPlaces[static_cast<int>(drive)];
+    const Placed placed = LabelBeside(inner, sizes, y, above, ink, last);
+    last = placed.place;
+    return placed;
 }
 
 QRectF ResponseChart::infiniteBarLabelBox(Drive drive) const {

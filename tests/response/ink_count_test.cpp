@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "response/chart_placement.h"
@@ -108,6 +109,26 @@ TEST(InkCount, WeighsMarksAndBoxesLaidBefore) {
     EXPECT_EQ(BandInk(ink, 1, 8).in(QRectF(1, 1, 8, 8)), 10 + 1 + 10000 + 1000000);
     EXPECT_EQ(IndexedInk(ink).in(QRectF(1, 1, 8, 8)), 10 + 1 + 10000 + 1000000);
     EXPECT_EQ(InkIn(QRectF(30, 30, 5, 5), ink), 0);
+}
+
+// However likely a place is said to be, the label lands where a search from none puts
+// it: along a level and a sloping line, on both sides, over curves that cross it.
+TEST(LabelPlacement, TheLikelyPlaceChangesNothingChosen) {
+    const ChartInk ink{{Curve(4), Curve(5)}, {Curve(6)}, {QRectF(200, 40, 6, 6)}, {}};
+    const QRectF plot(0, -20, 440, 140);
+    const std::vector<QSizeF> sizes{{120, 14}, {70, 28}};
+    const std::function<double(double)> lines[] = {[](double) { return 50.0; },
+                                                   [](double x) { return 90 - x / 5; }};
+    for (const auto& y : lines) {
+        for (const bool above : {true, false}) {
+            const Placed first = LabelBeside(plot, sizes, y, above, ink);
+            for (std::size_t likely = 0; likely < 490; likely += 7) {
+                const Placed again = LabelBeside(plot, sizes, y, above, ink, likely);
+                EXPECT_EQ(again.box, first.box) << likely;
+                EXPECT_EQ(again.place, first.place) << likely;
+            }
+        }
+    }
 }
 
 }  // namespace
