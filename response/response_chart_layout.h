@@ -61,8 +61,10 @@ struct ResponseChart::Layout {
                std::clamp(fraction, -0.01, kHighestFraction) * magnitude.height();
     }
     // A phase is drawn within half a turn of the panel's middle, where it is continuous.
+    // Most already are, and the remainder would leave them as they are.
     double yPhase(double degrees) const {
-        const double off = std::remainder(degrees - phaseMiddle, 360.0);
+        const double from = degrees - phaseMiddle;
+        const double off = std::abs(from) <= 180 ? from : std::remainder(from, 360.0);
         return phase.center().y() - off / kPhaseReach * phase.height() / 2;
     }
 };
