@@ -52,6 +52,9 @@ std::optional<std::complex<double>> QuantityOfImpedance(
 }
 
 double QuantityMagnitude(Quantity quantity, double impedance, double frequency) {
+    if (quantity == Quantity::Impedance && std::isfinite(impedance)) {
+        return impedance;  // |Z + 0j|, without a hypot
+    }
     const auto value = std::isfinite(impedance)
                            ? QuantityOf(quantity, {impedance, 0}, frequency)
                            : QuantityOfInfinite(quantity);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -92,6 +93,9 @@ std::vector<double> LatticeCurveFrequencies(double lossFactor, double from, doub
                                             double logStep, int gridPoints,
                                             const std::vector<Peak>& peaks) {
     std::vector<double> frequencies{from};
+    const bool around = peaks.size() <= std::size_t(gridPoints);
+    frequencies.reserve(std::size_t(gridPoints) + 2 +
+                        peaks.size() * (around ? 1 + 2 * std::size(kAroundAPeak) : 1));
     const double first = std::ceil(std::log(from) / logStep);
     const double last = std::floor(std::log(to) / logStep);
     // No more than the even grid's, whatever rounding makes of a narrow range.

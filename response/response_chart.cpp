@@ -48,6 +48,11 @@ void ResponseChart::setResponse(const ChartMember& member, double from, double t
     std::vector<double> frequencies;
     const std::vector<DriveImpedances> impedances =
         sweep(member, from, to, unit, lowestPeaks, frequencies);
+    // A beam's |Z| is its unit beam's, kept, times its scales.
+    const auto* beam = std::get_if<FiniteBeam>(&member.model);
+    const double beamScale = beam ? BeamScalesOf(beam->beam, beam->length).impedance *
+                                        ForceImpedanceIn(1.0, unit).real()
+                                  : 0;
     double low = HUGE_VAL, high = 0;
     for (const Drive drive : {Drive::Center, Drive::Edge}) {
         Curve& curve = m_curves[static_cast<int>(drive)];
@@ -60,8 +65,14 @@ void ResponseChart::setResponse(const ChartMember& member, double from, double t
             curve.impedances.push_back(impedances[i][static_cast<int>(drive)]);
             const auto& v = curve.values.emplace_back(QuantityOfImpedance(
                 member, f, drive, curve.impedances.back(), m_shown.quantity));
-            const double magnitude =
-                curve.magnitudes.emplace_back(v ? std::abs(*v) : NAN);
+            const double magnitude = curve.magnitudes.emplace_back(
+                !v ? NAN
+                : beam
+                    ? QuantityMagnitude(
+                          m_shown.quantity,
+                          beamScale * m_beamSweep->magnitudes[static_cast<int>(drive)][i],
+                          f)
+                    : std::abs(*v));
             if (magnitude > 0 && std::isfinite(magnitude)) {
                 low = std::min(low, magnitude);
                 high = std::max(high, magnitude);
@@ -102,6 +113,7 @@ std::vector<DriveImpedances> ResponseChart::sweep(const ChartMember& member, dou
                   (std::log(to) - std::log(from)) / (kGridPoints - 1), lowestPeaks);
     m_peaks = ScaledBeamPeaks(kept.peaks, scales);
     frequencies.clear();
+    frequencies.reserve(kept.frequencies.size());
     impedances.reserve(kept.frequencies.size());
     for (std::size_t i = 0; i < kept.frequencies.size(); ++i) {
         frequencies.push_back(kept.frequencies[i] * scales.frequency);
@@ -130,10 +142,16 @@ const ResponseChart::BeamSweep& ResponseChart::beamSweep(
     const ChartMember unitMember(unitBeam);
     BeamSweep next{
         unitBeam, from, to, logStep, ChartPeaks(unitMember, from, to, lowestPeaks),
-        {},       {},   {}, {}};
+        {},       {},   {}, {},      {}};
     next.frequencies = LatticeCurveFrequencies(unitBeam.beam.lossFactor, from, to,
                                                logStep, kGridPoints, next.peaks);
-    next.impedances.reserve(next.frequencies.size());
+    const std::size_t size = next.frequencies.size();
+    next.logFrequencies.reserve(size);
+    next.impedances.reserve(size);
+    for (std::size_t drive = 0; drive < 2; ++drive) {
+        next.phases[drive].reserve(size);
+        next.magnitudes[drive].reserve(size);
+    }
     std::size_t k = 0;
     for (const double f : next.frequencies) {
         while (same && k < m_beamSweep->frequencies.size() &&
@@ -151,6 +169,9 @@ const ResponseChart::BeamSweep& ResponseChart::beamSweep(
             next.phases[drive].push_back(kept       ? m_beamSweep->phases[drive][k]
                                          : z[drive] ? PhaseDegrees(*z[drive])
                                                     : NAN);
+            next.magnitudes[drive].push_back(kept ? m_beamSweep->magnitudes[drive][k]
+                                             : z[drive] ? std::abs(*z[drive])
+                                                        : NAN);
         }
     }
     return m_beamSweep.emplace(std::move(next));

@@ -196,16 +196,17 @@ private:
     const BarSweep& barSweep(const ChartMember& member, const FiniteBar& bar, double from,
                              double to, const std::vector<Peak>* lowestPeaks);
     // A beam's unit beam (UnitBeam, length 1) over a unit range: its peaks, its curve's
-    // unit frequencies, its impedances there in lbf sec/in and their phases, which
-    // scaling leaves as they are. A keystroke that scales
-    // the beam moves the range by a little and leaves most points where they were.
+    // unit frequencies, its impedances there in lbf sec/in, their phases, which scaling
+    // leaves as they are, and their magnitudes, which it multiplies. A keystroke that
+    // scales the beam moves the range by a little and leaves most points where they were.
     struct BeamSweep {
         FiniteBeam beam;
         double from, to, logStep;
         std::vector<Peak> peaks;
         std::vector<double> frequencies, logFrequencies;
         std::vector<DriveImpedances> impedances;
-        std::vector<double> phases[2];  // of Z, degrees, indexed by Drive
+        std::vector<double> phases[2];      // of Z, degrees, indexed by Drive
+        std::vector<double> magnitudes[2];  // |Z|, NaN where there is none
     };
     const BeamSweep& beamSweep(const FiniteBeam& unitBeam, double from, double to,
                                double logStep, const std::vector<Peak>* lowestPeaks);
