@@ -49,9 +49,9 @@ Shaft AluminumShaft() {
             0.01};
 }
 
-// A curve's impedances, every `stride`-th, are the beam's own: worked out from its unit
-// beam and scaled, they agree to rounding, which the steep sides of a peak (1 / eta)
-// magnify.
+// A curve's impedances and their magnitudes, every `stride`-th, are the beam's own:
+// worked out from its unit beam and scaled, they agree to rounding, which the steep sides
+// of a peak (1 / eta) magnify.
 void ExpectTheBeamsImpedances(const ResponseChart::Curve& curve, const FiniteBeam& beam,
                               Drive drive, std::size_t stride) {
     for (std::size_t i = 0; i < curve.frequencies.size(); i += stride) {
@@ -61,6 +61,7 @@ void ExpectTheBeamsImpedances(const ResponseChart::Curve& curve, const FiniteBea
         ASSERT_EQ(curve.impedances[i].has_value(), want.has_value());
         EXPECT_LT(std::abs(*curve.impedances[i] - *want), 1e-12 * std::abs(*want))
             << curve.frequencies[i] << " Hz";
+        EXPECT_NEAR(curve.magnitudes[i], std::abs(*want), 1e-12 * std::abs(*want));
     }
 }
 
