@@ -301,8 +301,10 @@ TEST_F(ResponseMembers, TheBeamsPeaksFollowItsEntriesAsCalcFindsThem) {
         if (Child<QComboBox>("beamEnds")->currentIndex() != step.ends) {
             Choose("beamEnds", step.ends);
         }
-        const BendingBeam beam = *BendingBeamOf(1e7, std::stod(step.density), RoundInch(),
-                                                std::stod(step.loss));
+        // Read as the window reads them, whatever the process's locale.
+        const BendingBeam beam =
+            *BendingBeamOf(1e7, *ReadDecimalNumber(step.density), RoundInch(),
+                           *ReadDecimalNumber(step.loss));
         const BeamEnds ends = static_cast<BeamEnds>(step.ends);
         const std::vector<Peak> calc =
             BeamPeaks(beam, 40, ends, 10, 100000, ResponseWindow::kMostListedPeaks);
