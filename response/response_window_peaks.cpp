@@ -19,15 +19,16 @@ void ResponseWindow::showPeaks(const ResponseMember& drawn, const Range& range) 
     std::vector<Peak> peaks;
     if (drawn.wave) {
         const auto* beam = std::get_if<BendingMember>(&*drawn.wave);
-        m_unitPeaks =
-            beam && beam->length ? beamUnitPeaks(*beam, range) : std::vector<Peak>();
+        const bool finiteBeam = beam && beam->length;
+        m_unitPeaks = finiteBeam ? beamUnitPeaks(*beam, range) : std::vector<Peak>();
         peaks =
-            beam && beam->length
+            finiteBeam
                 ? ScaledBeamPeaks(m_unitPeaks, BeamScalesOf(beam->beam, *beam->length))
                 : MemberPeaks(*drawn.wave, range.from, range.to, kMostListedPeaks);
         m_missed = PeaksMissedBySweep(*drawn.wave, range.from, range.to,
                                       m_points->value(), peaks);
     } else {
+        m_unitPeaks.clear();
         const FiniteBar& bar = std::get<FiniteBar>(drawn.chart->model);
         peaks = barPeaks(bar, range);
         m_missed =
