@@ -301,6 +301,14 @@ constexpr double kRoundingMargin = 1e-15;
 // two of one drive are never within rounding of each other.
 constexpr std::size_t kPeaksBelowTheRange = 2;
 
+Peak ScaledBeamPeak(Peak unit, BeamScales scales) {
+    unit.frequencyHz *= scales.frequency;
+    unit.rootHz *= scales.frequency;
+    unit.magnitude *= scales.impedance;
+    unit.magnitudeSi *= scales.impedance;
+    return unit;
+}
+
 }  // namespace
 
 double BeamRootHz(const BendingBeam& beam, double length, BeamEnds ends, PeakDrive drive,
@@ -356,14 +364,6 @@ std::vector<Peak> UnitPeaksIn(const std::vector<Peak>& unit, BeamScales scales,
         }
     }
     return peaks;
-}
-
-Peak ScaledBeamPeak(Peak unit, BeamScales scales) {
-    unit.frequencyHz *= scales.frequency;
-    unit.rootHz *= scales.frequency;
-    unit.magnitude *= scales.impedance;
-    unit.magnitudeSi *= scales.impedance;
-    return unit;
 }
 
 std::vector<Peak> ScaledBeamPeaks(std::vector<Peak> unit, BeamScales scales) {

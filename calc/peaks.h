@@ -87,7 +87,6 @@ std::vector<Peak> UnitBeamPeaks(double lossFactor, BeamEnds ends, UnitRange rang
 std::vector<Peak> UnitPeaksIn(const std::vector<Peak>& unit, BeamScales scales,
                               double from, double to, std::size_t maxCount);
 // Unit peaks as the beam's.
-Peak ScaledBeamPeak(Peak unit, BeamScales scales);
 std::vector<Peak> ScaledBeamPeaks(std::vector<Peak> unit, BeamScales scales);
 
 // The n-th (from 1) lossless root of one kind of one drive, in Hz.
